@@ -1,0 +1,74 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class PcscApi;
+class TokenPresence;
+
+// The one object through which every screen reaches the key. Each invokable does one
+// complete, synchronous piece of work on the user-interface thread.
+class QmlCppBridge : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("QML.Element", "auto")
+
+public:
+    // Talks to the platform's smart-card service.
+    explicit QmlCppBridge(QObject* parent = nullptr);
+    // Talks to the given PC/SC implementation (the simulated key in tests and demos).
+    explicit QmlCppBridge(PcscApi& pcsc, QObject* parent = nullptr);
+    ~QmlCppBridge() override;
+
+signals:
+    void fidoTokenCountChanged(int count);
+    void certChanged9a();
+    void certChanged9c();
+    void certChanged9d();
+    void certChanged9e();
+    void clearSerialNumberDisplay();
+
+public:
+    Q_INVOKABLE void printHello();
+    Q_INVOKABLE int getIntValue();
+    Q_INVOKABLE int getFidoTokenCount();
+    Q_INVOKABLE int checkFidoTokenCount();
+    Q_INVOKABLE QString getFidoTokenDeviceName();
+    Q_INVOKABLE int initializeDevice(QString pcscName);
+    Q_INVOKABLE QString fetchTokenSerialNumberString();
+    Q_INVOKABLE QString fetchTokenVersionString();
+    Q_INVOKABLE QString fetchTokenDeviceName();
+    Q_INVOKABLE QString fetchTokenImageName();
+    Q_INVOKABLE bool isNfcPlus();
+    Q_INVOKABLE int getTokenType();
+    Q_INVOKABLE int writeOtpKey(QString key);
+    Q_INVOKABLE int getPivPinRetriesLeft();
+    Q_INVOKABLE int changePivPin(QString oldPin, QString newPin);
+    Q_INVOKABLE int changePivPuk(QString oldPuk, QString newPuk);
+    Q_INVOKABLE int loadX509CertFile(QString certFile, int keyId);
+    Q_INVOKABLE int saveX509CertFile(QString certFile, int keyId);
+    Q_INVOKABLE int authenticateAndImportX509Cert(QString adminKey, int keyId);
+    Q_INVOKABLE int changePivAdminKey(QString oldKey, QString newKey);
+    Q_INVOKABLE int deletePivCert(QString adminKey, int keyId);
+    Q_INVOKABLE bool isCertValid(int keyId);
+    Q_INVOKABLE int generatePivCert(QString adminKey, int keyId);
+    Q_INVOKABLE QString getCertSubjectName(int keyId);
+    Q_INVOKABLE QString getCertIssuerName(int keyId);
+    Q_INVOKABLE QString getCertExpiryDate(int keyId);
+    Q_INVOKABLE int checkAndLoadCert(int keyId);
+    Q_INVOKABLE int getNumPivCertsOnToken();
+    Q_INVOKABLE int initializeFidoInterface();
+    Q_INVOKABLE int resetFidoDevice();
+    Q_INVOKABLE bool getFidoClientPin();
+    Q_INVOKABLE int setFidoDevicePin(QString oldPin, QString newPin);
+    Q_INVOKABLE int getFidoDevicePinRetryCount();
+    Q_INVOKABLE QString generatePivAdminKey();
+
+private:
+    PcscApi& pcsc_;
+    std::unique_ptr<TokenPresence> presence_;
+
+    int intValue = 0;
+    int fidoTokenCount = 0;
+    int tokenType = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The PC/SC calls the manager makes, behind one interface: the system service in
+// production, the simulated key in tests.
+#include <winscard.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class PcscApi {
+public:
+    virtual ~PcscApi() = default;
+
+    virtual LONG establishContext(DWORD scope, SCARDCONTEXT* context) = 0;
+    virtual LONG releaseContext(SCARDCONTEXT context) = 0;
+    // All readers of all groups, in the order the service gives them. The service
+    // allocates the list and the implementation gives it back before returning.
+    virtual LONG listReaders(SCARDCONTEXT context, std::vector<std::string>& names) = 0;
+    virtual LONG connect(SCARDCONTEXT context, const std::string& reader, DWORD shareMode,
+                         DWORD preferredProtocols, SCARDHANDLE* card, DWORD* activeProtocol) = 0;
+    // protocol picks the protocol control information (T=0 or T=1); no receive PCI.
+    virtual LONG transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command,
+                          DWORD commandLength, std::uint8_t* response, DWORD* responseLength) = 0;
+    virtual LONG disconnect(SCARDHANDLE card, DWORD disposition) = 0;
+};

@@ -1,0 +1,34 @@
+#include "SystemPcsc.h"
+
+#include "ReaderNames.h"
+
+LONG SystemPcsc::establishContext(DWORD scope, SCARDCONTEXT* context) {
+    return SCardEstablishContext(scope, nullptr, nullptr, context);
+}
+
+LONG SystemPcsc::releaseContext(SCARDCONTEXT context) { return SCardReleaseContext(context); }
+
+LONG SystemPcsc::listReaders(SCARDCONTEXT context, std::vector<std::string>& names) {
+    names.clear();
+    LPSTR list = nullptr;
+    DWORD length = SCARD_AUTOALLOCATE;
+    const LONG rv = SCardListReaders(context, nullptr, reinterpret_cast<LPSTR>(&list), &length);
+    if (rv == SCARD_S_SUCCESS && list != nullptr) names = splitReaderList(list, length);
+    if (list != nullptr) SCardFreeMemory(context, list);
+    return rv;
+}
+
+LONG SystemPcsc::connect(SCARDCONTEXT context, const std::string& reader, DWORD shareMode,
+                         DWORD preferredProtocols, SCARDHANDLE* card, DWORD* activeProtocol) {
+    return SCardConnect(context, reader.c_str(), shareMode, preferredProtocols, card, activeProtocol);
+}
+
+LONG SystemPcsc::transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command,
+                          DWORD commandLength, std::uint8_t* response, DWORD* responseLength) {
+    const SCARD_IO_REQUEST* pci = protocol == SCARD_PROTOCOL_T0 ? SCARD_PCI_T0 : SCARD_PCI_T1;
+    return SCardTransmit(card, pci, command, commandLength, nullptr, response, responseLength);
+}
+
+LONG SystemPcsc::disconnect(SCARDHANDLE card, DWORD disposition) {
+    return SCardDisconnect(card, disposition);
+}

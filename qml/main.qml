@@ -1,0 +1,218 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
+// import QmlCppBridge 1.0
+
+ApplicationWindow {
+    id: window
+    width: 750
+    height: 500
+    minimumWidth: 750
+    maximumWidth: 750
+    minimumHeight: 500
+    maximumHeight: 500
+    visible: true
+    title: "Ombrel Key Manager"
+    color: "#f1f2f2"
+
+    property int fidoTokenCount: 0
+    property string tokenSerialNumber
+    property string tokenVersion
+    property string tokenDeviceName
+    property string tokenPcscDeviceName
+    property string deviceImageFileName
+
+    function popTo(depth) {
+        while (stackView.depth > depth)
+            stackView.pop(null, StackView.Immediate)
+    }
+
+    function openApplication(logLine, page) {
+        console.debug(logLine)
+        popTo(2)
+        serialNumberDisplay.text = "S/N: " + qmlCppBridge.fetchTokenSerialNumberString()
+        stackView.push(page)
+    }
+
+    function processOtp() { openApplication("processOTP", "Otp.qml") }
+    function processFido2() { openApplication("processFido2", "Fido2.qml") }
+    function processPiv() { openApplication("processPiv", "Piv.qml") }
+
+    menuBar: MenuBar {
+        id: menuBar
+        objectName: "menuBar"
+        x: 218
+        topPadding: 50
+        enabled: false
+        background: Rectangle { color: "#f1f2f2" }
+
+        Menu {
+            id: homeMenu
+            objectName: "homeMenu"
+            title: "Home"
+            onOpened: {
+                window.popTo(2)
+                serialNumberDisplay.text = ""
+            }
+        }
+        Menu {
+            id: applicationsMenu
+            objectName: "applicationsMenu"
+            title: "Applications"
+            MenuItem { objectName: "otpMenuItem"; text: "OTP"; onTriggered: window.processOtp() }
+            MenuItem { objectName: "fido2MenuItem"; text: "FIDO2"; onTriggered: window.processFido2() }
+            MenuItem { id: pivMenuItem; objectName: "pivMenuItem"; text: "PIV"; onTriggered: window.processPiv() }
+        }
+    }
+
+    Image {
+        id: logo
+        x: 10
+        y: -60
+        z: 2
+        width: 196
+        height: 81
+        source: "pics/halvorn-km-logo.png"
+        fillMode: Image.Stretch
+    }
+
+    Rectangle {
+        id: rule
+        x: 0
+        y: 20
+        width: 750
+        height: 5
+        color: "#055b86"
+    }
+
+    Label {
+        id: serialNumberDisplay
+        objectName: "serialNumberDisplay"
+        x: 500
+        y: -73
+        z: 2
+        width: 90
+        height: 50
+        color: "#055b86"
+        verticalAlignment: Text.AlignVCenter
+        text: ""
+    }
+
+    Button {
+        id: helpButton
+        objectName: "helpButton"
+        x: 600
+        y: -90
+        z: 2
+        width: 75
+        height: 50
+        text: "Help"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        background: Rectangle { color: helpButton.down || helpButton.hovered ? "#C2C2C2" : "#f1f2f2" }
+        onClicked: Qt.openUrlExternally(buildSettings.manualUrl)
+    }
+
+    Button {
+        id: aboutButton
+        objectName: "aboutButton"
+        x: 670
+        y: -90
+        z: 2
+        width: 75
+        height: 50
+        text: "About"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        background: Rectangle { color: aboutButton.down || aboutButton.hovered ? "#C2C2C2" : "#f1f2f2" }
+        onClicked: popupAbout.open()
+    }
+
+    StackView {
+        id: stackView
+        objectName: "stackView"
+        y: 30
+        width: 750
+        height: 400
+        initialItem: "HomeForm.ui.qml"
+    }
+
+    Popup {
+        id: popupAbout
+        objectName: "popupAbout"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        Label {
+            text: "Ombrel Key Manager\nVersion 1.0.0.0"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupWarning
+        objectName: "popupWarning"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        Label {
+            text: "Manager supports only one Ombrel Token at a time\nUnplug all tokens and plug one"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Timer {
+        id: tokenCheckTimer
+        objectName: "tokenCheckTimer"
+        interval: 2000
+        running: true
+        repeat: true
+        triggeredOnStart: true
+        onTriggered: window.fidoTokenCount = qmlCppBridge.checkFidoTokenCount()
+    }
+
+    Connections {
+        target: qmlCppBridge
+
+        function onFidoTokenCountChanged(count) {
+            console.debug("fidoTokenCount %1".arg(count))
+            if (count === 0) {
+                window.popTo(1)
+                menuBar.enabled = false
+                applicationsMenu.close()
+                serialNumberDisplay.text = ""
+            } else if (count === 1) {
+                tokenCheckTimer.stop()
+                window.tokenPcscDeviceName = qmlCppBridge.getFidoTokenDeviceName()
+                tokenCheckTimer.start()
+                qmlCppBridge.initializeDevice(window.tokenPcscDeviceName)
+                window.tokenSerialNumber = "Serial Number:" + " ".repeat(37) + qmlCppBridge.fetchTokenSerialNumberString()
+                window.tokenVersion = "Version:" + " ".repeat(52) + qmlCppBridge.fetchTokenVersionString()
+                window.tokenDeviceName = qmlCppBridge.fetchTokenDeviceName()
+                stackView.push("TokenHomeForm.ui.qml")
+                menuBar.enabled = true
+                pivMenuItem.enabled = qmlCppBridge.isNfcPlus()
+                window.deviceImageFileName = qmlCppBridge.fetchTokenImageName()
+            } else {
+                popupWarning.open()
+                window.popTo(1)
+                menuBar.enabled = false
+                serialNumberDisplay.text = ""
+            }
+        }
+
+        function onClearSerialNumberDisplay() {
+            serialNumberDisplay.text = ""
+        }
+    }
+}

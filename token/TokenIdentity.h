@@ -1,0 +1,21 @@
+#pragma once
+#include "CardConnection.h"
+
+#include <QString>
+
+// Who the key is: serial number, version and model, read afresh on every call.
+namespace identity {
+
+// Eight upper-case hex digits of the IC serial number; empty when it could not be read.
+QString readSerialNumber(CardConnection& card);
+// Up to four characters; "Unknown" when the key refused the command; empty when it
+// could not be reached.
+QString readVersion(CardConnection& card);
+// The model type code; `currentType` when the card could not be connected, 0 when
+// the key does not tell.
+int readModelType(CardConnection& card, int currentType);
+
+QString modelName(int tokenType);
+QString modelImage(int tokenType);
+
+}  // namespace identity

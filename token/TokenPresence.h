@@ -1,0 +1,33 @@
+#pragma once
+#include "CardConnection.h"
+#include "ReaderList.h"
+
+#include <memory>
+#include <string>
+
+// Finds the keys among the PC/SC readers and holds the one card connection for the
+// key's reader. The reader list is made on first need and made again after the
+// smart-card service went away (an old context never recovers).
+class TokenPresence {
+public:
+    explicit TokenPresence(PcscApi& pcsc) : pcsc_(pcsc) {}
+
+    // The number of key readers now, or `previousCount` when the service is missing
+    // while no reader list exists.
+    int countKeys(int previousCount);
+    // The name of the first key reader of the last listing; empty when there is none.
+    std::string firstKeyReaderName();
+    // Replaces the current card connection by one for `readerName`. 0, or -1 when no
+    // reader list exists to lend its context.
+    int initializeDevice(const std::string& readerName);
+
+    CardConnection* connection() const { return connection_.get(); }
+    ReaderList* readerList() const { return readerList_.get(); }
+
+private:
+    void discardReaderList();
+
+    PcscApi& pcsc_;
+    std::unique_ptr<ReaderList> readerList_;
+    std::unique_ptr<CardConnection> connection_;
+};
