@@ -1,0 +1,144 @@
+#include "QmlCppBridge.h"
+#include "SimulatedPcsc.h"
+
+#include <QtTest>
+
+namespace {
+const std::string kKey0 = "Halvorn Ombrel FIDO2 Security Key 00 00";
+const std::string kKey1 = "Halvorn Ombrel FIDO2 Security Key 01 00";
+const std::string kOther = "Generic Smart Card Reader 00 00";
+
+std::shared_ptr<sim::SimulatedKey> newKey() { return std::make_shared<sim::SimulatedKey>(); }
+}  // namespace
+
+// Counting the keys among the readers, and when the change is signalled.
+class TestTokenPresence : public QObject {
+    Q_OBJECT
+
+private slots:
+    void countsAndSignals_data() {
+        QTest::addColumn<QStringList>("readers");  // "key" or "other", in listing order
+        QTest::addColumn<int>("count");
+        QTest::newRow("no reader") << QStringList{} << 0;
+        QTest::newRow("only other readers") << QStringList{"other", "other"} << 0;
+        QTest::newRow("key after other readers") << QStringList{"other", "other", "key"} << 1;
+        QTest::newRow("two keys") << QStringList{"key", "other", "key"} << 2;
+        QStringList many;
+        for (int i = 0; i < 11; ++i) many << "other";
+        many << "key";
+        QTest::newRow("key beyond ten readers") << many << 1;
+    }
+    void countsAndSignals() {
+        QFETCH(QStringList, readers);
+        QFETCH(int, count);
+        sim::SimulatedPcsc pcsc;
+        int keys = 0, others = 0;
+        std::string firstKey;
+        for (const QString& r : readers) {
+            if (r == "key") {
+                const std::string name = (keys++ == 0 ? kKey0 : kKey1);
+                if (firstKey.empty()) firstKey = name;
+                pcsc.addReader(name, newKey());
+            } else {
+                pcsc.addReader(kOther + std::to_string(others++), nullptr);
+            }
+        }
+        QmlCppBridge bridge(pcsc);
+        QSignalSpy spy(&bridge, &QmlCppBridge::fidoTokenCountChanged);
+        QCOMPARE(bridge.checkFidoTokenCount(), count);
+        QCOMPARE(bridge.checkFidoTokenCount(), count);  // an unchanged count is never signalled
+        QCOMPARE(spy.count(), count == 0 ? 0 : 1);
+        if (count > 0) QCOMPARE(spy.at(0).at(0).toInt(), count);
+        QCOMPARE(bridge.getFidoTokenDeviceName().toStdString(), firstKey);
+    }
+
+    void plugAndUnplug() {
+        sim::SimulatedPcsc pcsc;
+        pcsc.addReader(kOther);
+        QmlCppBridge bridge(pcsc);
+        QSignalSpy spy(&bridge, &QmlCppBridge::fidoTokenCountChanged);
+        const auto poll = [&] { return bridge.checkFidoTokenCount(); };
+
+        pcsc.addReader(kKey0, newKey());
+        QCOMPARE(poll(), 1);
+        pcsc.addReader(kKey1, newKey());
+        QCOMPARE(poll(), 2);
+        pcsc.removeReader(kKey0);
+        QCOMPARE(poll(), 1);
+        QCOMPARE(bridge.getFidoTokenDeviceName().toStdString(), kKey1);
+        // Removed and plugged in again between two polls: nothing to tell.
+        pcsc.removeReader(kKey1);
+        pcsc.addReader(kKey1, newKey());
+        QCOMPARE(poll(), 1);
+        pcsc.removeReader(kKey1);
+        QCOMPARE(poll(), 0);
+
+        QList<int> signalled;
+        for (const auto& args : spy) signalled << args.at(0).toInt();
+        QCOMPARE(signalled, (QList<int>{1, 2, 1, 0}));
+    }
+
+    void getFidoTokenCountTakesOverTheChange() {
+        sim::SimulatedPcsc pcsc;
+        pcsc.addReader(kKey0, newKey());
+        QmlCppBridge bridge(pcsc);
+        QSignalSpy spy(&bridge, &QmlCppBridge::fidoTokenCountChanged);
+        QCOMPARE(bridge.getFidoTokenCount(), 1);
+        QCOMPARE(bridge.checkFidoTokenCount(), 1);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void serviceStoppedAndBackWhileKeyPresent() {
+        sim::SimulatedPcsc pcsc;
+        pcsc.addReader(kKey0, newKey());
+        QmlCppBridge bridge(pcsc);
+        QSignalSpy spy(&bridge, &QmlCppBridge::fidoTokenCountChanged);
+        QCOMPARE(bridge.checkFidoTokenCount(), 1);
+
+        pcsc.stopService();
+        QCOMPARE(bridge.checkFidoTokenCount(), 0);
+        QCOMPARE(pcsc.openContextCount(), 0);  // the dead context was released
+        QCOMPARE(bridge.checkFidoTokenCount(), 0);  // still no service: nothing new to tell
+        pcsc.startService();
+        QCOMPARE(bridge.checkFidoTokenCount(), 1);  // a new context works where the old never would
+        QCOMPARE(bridge.checkFidoTokenCount(), 1);
+
+        QList<int> signalled;
+        for (const auto& args : spy) signalled << args.at(0).toInt();
+        QCOMPARE(signalled, (QList<int>{1, 0, 1}));
+        QCOMPARE(pcsc.openContextCount(), 1);
+    }
+
+    void serviceMissingKeepsTheCount() {
+        sim::SimulatedPcsc pcsc;
+        pcsc.addReader(kKey0, newKey());
+        pcsc.setServiceMissing(true);
+        QmlCppBridge bridge(pcsc);
+        QSignalSpy spy(&bridge, &QmlCppBridge::fidoTokenCountChanged);
+        QTest::ignoreMessage(QtDebugMsg, "cppbridge fidoTokenCount 0");
+        QCOMPARE(bridge.checkFidoTokenCount(), 0);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(bridge.getFidoTokenDeviceName(), QString());
+        pcsc.setServiceMissing(false);
+        QTest::ignoreMessage(QtDebugMsg, "pcsc initialized");
+        QTest::ignoreMessage(QtDebugMsg, "cppbridge fidoTokenCount 1");
+        QCOMPARE(bridge.checkFidoTokenCount(), 1);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void initializeDeviceReplacesTheConnection() {
+        sim::SimulatedPcsc pcsc;
+        pcsc.addReader(kKey0, newKey());
+        QmlCppBridge bridge(pcsc);
+        QCOMPARE(bridge.initializeDevice(QString::fromStdString(kKey0)), -1);  // no reader list yet
+        bridge.checkFidoTokenCount();
+        QCOMPARE(bridge.initializeDevice(QString::fromStdString(kKey0)), 0);
+        QVERIFY(!bridge.fetchTokenSerialNumberString().isEmpty());
+        QCOMPARE(pcsc.openHandleCount(), 0);
+        QCOMPARE(bridge.initializeDevice(QString::fromStdString(kKey0)), 0);
+        QCOMPARE(pcsc.openHandleCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTokenPresence)
+#include "tst_tokenpresence.moc"
