@@ -24,7 +24,7 @@ ApplicationWindow {
 
     function popTo(depth) {
         while (stackView.depth > depth)
-            stackView.pop(null, StackView.Immediate)
+            stackView.pop()
     }
 
     function openApplication(logLine, page) {
@@ -50,7 +50,7 @@ ApplicationWindow {
             id: homeMenu
             objectName: "homeMenu"
             title: "Home"
-            onOpened: {
+            onAboutToShow: {
                 window.popTo(2)
                 serialNumberDisplay.text = ""
             }
@@ -148,6 +148,7 @@ ApplicationWindow {
         padding: 20
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         Label {
+            objectName: "aboutText"
             text: "Ombrel Key Manager\nVersion 1.0.0.0"
             font.pointSize: 16
             color: "#666666"
@@ -165,6 +166,7 @@ ApplicationWindow {
         padding: 20
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         Label {
+            objectName: "warningText"
             text: "Manager supports only one Ombrel Token at a time\nUnplug all tokens and plug one"
             font.pointSize: 16
             color: "#666666"

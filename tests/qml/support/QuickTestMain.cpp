@@ -1,0 +1,15 @@
+#include "SimControl.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+// Every screen test file runs against the real bridge on the simulated key.
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine) { new SimControl(engine->rootContext(), engine); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(ombrel_screens, Setup)
+#include "QuickTestMain.moc"
