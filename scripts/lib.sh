@@ -1,0 +1,38 @@
+# Shared by the scripts: the Debian packages the manager needs, and how to install them.
+# shellcheck shell=bash
+
+OMBREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+OMBREL_PACKAGES=(
+  build-essential cmake pkg-config clang
+  qtbase5-dev qtdeclarative5-dev qtdeclarative5-dev-tools qtquickcontrols2-5-dev
+  qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
+  qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtquick-dialogs
+  qml-module-qtquick-controls qml-module-qtquick-privatewidgets qml-module-qtqml-models2
+  qml-module-qt-labs-folderlistmodel qml-module-qttest
+  libssl-dev libpcsclite-dev pcscd libfido2-dev libcbor-dev
+  xvfb xauth imagemagick fonts-open-sans
+)
+
+# Installs whatever of OMBREL_PACKAGES is missing (Debian 12).
+ombrel_install_packages() {
+  local missing=()
+  local p
+  for p in "${OMBREL_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# ombrel_build <build dir> [cmake options...]
+ombrel_build() {
+  local dir=$1
+  shift
+  cmake -S "$OMBREL_ROOT" -B "$dir" "$@"
+  cmake --build "$dir" -j2
+}
