@@ -1,5 +1,8 @@
 #include "QmlCppBridge.h"
 
+#include "OtpWriter.h"
+#include "PivCredentials.h"
+#include "Secure.h"
 #include "SystemPcsc.h"
 #include "TokenIdentity.h"
 #include "TokenPresence.h"
@@ -82,35 +85,39 @@ int QmlCppBridge::getTokenType() { return tokenType; }
 // --- OTP ----------------------------------------------------------------------------
 
 int QmlCppBridge::writeOtpKey(QString key) {
-    Q_UNUSED(key);
-    return -1;
+    const int result = otp::writeOtpKey(presence_->connection(), key);
+    secureWipe(key);
+    return result;
 }
 
 // --- PIV PIN, PUK and management key -------------------------------------------------
 
-int QmlCppBridge::getPivPinRetriesLeft() { return 0; }
+int QmlCppBridge::getPivPinRetriesLeft() { return piv::pinRetriesLeft(presence_->connection()); }
 
 int QmlCppBridge::changePivPin(QString oldPin, QString newPin) {
-    Q_UNUSED(oldPin);
-    Q_UNUSED(newPin);
-    return -1;
+    const int result = piv::changePin(presence_->connection(), oldPin, newPin);
+    secureWipe(oldPin);
+    secureWipe(newPin);
+    return result;
 }
 
 int QmlCppBridge::changePivPuk(QString oldPuk, QString newPuk) {
-    Q_UNUSED(oldPuk);
-    Q_UNUSED(newPuk);
-    return -1;
+    const int result = piv::changePuk(presence_->connection(), oldPuk, newPuk);
+    secureWipe(oldPuk);
+    secureWipe(newPuk);
+    return result;
 }
 
 int QmlCppBridge::changePivAdminKey(QString oldKey, QString newKey) {
-    Q_UNUSED(oldKey);
-    Q_UNUSED(newKey);
-    return -1;
+    const int result = piv::changeManagementKey(presence_->connection(), oldKey, newKey);
+    secureWipe(oldKey);
+    secureWipe(newKey);
+    return result;
 }
 
-int QmlCppBridge::getNumPivCertsOnToken() { return 0; }
+int QmlCppBridge::getNumPivCertsOnToken() { return piv::countCertificates(presence_->connection()); }
 
-QString QmlCppBridge::generatePivAdminKey() { return QString(); }
+QString QmlCppBridge::generatePivAdminKey() { return piv::generateManagementKey(); }
 
 // --- slot certificates --------------------------------------------------------------
 

@@ -1,10 +1,15 @@
 #include "KeyFactory.h"
 
+#include "SimOtpApplet.h"
+#include "SimPivApplet.h"
+
 namespace sim {
 
 std::unique_ptr<SimulatedKey> makeSimulatedKey(KeyIdentity identity) {
     auto key = std::make_unique<SimulatedKey>(std::move(identity));
     // Applications are added here as the simulator grows.
+    key->addApplet(std::make_unique<SimPivApplet>());
+    key->addApplet(std::make_unique<SimOtpApplet>());
     return key;
 }
 

@@ -1,0 +1,50 @@
+#include "OtpWriter.h"
+
+#include "BuildSettings.h"
+#include "HexText.h"
+#include "Secure.h"
+
+#include <cstring>
+
+namespace otp {
+namespace {
+
+constexpr std::uint8_t kSelect[] = {0x00, 0xA4, 0x04, 0x00, 0x06, 0x11, 0x22, 0x33, 0x44, 0x77, 0x01, 0x00};
+constexpr std::uint8_t kInsAccess = 0x22;
+constexpr std::uint8_t kInsStoreSecret = 0x10;
+constexpr std::size_t kAccessCodeLength = 4;
+constexpr std::size_t kMaxSecretLength = 123;
+constexpr std::size_t kAnswerSize = 256;
+
+bool exchangeOk(CardConnection& card, const std::uint8_t* command, std::size_t length) {
+    std::uint8_t answer[kAnswerSize] = {};
+    DWORD answerLength = sizeof answer;
+    if (card.transmit(command, length, answer, &answerLength) != SCARD_S_SUCCESS) return false;
+    return answerLength >= 2 && answer[answerLength - 2] == 0x90 && answer[answerLength - 1] == 0x00;
+}
+
+}  // namespace
+
+int writeOtpKey(CardConnection* card, const QString& key) {
+    if (card == nullptr) return -1;
+    std::uint8_t store[5 + kMaxSecretLength] = {0x00, kInsStoreSecret, 0x00, 0x00};
+    std::uint8_t access[5 + kAccessCodeLength] = {0x00, kInsAccess, 0x00, 0x00, kAccessCodeLength};
+    WipeOnExit wipeStore(store);
+    WipeOnExit wipeAccess(access);
+    QByteArray text = key.toLatin1();
+    const int n = hexToBytes(store + 5, kMaxSecretLength, text.constData());
+    secureWipe(text);
+    if (n < 0) return -1;  // does not fit the store command: refused before anything is sent
+    if (hexToBytes(access + 5, kAccessCodeLength, buildsettings::kOtpAccessCodeHex) != kAccessCodeLength)
+        return -1;
+    store[4] = static_cast<std::uint8_t>(n);
+
+    int result = -1;
+    if (card->connectShared() == SCARD_S_SUCCESS && exchangeOk(*card, kSelect, sizeof kSelect) &&
+        exchangeOk(*card, access, sizeof access) && exchangeOk(*card, store, 5 + static_cast<std::size_t>(n)))
+        result = 0;
+    card->disconnectLeave();
+    return result;
+}
+
+}  // namespace otp

@@ -1,0 +1,363 @@
+#include "PivApplet.h"
+
+#include "Secure.h"
+
+#include <openssl/evp.h>
+
+#include <cstring>
+
+namespace piv {
+namespace {
+
+// Instructions.
+constexpr std::uint8_t kInsSelect = 0xA4;
+constexpr std::uint8_t kInsGeneralAuthenticate = 0x87;
+constexpr std::uint8_t kInsGetData = 0xCB;
+constexpr std::uint8_t kInsGetResponse = 0xC0;
+constexpr std::uint8_t kInsPutData = 0xDB;
+constexpr std::uint8_t kInsSetManagementKey = 0xF3;  // the key's own; also imports key components
+constexpr std::uint8_t kInsDeleteObject = 0xF4;      // the key's own
+
+constexpr std::uint8_t kClaLast = 0x00;
+constexpr std::uint8_t kClaChained = 0x10;
+
+// Tags.
+constexpr std::uint8_t kTagAuthTemplate = 0x7C;
+constexpr std::uint8_t kTagChallenge = 0x81;
+constexpr std::uint8_t kTagResponse = 0x82;
+constexpr std::uint8_t kTagTagList = 0x5C;
+constexpr std::uint8_t kTagObject = 0x53;
+constexpr std::uint8_t kTagCertificate = 0x70;
+constexpr std::uint8_t kTagCertInfo = 0x71;
+constexpr std::uint8_t kTagErrorDetection = 0xFE;
+
+// Status words.
+constexpr std::uint8_t kSw1Ok = 0x90;
+constexpr std::uint8_t kSw2Ok = 0x00;
+constexpr std::uint8_t kSw1MoreData = 0x61;
+
+// Algorithms.
+constexpr std::uint8_t kAlgTripleDesRequest = 0x00;  // both denote 3-key Triple-DES
+constexpr std::uint8_t kAlgTripleDes = 0x03;
+constexpr std::uint8_t kAlgTripleDesKeyImport = 0x00;
+constexpr std::uint8_t kAlgRsa2048 = 0x07;
+constexpr std::uint8_t kComponentModulus = 0x01;
+constexpr std::uint8_t kComponentPrivateExponent = 0x02;
+
+constexpr std::size_t kChallengeLength = 8;
+constexpr std::size_t kStatusWordLength = 2;
+
+// PUT DATA segments: 244 bytes in the first, up to 249 in the others.
+constexpr std::size_t kFirstSegment = 244;
+constexpr std::size_t kSegment = 249;
+constexpr std::size_t kCountBufferSize = 512;
+constexpr std::size_t kWriteAnswerSize = 128;
+constexpr std::size_t kSmallAnswerSize = 256;
+constexpr std::size_t kImportFirstPart = 254;  // value bytes in the chained part
+
+struct SlotEntry {
+    std::uint8_t keyRef;
+    ObjectTag tag;
+};
+// The one table from slot to certificate object.
+constexpr SlotEntry kSlotTable[] = {
+    {kSlot9A, {0x5F, 0xC1, 0x05}},
+    {kSlot9E, {0x5F, 0xC1, 0x01}},
+    {kSlot9C, {0x5F, 0xC1, 0x0A}},
+    {kSlot9D, {0x5F, 0xC1, 0x0B}},
+};
+
+// BER length: below 128 one byte; up to 255 as 81 xx; above as 82 xx xx.
+std::size_t putBerLength(std::uint8_t* out, std::size_t value) {
+    if (value < 0x80) {
+        out[0] = static_cast<std::uint8_t>(value);
+        return 1;
+    }
+    if (value <= 0xFF) {
+        out[0] = 0x81;
+        out[1] = static_cast<std::uint8_t>(value);
+        return 2;
+    }
+    out[0] = 0x82;
+    out[1] = static_cast<std::uint8_t>(value >> 8);
+    out[2] = static_cast<std::uint8_t>(value & 0xFF);
+    return 3;
+}
+
+// A read cursor over bytes the key sent; every read checks what remains.
+class Cursor {
+public:
+    Cursor(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool atEnd() const { return pos_ >= size_; }
+    std::size_t remaining() const { return size_ - pos_; }
+    bool byte(std::uint8_t& out) {
+        if (pos_ >= size_) return false;
+        out = data_[pos_++];
+        return true;
+    }
+    // A BER length: 81 takes one more byte; 82 (and 80, 83 and above, read alike) two.
+    bool berLength(std::size_t& out) {
+        std::uint8_t first = 0;
+        if (!byte(first)) return false;
+        if (first < 0x80) {
+            out = first;
+            return true;
+        }
+        std::uint8_t hi = 0, lo = 0;
+        if (first == 0x81) {
+            if (!byte(lo)) return false;
+            out = lo;
+            return true;
+        }
+        if (!byte(hi) || !byte(lo)) return false;
+        out = (static_cast<std::size_t>(hi) << 8) | lo;
+        return true;
+    }
+    const std::uint8_t* here() const { return data_ + pos_; }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::optional<ObjectTag> slotObjectTag(int keyRef) {
+    for (const auto& entry : kSlotTable)
+        if (entry.keyRef == keyRef) return entry.tag;
+    return std::nullopt;
+}
+
+bool statusIs(const std::uint8_t* answer, std::size_t length, std::uint8_t sw1, std::uint8_t sw2) {
+    return length >= kStatusWordLength && answer[length - 2] == sw1 && answer[length - 1] == sw2;
+}
+
+bool statusOk(const std::uint8_t* answer, std::size_t length) { return statusIs(answer, length, kSw1Ok, kSw2Ok); }
+
+int extractCertificate(const std::uint8_t* object, std::size_t length, std::uint8_t* out, std::size_t capacity) {
+    std::memset(out, 0, capacity);
+    Cursor cursor(object, length);
+    std::uint8_t tag = 0;
+    while (cursor.byte(tag)) {
+        std::size_t itemLength = 0;
+        if (tag == kTagObject) {
+            if (!cursor.berLength(itemLength)) return 0;
+            continue;  // the container is entered, not skipped
+        }
+        if (tag != kTagCertificate || !cursor.berLength(itemLength)) return 0;
+        // A certificate that does not fit, or that runs past what the key sent, is none.
+        if (itemLength > capacity || itemLength > cursor.remaining()) return 0;
+        std::memcpy(out, cursor.here(), itemLength);
+        return static_cast<int>(itemLength);
+    }
+    return 0;
+}
+
+bool tripleDesEncryptBlock(const std::uint8_t in[8], const std::uint8_t key[kManagementKeyLength],
+                           std::uint8_t out[8]) {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    if (ctx == nullptr) return false;
+    const std::uint8_t iv[8] = {};
+    std::uint8_t buffer[16] = {};
+    int written = 0, finalWritten = 0;
+    const bool ok = EVP_EncryptInit_ex(ctx, EVP_des_ede3_cbc(), nullptr, key, iv) == 1 &&
+                    EVP_EncryptUpdate(ctx, buffer, &written, in, 8) == 1 &&
+                    EVP_EncryptFinal_ex(ctx, buffer + written, &finalWritten) == 1 && written >= 8;
+    EVP_CIPHER_CTX_free(ctx);
+    if (ok) std::memcpy(out, buffer, 8);
+    secureWipe(buffer, sizeof buffer);
+    return ok;
+}
+
+PivApplet::PivApplet(CardConnection& connection) : connection_(connection) {
+    std::memset(response_, 0, sizeof response_);
+}
+
+PivApplet::~PivApplet() { secureWipe(response_, sizeof response_); }
+
+bool PivApplet::exchange(const std::uint8_t* command, std::size_t length) {
+    std::memset(response_, 0, sizeof response_);
+    responseLength_ = sizeof response_;
+    return connection_.transmit(command, length, response_, &responseLength_) == SCARD_S_SUCCESS;
+}
+
+int PivApplet::pivSelectApplet() {
+    std::uint8_t command[5 + sizeof kPivAid] = {0x00, kInsSelect, 0x04, 0x00, sizeof kPivAid};
+    std::memcpy(command + 5, kPivAid, sizeof kPivAid);
+    if (!exchange(command, sizeof command)) return -1;
+    return statusOk(response_, responseLength_) ? 0 : 1;
+}
+
+int PivApplet::pivAuthenticate(const std::uint8_t key[kManagementKeyLength]) {
+    const std::uint8_t request[] = {0x00, kInsGeneralAuthenticate, kAlgTripleDesRequest, kManagementKeyRef,
+                                    0x04, kTagAuthTemplate, 0x02, kTagChallenge, 0x00};
+    if (!exchange(request, sizeof request)) return -1;
+    // 7C 0A 81 08, then the 8-byte challenge.
+    if (!statusOk(response_, responseLength_) || responseLength_ < 4 + kChallengeLength + kStatusWordLength ||
+        response_[0] != kTagAuthTemplate || response_[1] != 2 + kChallengeLength ||
+        response_[2] != kTagChallenge || response_[3] != kChallengeLength)
+        return 1;
+
+    std::uint8_t answer[18] = {0x00, kInsGeneralAuthenticate, kAlgTripleDes, kManagementKeyRef, 0x0C,
+                               kTagAuthTemplate, 0x0A, kTagResponse, static_cast<std::uint8_t>(kChallengeLength)};
+    WipeOnExit wipeAnswer(answer);
+    if (!tripleDesEncryptBlock(response_ + 4, key, answer + 9)) return -1;
+    answer[17] = 0x00;
+    if (!exchange(answer, sizeof answer)) return -1;
+    return statusOk(response_, responseLength_) ? 0 : 1;
+}
+
+int PivApplet::pivSetManagementKey(const std::uint8_t key[kManagementKeyLength]) {
+    std::uint8_t command[5 + kManagementKeyLength] = {0x00, kInsSetManagementKey, kManagementKeyRef,
+                                                      kAlgTripleDesKeyImport, kManagementKeyLength};
+    WipeOnExit wipeCommand(command);
+    std::memcpy(command + 5, key, kManagementKeyLength);
+    if (!exchange(command, sizeof command)) return -1;
+    return statusOk(response_, responseLength_) ? 0 : 1;
+}
+
+namespace {
+void buildGetData(std::uint8_t (&command)[11], const ObjectTag& tag) {
+    const std::uint8_t bytes[11] = {0x00, kInsGetData, 0x3F, 0xFF, 0x05, kTagTagList, 0x03,
+                                    tag[0], tag[1], tag[2], 0x00};
+    std::memcpy(command, bytes, sizeof bytes);
+}
+}  // namespace
+
+int PivApplet::pivCountCerts() {
+    int count = 0;
+    for (std::uint8_t keyRef : {kSlot9A, kSlot9C, kSlot9D, kSlot9E}) {
+        std::uint8_t command[11];
+        buildGetData(command, *slotObjectTag(keyRef));
+        std::uint8_t answer[kCountBufferSize] = {};
+        DWORD length = sizeof answer;
+        if (connection_.transmit(command, sizeof command, answer, &length) != SCARD_S_SUCCESS) return count;
+        if (statusOk(answer, length) || (length >= kStatusWordLength && answer[length - 2] == kSw1MoreData))
+            ++count;
+    }
+    return count;
+}
+
+int PivApplet::pivReadCert(int keyRef, std::uint8_t* out, std::size_t capacity) {
+    const auto tag = slotObjectTag(keyRef);
+    if (!tag || out == nullptr || capacity == 0) return -1;
+
+    std::uint8_t collected[kObjectBufferSize] = {};
+    std::uint8_t command[11];
+    buildGetData(command, *tag);
+    DWORD length = sizeof collected;
+    if (connection_.transmit(command, sizeof command, collected, &length) != SCARD_S_SUCCESS) return -1;
+    if (length < kStatusWordLength) return -1;
+    std::size_t n = length - kStatusWordLength;
+    std::uint8_t sw1 = collected[n], sw2 = collected[n + 1];
+
+    if (sw1 == kSw1MoreData) {
+        // The key answers 61 xx while more waits; each part lands over the previous status word.
+        while (true) {
+            const std::uint8_t getResponse[] = {0x00, kInsGetResponse, 0x00, 0x00, sw2};
+            length = static_cast<DWORD>(sizeof collected - n);
+            if (connection_.transmit(getResponse, sizeof getResponse, collected + n, &length) != SCARD_S_SUCCESS)
+                break;  // what came so far is parsed; a cut certificate fails to decode later
+            if (length < kStatusWordLength) return -1;
+            n += length - kStatusWordLength;
+            sw1 = collected[n];
+            sw2 = collected[n + 1];
+            if (sw1 == kSw1MoreData) continue;
+            if (sw1 == kSw1Ok && sw2 == kSw2Ok) break;
+            return -1;
+        }
+    } else if (!(sw1 == kSw1Ok && sw2 == kSw2Ok)) {
+        return -1;
+    }
+    return extractCertificate(collected, n, out, capacity);
+}
+
+int PivApplet::pivWriteCert(int keyRef, const std::uint8_t* cert, std::size_t length) {
+    const auto tag = slotObjectTag(keyRef);
+    if (!tag || cert == nullptr || length == 0 || length > kMaxCertificateLength) return -1;
+
+    // C: 70 L cert 71 01 00 FE 00.
+    std::uint8_t content[kObjectBufferSize];
+    std::size_t c = 0;
+    content[c++] = kTagCertificate;
+    c += putBerLength(content + c, length);
+    std::memcpy(content + c, cert, length);
+    c += length;
+    for (std::uint8_t b : {kTagCertInfo, std::uint8_t{0x01}, std::uint8_t{0x00}, kTagErrorDetection, std::uint8_t{0x00}})
+        content[c++] = b;
+
+    // D: 5C 03 T1 T2 T3 53 L C.
+    std::uint8_t data[kObjectBufferSize + 16];
+    std::size_t d = 0;
+    for (std::uint8_t b : {kTagTagList, std::uint8_t{0x03}, (*tag)[0], (*tag)[1], (*tag)[2], kTagObject}) data[d++] = b;
+    d += putBerLength(data + d, c);
+    std::memcpy(data + d, content, c);
+    d += c;
+
+    std::size_t sent = 0;
+    while (sent < d) {
+        const std::size_t remaining = d - sent;
+        std::size_t size;
+        if (remaining <= kSegment && sent == 0) size = remaining;  // fits one command
+        else if (sent == 0) size = kFirstSegment;
+        else size = remaining > kSegment ? kSegment : remaining;
+        const bool more = sent + size < d;
+
+        std::uint8_t command[5 + kSegment] = {more ? kClaChained : kClaLast, kInsPutData, 0x3F, 0xFF,
+                                              static_cast<std::uint8_t>(size)};
+        std::memcpy(command + 5, data + sent, size);
+        std::uint8_t answer[kWriteAnswerSize] = {};
+        DWORD answerLength = sizeof answer;
+        if (connection_.transmit(command, 5 + size, answer, &answerLength) != SCARD_S_SUCCESS ||
+            !statusOk(answer, answerLength))
+            return -1;
+        sent += size;
+    }
+    return 0;
+}
+
+int PivApplet::pivDeleteCert(int keyRef) {
+    const auto tag = slotObjectTag(keyRef);
+    if (!tag) return -1;
+    const std::uint8_t command[] = {0x00, kInsDeleteObject, 0x3F, 0xFF, 0x05, kTagTagList, 0x03,
+                                    (*tag)[0], (*tag)[1], (*tag)[2]};
+    std::uint8_t answer[kSmallAnswerSize] = {};
+    DWORD length = sizeof answer;
+    if (connection_.transmit(command, sizeof command, answer, &length) != SCARD_S_SUCCESS)
+        return static_cast<int>(connection_.lastResult());
+    return statusOk(answer, length) ? 0 : -1;
+}
+
+int PivApplet::importComponent(int keyRef, std::uint8_t componentTag, const std::uint8_t* value) {
+    const auto ref = static_cast<std::uint8_t>(keyRef & 0xFF);
+    std::uint8_t first[5 + 1 + kImportFirstPart + 1] = {kClaChained, kInsSetManagementKey, ref, kAlgRsa2048,
+                                                        0xFF, componentTag};
+    WipeOnExit wipeFirst(first);
+    std::memcpy(first + 6, value, kImportFirstPart);
+    first[sizeof first - 1] = 0x00;
+    std::uint8_t answer[kSmallAnswerSize] = {};
+    DWORD length = sizeof answer;
+    if (connection_.transmit(first, sizeof first, answer, &length) != SCARD_S_SUCCESS)
+        return static_cast<int>(connection_.lastResult());
+    if (!statusOk(answer, length)) return -1;
+
+    std::uint8_t last[8] = {kClaLast, kInsSetManagementKey, ref, kAlgRsa2048, 0x02,
+                            value[kImportFirstPart], value[kImportFirstPart + 1], 0x00};
+    WipeOnExit wipeLast(last);
+    std::memset(answer, 0, sizeof answer);
+    length = sizeof answer;
+    if (connection_.transmit(last, sizeof last, answer, &length) != SCARD_S_SUCCESS)
+        return static_cast<int>(connection_.lastResult());
+    return statusOk(answer, length) ? 0 : -1;
+}
+
+int PivApplet::pivImportModulus(int keyRef, const std::uint8_t modulus[kModulusBufferLength]) {
+    return importComponent(keyRef, kComponentModulus, modulus + 1);
+}
+
+int PivApplet::pivImportPrivateExponent(int keyRef, const std::uint8_t exponent[kRsaComponentLength]) {
+    return importComponent(keyRef, kComponentPrivateExponent, exponent);
+}
+
+}  // namespace piv

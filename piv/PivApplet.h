@@ -1,0 +1,87 @@
+#pragma once
+#include "CardConnection.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace piv {
+
+// Key references.
+constexpr std::uint8_t kSlot9A = 0x9A;  // PIV Authentication
+constexpr std::uint8_t kSlot9C = 0x9C;  // Digital Signature
+constexpr std::uint8_t kSlot9D = 0x9D;  // Key Management
+constexpr std::uint8_t kSlot9E = 0x9E;  // Card Authentication
+constexpr std::uint8_t kManagementKeyRef = 0x9B;
+constexpr std::uint8_t kPinRef = 0x80;
+constexpr std::uint8_t kPukRef = 0x81;
+
+inline constexpr std::uint8_t kPivAid[] = {0xA0, 0x00, 0x00, 0x03, 0x08, 0x00, 0x00, 0x10, 0x00, 0x01, 0x00};
+constexpr std::size_t kManagementKeyLength = 24;
+constexpr std::size_t kRsaComponentLength = 256;
+constexpr std::size_t kModulusBufferLength = kRsaComponentLength + 1;  // leading byte, then n
+constexpr std::size_t kObjectBufferSize = 4096;
+// 70 82 LL LL, the certificate, 71 01 00, FE 00.
+constexpr std::size_t kCertificateObjectOverhead = 9;
+constexpr std::size_t kMaxCertificateLength = kObjectBufferSize - kCertificateObjectOverhead;  // 4087
+
+using ObjectTag = std::array<std::uint8_t, 3>;
+
+// The certificate data object of a slot; nothing for any other key reference.
+std::optional<ObjectTag> slotObjectTag(int keyRef);
+
+// The certificate inside a certificate data object as the key returns it
+// (53 L { 70 L cert, 71 01 00, FE 00 }), copied into `out`. Returns its length, or 0
+// when there is none, it is longer than `capacity`, or it runs past the bytes given.
+// `out` is zero-filled over its whole capacity first.
+int extractCertificate(const std::uint8_t* object, std::size_t length, std::uint8_t* out, std::size_t capacity);
+
+// Status-word judgement of an answer of `length` bytes.
+bool statusIs(const std::uint8_t* answer, std::size_t length, std::uint8_t sw1, std::uint8_t sw2);
+bool statusOk(const std::uint8_t* answer, std::size_t length);
+
+// 3-key Triple-DES encryption of one 8-byte block (EDE, zero IV, the first block of the
+// padded output). False when the cipher fails.
+bool tripleDesEncryptBlock(const std::uint8_t in[8], const std::uint8_t key[kManagementKeyLength],
+                           std::uint8_t out[8]);
+
+// The PIV application's commands over one card connection, for the length of one
+// operation. Never connects or disconnects.
+class PivApplet {
+public:
+    explicit PivApplet(CardConnection& connection);
+    ~PivApplet();
+    PivApplet(const PivApplet&) = delete;
+    PivApplet& operator=(const PivApplet&) = delete;
+
+    // 0 selected; 1 refused; -1 transport failure.
+    int pivSelectApplet();
+    // 0 authenticated; 1 refused or an unexpected challenge; -1 transport or cipher failure.
+    int pivAuthenticate(const std::uint8_t key[kManagementKeyLength]);
+    // 0 replaced; 1 refused; -1 transport failure.
+    int pivSetManagementKey(const std::uint8_t key[kManagementKeyLength]);
+    // Slots (0 to 4) whose certificate object exists.
+    int pivCountCerts();
+    // Certificate length copied (> 0); 0 none or too long; -1 bad argument, transport
+    // failure on the first command, or refused.
+    int pivReadCert(int keyRef, std::uint8_t* out, std::size_t capacity);
+    // 0 written; -1 bad argument (nothing sent), transport failure or refused.
+    int pivWriteCert(int keyRef, const std::uint8_t* cert, std::size_t length);
+    // 0 deleted; -1 refused or unknown slot; the PC/SC result on transport failure.
+    int pivDeleteCert(int keyRef);
+    // 0 imported; -1 refused; the PC/SC result on transport failure.
+    int pivImportModulus(int keyRef, const std::uint8_t modulus[kModulusBufferLength]);
+    int pivImportPrivateExponent(int keyRef, const std::uint8_t exponent[kRsaComponentLength]);
+
+private:
+    // One exchange through the applet's own answer buffer.
+    bool exchange(const std::uint8_t* command, std::size_t length);
+    int importComponent(int keyRef, std::uint8_t componentTag, const std::uint8_t* value);
+
+    CardConnection& connection_;
+    std::uint8_t response_[512];
+    DWORD responseLength_ = 0;
+};
+
+}  // namespace piv

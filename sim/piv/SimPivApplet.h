@@ -1,0 +1,87 @@
+#pragma once
+#include "SimApplet.h"
+#include "SimCommandChain.h"
+#include "SimPendingResponse.h"
+#include "SimReferenceData.h"
+#include "SimStatusFaults.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+
+namespace sim {
+
+// The key's PIV application as in NIST SP 800-73-4, with the key's own instructions:
+// F3 (replace the management key, import an RSA-2048 key component) and F4 (delete a
+// data object). Factory PIN, PUK and management key are the build settings.
+//
+// Saved state names: piv.pin, piv.pinTries, piv.puk, piv.pukTries, piv.mgmtKey (hex of
+// the 8-byte padded PIN/PUK and of the 24 key bytes), piv.object.<TAG> (e.g.
+// piv.object.5FC105, the object from its 53 tag on), piv.key.<SLOT>.modulus and
+// piv.key.<SLOT>.exponent (e.g. piv.key.9A.modulus, 256 bytes each).
+class SimPivApplet final : public SimApplet {
+public:
+    static constexpr std::uint8_t kMaxPinTries = 3;
+    static constexpr std::uint8_t kMaxPukTries = 3;
+
+    SimPivApplet();
+    ~SimPivApplet() override;
+
+    Bytes aid() const override;
+    Bytes select() override;
+    Bytes process(const Apdu& apdu) override;
+    void deselect() override;
+    void saveState(StateMap& state) const override;
+    void loadState(const StateMap& state) override;
+
+    // Fault injection: the (skip+1)-th command with instruction `ins` from now on
+    // (A4 for SELECT) is answered with `statusWord` and not carried out.
+    void forceStatus(std::uint8_t ins, std::uint16_t statusWord, int skip = 0) {
+        faults_.force(ins, statusWord, skip);
+    }
+
+    // Session state, for tests.
+    bool pinVerified() const { return pinVerified_; }
+    bool managementKeyAuthenticated() const { return mgmtAuthenticated_; }
+
+private:
+    using ObjectTag = std::uint32_t;
+    struct SlotKey {
+        Bytes modulus;
+        Bytes exponent;
+    };
+
+    void endSession();
+    void clearKeys();
+    std::optional<std::uint16_t> precondition(const Apdu& apdu) const;
+    Bytes chainPart(const Apdu& apdu);
+    Bytes dispatch(const Apdu& apdu, const Bytes& data);
+
+    Bytes verify(const Apdu& apdu, const Bytes& data);
+    Bytes changeReferenceData(const Apdu& apdu, const Bytes& data);
+    Bytes resetRetryCounter(const Apdu& apdu, const Bytes& data);
+    Bytes getData(const Apdu& apdu, const Bytes& data);
+    Bytes putData(const Bytes& data);
+    Bytes deleteObject(const Bytes& data);
+    Bytes importKey(const Apdu& apdu, const Bytes& data);
+    Bytes generalAuthenticate(const Apdu& apdu, const Bytes& data);
+    Bytes getResponse(const Apdu& apdu);
+
+    ReferenceData pin_;
+    ReferenceData puk_;
+    std::array<std::uint8_t, 24> mgmtKey_{};
+    std::map<ObjectTag, Bytes> objects_;
+    std::map<std::uint8_t, SlotKey> keys_;
+
+    // Session (dropped on deselect and card reset).
+    bool pinVerified_ = false;
+    bool mgmtAuthenticated_ = false;
+    std::optional<std::array<std::uint8_t, 8>> challenge_;
+    CommandChain chain_;
+    PendingResponse response_;
+
+    StatusFaults faults_;
+};
+
+}  // namespace sim

@@ -1,0 +1,269 @@
+#include "BuildSettings.h"
+#include "HexText.h"
+#include "PivApplet.h"
+#include "ScriptedPcsc.h"
+#include "SimKeyFixture.h"
+
+#include <QtTest>
+
+using Bytes = std::vector<std::uint8_t>;
+Q_DECLARE_METATYPE(Bytes)
+
+namespace {
+const Bytes kSelect = hexBytes("00 A4 04 00 0B A0 00 00 03 08 00 00 10 00 01 00");
+
+std::array<std::uint8_t, 24> defaultKey() {
+    std::array<std::uint8_t, 24> k{};
+    hexToBytes(k.data(), k.size(), buildsettings::kDefaultManagementKey);
+    return k;
+}
+
+Bytes pattern(std::size_t n) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    return b;
+}
+
+Bytes slice(const Bytes& b, std::size_t from, std::size_t count) {
+    return Bytes(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from + count));
+}
+}  // namespace
+
+class TestPivApplet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void selectAndAuthenticateBytes() {
+        SimKeyFixture f;
+        f.card->connectShared();
+        piv::PivApplet applet(*f.card);
+        f.key->clearReceived();
+        QCOMPARE(applet.pivSelectApplet(), 0);
+        QCOMPARE(applet.pivAuthenticate(defaultKey().data()), 0);
+        const auto& r = f.received();
+        QCOMPARE(int(r.size()), 3);
+        QCOMPARE(r[0], kSelect);
+        QCOMPARE(r[1], hexBytes("00 87 00 9B 04 7C 02 81 00"));
+        QCOMPARE(int(r[2].size()), 18);
+        QCOMPARE(slice(r[2], 0, 9), hexBytes("00 87 03 9B 0C 7C 0A 82 08"));
+        QCOMPARE(r[2].back(), std::uint8_t(0x00));
+
+        auto wrong = defaultKey();
+        wrong[0] ^= 0x02;  // bit 0 of each byte is DES parity, ignored by the cipher
+        QCOMPARE(applet.pivAuthenticate(wrong.data()), 1);
+    }
+
+    void unexpectedChallengeTemplateStopsAuthentication() {
+        ScriptedPcsc pcsc;
+        CardConnection card(pcsc, 1, "r");
+        card.connectShared();
+        piv::PivApplet applet(card);
+        pcsc.answers = {hexBytes("7C 0A 80 08 01 02 03 04 05 06 07 08 90 00")};
+        QCOMPARE(applet.pivAuthenticate(defaultKey().data()), 1);
+        QCOMPARE(int(pcsc.commands.size()), 1);
+        QCOMPARE(applet.pivAuthenticate(defaultKey().data()), -1);  // transport failure
+    }
+
+    void setManagementKeyBytes() {
+        SimKeyFixture f;
+        f.card->connectShared();
+        piv::PivApplet applet(*f.card);
+        applet.pivSelectApplet();
+        applet.pivAuthenticate(defaultKey().data());
+        std::array<std::uint8_t, 24> next{};
+        next.fill(0x42);
+        f.key->clearReceived();
+        QCOMPARE(applet.pivSetManagementKey(next.data()), 0);
+        Bytes expected = hexBytes("00 F3 9B 00 18");
+        expected.insert(expected.end(), next.begin(), next.end());
+        QCOMPARE(f.received().at(0), expected);
+        QCOMPARE(f.stateUpper("piv.mgmtKey"), QString("42").repeated(24));
+    }
+
+    void writeSegments_data() {
+        QTest::addColumn<int>("certLength");
+        QTest::addColumn<QList<int>>("segments");  // data bytes per PUT DATA
+        QTest::addColumn<bool>("readsBack");
+        QTest::newRow("100 bytes in one command") << 100 << QList<int>{114} << true;
+        QTest::newRow("1000 bytes in five") << 1000 << QList<int>{244, 249, 249, 249, 27} << true;
+        QTest::newRow("200 bytes, one-byte-long length") << 200 << QList<int>{216} << true;
+        QList<int> largest{244};
+        for (int i = 0; i < 15; ++i) largest << 249;
+        largest << 126;  // 4105 bytes of data field in all
+        // The object of 4100 bytes is more than the 4096-byte read buffer takes: it reads as none.
+        QTest::newRow("largest that fits") << 4087 << largest << false;
+    }
+    void writeSegments() {
+        QFETCH(int, certLength);
+        QFETCH(QList<int>, segments);
+        QFETCH(bool, readsBack);
+        SimKeyFixture f;
+        f.card->connectShared();
+        piv::PivApplet applet(*f.card);
+        applet.pivSelectApplet();
+        QCOMPARE(applet.pivAuthenticate(defaultKey().data()), 0);
+        const Bytes cert = pattern(static_cast<std::size_t>(certLength));
+        f.key->clearReceived();
+        QCOMPARE(applet.pivWriteCert(0x9C, cert.data(), cert.size()), 0);
+
+        QCOMPARE(int(f.received().size()), segments.size());
+        Bytes data;
+        for (int i = 0; i < segments.size(); ++i) {
+            const Bytes& c = f.received()[static_cast<std::size_t>(i)];
+            const bool last = i == segments.size() - 1;
+            QCOMPARE(int(c.size()), 5 + segments[i]);
+            QCOMPARE(slice(c, 0, 5), (Bytes{std::uint8_t(last ? 0x00 : 0x10), 0xDB, 0x3F, 0xFF,
+                                            std::uint8_t(segments[i])}));
+            data.insert(data.end(), c.begin() + 5, c.end());
+        }
+        // 5C 03 5F C1 0A 53 L { 70 L cert 71 01 00 FE 00 }
+        QCOMPARE(slice(data, 0, 6), hexBytes("5C 03 5F C1 0A 53"));
+        const Bytes tail = slice(data, data.size() - 5, 5);
+        QCOMPARE(tail, hexBytes("71 01 00 FE 00"));
+
+        // Read back whole through GET DATA and, beyond 256 bytes, GET RESPONSE.
+        std::vector<std::uint8_t> out(4096, 0xEE);
+        QCOMPARE(applet.pivReadCert(0x9C, out.data(), out.size()), readsBack ? certLength : 0);
+        if (readsBack) QCOMPARE(slice(out, 0, cert.size()), cert);
+        QVERIFY(std::all_of(out.begin() + (readsBack ? certLength : 0), out.end(),
+                            [](std::uint8_t b) { return b == 0; }));
+    }
+
+    void writeRefusedBeforeSending_data() {
+        QTest::addColumn<int>("keyRef");
+        QTest::addColumn<int>("certLength");
+        QTest::newRow("4088 bytes") << 0x9A << 4088;
+        QTest::newRow("empty") << 0x9A << 0;
+        QTest::newRow("management key reference") << 0x9B << 100;
+    }
+    void writeRefusedBeforeSending() {
+        QFETCH(int, keyRef);
+        QFETCH(int, certLength);
+        SimKeyFixture f;
+        f.card->connectShared();
+        piv::PivApplet applet(*f.card);
+        const Bytes cert = pattern(static_cast<std::size_t>(certLength) + 1);
+        QCOMPARE(applet.pivWriteCert(keyRef, cert.data(), static_cast<std::size_t>(certLength)), -1);
+        QCOMPARE(applet.pivDeleteCert(keyRef == 0x9B ? 0x9B : 0x42), -1);
+        std::uint8_t out[16];
+        QCOMPARE(applet.pivReadCert(0x9B, out, sizeof out), -1);
+        QCOMPARE(applet.pivReadCert(0x9A, nullptr, 16), -1);
+        QCOMPARE(applet.pivReadCert(0x9A, out, 0), -1);
+        QVERIFY(f.received().empty());
+    }
+
+    void refusedSegmentStopsTheRest() {
+        ScriptedPcsc pcsc;
+        CardConnection card(pcsc, 1, "r");
+        card.connectShared();
+        piv::PivApplet applet(card);
+        pcsc.answers = {hexBytes("90 00"), hexBytes("6A 80"), hexBytes("90 00"), hexBytes("90 00"), hexBytes("90 00")};
+        const Bytes cert = pattern(1000);
+        QCOMPARE(applet.pivWriteCert(0x9A, cert.data(), cert.size()), -1);
+        QCOMPARE(int(pcsc.commands.size()), 2);
+    }
+
+    void readAnswers_data() {
+        QTest::addColumn<QList<Bytes>>("answers");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<Bytes>("lastCommand");
+        const Bytes getData = hexBytes("00 CB 3F FF 05 5C 03 5F C1 05 00");
+        QTest::newRow("only 90 00") << QList<Bytes>{hexBytes("90 00")} << 16 << 0 << getData;
+        QTest::newRow("object missing") << QList<Bytes>{hexBytes("6A 82")} << 16 << -1 << getData;
+        QTest::newRow("71 before 70") << QList<Bytes>{hexBytes("53 05 71 01 00 FE 00 90 00")} << 16 << 0 << getData;
+        QTest::newRow("longer than capacity")
+            << QList<Bytes>{hexBytes("53 08 70 04 01 02 03 04 FE 00 90 00")} << 3 << 0 << getData;
+        QTest::newRow("declared length past the answer")
+            << QList<Bytes>{hexBytes("53 08 70 20 01 02 03 04 90 00")} << 64 << 0 << getData;
+        QTest::newRow("length field cut") << QList<Bytes>{hexBytes("53 82 01 90 00")} << 64 << 0 << getData;
+        QTest::newRow("61 00 asks GET RESPONSE with Le 00")
+            << QList<Bytes>{hexBytes("53 06 70 02 AA 61 00"), hexBytes("BB 71 01 00 FE 00 90 00")} << 16 << 2
+            << hexBytes("00 C0 00 00 00");
+        QTest::newRow("GET RESPONSE refused")
+            << QList<Bytes>{hexBytes("53 06 70 02 AA 61 05"), hexBytes("6F 00")} << 16 << -1
+            << hexBytes("00 C0 00 00 05");
+        QTest::newRow("transport failure mid-way keeps what came")
+            << QList<Bytes>{hexBytes("53 06 70 02 AA BB 61 05")} << 16 << 2 << hexBytes("00 C0 00 00 05");
+        QTest::newRow("answer of one byte") << QList<Bytes>{hexBytes("90")} << 16 << -1 << getData;
+    }
+    void readAnswers() {
+        QFETCH(QList<Bytes>, answers);
+        QFETCH(int, capacity);
+        QFETCH(int, result);
+        QFETCH(Bytes, lastCommand);
+        ScriptedPcsc pcsc;
+        CardConnection card(pcsc, 1, "r");
+        card.connectShared();
+        piv::PivApplet applet(card);
+        pcsc.answers.assign(answers.begin(), answers.end());
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(capacity), 0xEE);
+        QCOMPARE(applet.pivReadCert(0x9A, out.data(), out.size()), result);
+        QCOMPARE(pcsc.commands.back(), lastCommand);
+        if (result <= 0 && result != -1)
+            QVERIFY(std::all_of(out.begin(), out.end(), [](std::uint8_t b) { return b == 0; }));
+    }
+
+    void countAndDelete() {
+        SimKeyFixture f;
+        f.card->connectShared();
+        piv::PivApplet applet(*f.card);
+        applet.pivSelectApplet();
+        applet.pivAuthenticate(defaultKey().data());
+        const Bytes cert = pattern(300);
+        QCOMPARE(applet.pivWriteCert(0x9A, cert.data(), cert.size()), 0);
+        QCOMPARE(applet.pivWriteCert(0x9E, cert.data(), cert.size()), 0);
+        f.key->clearReceived();
+        QCOMPARE(applet.pivCountCerts(), 2);
+        QCOMPARE(f.received(), (std::vector<Bytes>{hexBytes("00 CB 3F FF 05 5C 03 5F C1 05 00"),
+                                                   hexBytes("00 CB 3F FF 05 5C 03 5F C1 0A 00"),
+                                                   hexBytes("00 CB 3F FF 05 5C 03 5F C1 0B 00"),
+                                                   hexBytes("00 CB 3F FF 05 5C 03 5F C1 01 00")}));
+        f.key->clearReceived();
+        QCOMPARE(applet.pivDeleteCert(0x9E), 0);
+        QCOMPARE(f.received().at(0), hexBytes("00 F4 3F FF 05 5C 03 5F C1 01"));
+        QCOMPARE(applet.pivCountCerts(), 1);
+        QCOMPARE(applet.pivDeleteCert(0x9E), -1);  // nothing left to delete
+
+        f.pcsc.failTransmitAt(1, SCARD_E_COMM_DATA_LOST);
+        QCOMPARE(applet.pivDeleteCert(0x9A), int(SCARD_E_COMM_DATA_LOST));
+        f.pcsc.failTransmitAt(2);
+        QCOMPARE(applet.pivCountCerts(), 1);  // the count reached before the failure
+    }
+
+    void importComponentBytes() {
+        SimKeyFixture f;
+        f.card->connectShared();
+        piv::PivApplet applet(*f.card);
+        applet.pivSelectApplet();
+        applet.pivAuthenticate(defaultKey().data());
+        Bytes modulus = pattern(257);
+        modulus[0] = 0x00;
+        modulus[1] |= 0x80;
+        const Bytes exponent = pattern(256);
+        f.key->clearReceived();
+        QCOMPARE(applet.pivImportModulus(0x9D, modulus.data()), 0);
+        QCOMPARE(applet.pivImportPrivateExponent(0x9D, exponent.data()), 0);
+        const auto& r = f.received();
+        QCOMPARE(int(r.size()), 4);
+        QCOMPARE(int(r[0].size()), 261);
+        QCOMPARE(slice(r[0], 0, 6), hexBytes("10 F3 9D 07 FF 01"));
+        QCOMPARE(slice(r[0], 6, 254), slice(modulus, 1, 254));
+        QCOMPARE(r[0].back(), std::uint8_t(0x00));
+        QCOMPARE(r[1], (Bytes{0x00, 0xF3, 0x9D, 0x07, 0x02, modulus[255], modulus[256], 0x00}));
+        QCOMPARE(slice(r[2], 0, 6), hexBytes("10 F3 9D 07 FF 02"));
+        QCOMPARE(r[3], (Bytes{0x00, 0xF3, 0x9D, 0x07, 0x02, exponent[254], exponent[255], 0x00}));
+    }
+
+    void tripleDesIsOneEcbBlock() {
+        // FIPS 81-style check: with K1 = K2 = K3 Triple-DES is single DES.
+        const Bytes key = hexBytes("0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF");
+        const std::uint8_t in[8] = {0x4E, 0x6F, 0x77, 0x20, 0x69, 0x73, 0x20, 0x74};
+        std::uint8_t out[8];
+        QVERIFY(piv::tripleDesEncryptBlock(in, key.data(), out));
+        QCOMPARE(Bytes(out, out + 8), hexBytes("3FA40E8A984D4815"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPivApplet)
+#include "tst_pivapplet.moc"

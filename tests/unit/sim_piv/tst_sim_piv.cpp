@@ -1,0 +1,535 @@
+// The simulated key's PIV application, driven with raw APDUs as the manager and a
+// real card reader would send them.
+#include "ApduText.h"
+#include "BuildSettings.h"
+#include "KeyFactory.h"
+#include "SimPivApplet.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <openssl/bn.h>
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/rsa.h>
+
+#include <memory>
+
+using namespace apdutext;
+
+namespace {
+
+const char* const kSelectPiv = "00 A4 04 00 0B A0 00 00 03 08 00 00 10 00 01 00";
+const char* const kSelectOtp = "00 A4 04 00 06 11 22 33 44 77 01 00";
+const char* const kNewPin = "246810";
+const char* const kNewPuk = "13572468";
+const char* const kCertTag = "5F C1 05";
+
+// The default with its first character changed: a value that is surely wrong.
+QByteArray wrongValue(const char* value) {
+    QByteArray v(value);
+    v[0] = v[0] == '1' ? '2' : '1';
+    return v;
+}
+
+// Script commands name PIN and PUK fields by token, so the rows hold no factory values.
+QString expandTokens(QString text) {
+    const struct {
+        const char* token;
+        QByteArray value;
+    } tokens[] = {
+        {"{PIN}", buildsettings::kDefaultPivPin},   {"{PUK}", buildsettings::kDefaultPivPuk},
+        {"{BADPIN}", wrongValue(buildsettings::kDefaultPivPin)},
+        {"{BADPUK}", wrongValue(buildsettings::kDefaultPivPuk)},
+        {"{NEWPIN}", kNewPin},                      {"{NEWPUK}", kNewPuk},
+        {"{SHORTPIN}", "12345"},                    {"{LETTERPIN}", "12345a"},
+    };
+    for (const auto& t : tokens) text.replace(t.token, toHex(padded(t.value.constData())));
+    return text;
+}
+
+Bytes defaultManagementKey() { return hx(buildsettings::kDefaultManagementKey); }
+
+Bytes tripleDes(const Bytes& key, const Bytes& block) {
+    Bytes out(16);
+    int n = 0, tail = 0;
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_EncryptInit_ex(ctx, EVP_des_ede3_ecb(), nullptr, key.data(), nullptr);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    EVP_EncryptUpdate(ctx, out.data(), &n, block.data(), static_cast<int>(block.size()));
+    EVP_EncryptFinal_ex(ctx, out.data() + n, &tail);
+    EVP_CIPHER_CTX_free(ctx);
+    out.resize(static_cast<std::size_t>(n + tail));
+    return out;
+}
+
+// The certificate object exactly as the manager builds it: 53 L { 70 L cert, 71 01 00, FE 00 }.
+Bytes berLength(std::size_t n) {
+    if (n < 0x80) return {static_cast<std::uint8_t>(n)};
+    if (n <= 0xFF) return {0x81, static_cast<std::uint8_t>(n)};
+    return {0x82, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n & 0xFF)};
+}
+
+Bytes certificateObject(std::size_t certLength) {
+    Bytes cert(certLength);
+    for (std::size_t i = 0; i < certLength; ++i) cert[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    const Bytes inner = Bytes{0x70} + berLength(certLength) + cert + hx("71 01 00 FE 00");
+    return Bytes{0x53} + berLength(inner.size()) + inner;
+}
+
+struct PkeyFree {
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
+
+Bytes bnParam(EVP_PKEY* key, const char* name) {
+    BIGNUM* bn = nullptr;
+    EVP_PKEY_get_bn_param(key, name, &bn);
+    Bytes out(256);
+    BN_bn2binpad(bn, out.data(), static_cast<int>(out.size()));
+    BN_clear_free(bn);
+    return out;
+}
+
+// Raw public operation (no padding), the inverse of the key's private operation.
+Bytes rsaPublicRaw(EVP_PKEY* key, const Bytes& input) {
+    EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(key, nullptr);
+    Bytes out(256);
+    std::size_t outLength = out.size();
+    const bool ok = EVP_PKEY_encrypt_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_NO_PADDING) == 1 &&
+                    EVP_PKEY_encrypt(ctx, out.data(), &outLength, input.data(), input.size()) == 1;
+    EVP_PKEY_CTX_free(ctx);
+    if (!ok) return {};
+    out.resize(outLength);
+    return out;
+}
+
+}  // namespace
+
+class TestSimPiv : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<sim::SimulatedKey> key_;
+
+    Bytes send(const Bytes& c) { return key_->transmit(c); }
+    std::uint16_t sendSw(const QString& c) { return swOf(send(hx(expandTokens(c)))); }
+    sim::SimPivApplet* piv() { return key_->applet<sim::SimPivApplet>(); }
+
+    // Both GENERAL AUTHENTICATE steps; the status word of the second one, or of the
+    // first when it already failed.
+    std::uint16_t authenticate(const Bytes& managementKey, std::uint8_t firstAlg = 0x00,
+                               std::uint8_t secondAlg = 0x03) {
+        const Bytes first = send(command(0x00, 0x87, firstAlg, 0x9B, hx("7C 02 81 00")));
+        if (swOf(first) != 0x9000) return swOf(first);
+        const Bytes challenge = dataOf(first);
+        if (challenge.size() != 12 || Bytes(challenge.begin(), challenge.begin() + 4) != hx("7C 0A 81 08"))
+            return 0;
+        const Bytes answer = tripleDes(managementKey, Bytes(challenge.begin() + 4, challenge.end()));
+        return swOf(send(command(0x00, 0x87, secondAlg, 0x9B, hx("7C 0A 82 08") + answer, 0)));
+    }
+
+    // PUT DATA in pieces as the manager sends them: 244 data bytes first, then at most 249.
+    std::vector<std::uint16_t> putObject(const Bytes& tag, const Bytes& object) {
+        const Bytes data = hx("5C 03") + tag + object;
+        std::vector<std::uint16_t> sws;
+        std::size_t offset = 0;
+        while (offset < data.size()) {
+            const std::size_t piece = std::min<std::size_t>(offset == 0 ? 244 : 249, data.size() - offset);
+            const bool last = offset + piece == data.size();
+            const Bytes part(data.begin() + static_cast<std::ptrdiff_t>(offset),
+                             data.begin() + static_cast<std::ptrdiff_t>(offset + piece));
+            sws.push_back(swOf(send(command(last ? 0x00 : 0x10, 0xDB, 0x3F, 0xFF, part))));
+            offset += piece;
+        }
+        return sws;
+    }
+
+    // GET DATA, then GET RESPONSE while the key says 61 xx (Le = xx, as the manager does).
+    Bytes getObject(const Bytes& tag, std::vector<std::uint16_t>* sws = nullptr) {
+        Bytes answer = send(command(0x00, 0xCB, 0x3F, 0xFF, hx("5C 03") + tag, 0));
+        Bytes whole = dataOf(answer);
+        if (sws) sws->push_back(swOf(answer));
+        while ((swOf(answer) >> 8) == 0x61) {
+            answer = send(hx("00 C0 00 00") + Bytes{static_cast<std::uint8_t>(swOf(answer) & 0xFF)});
+            whole = whole + dataOf(answer);
+            if (sws) sws->push_back(swOf(answer));
+        }
+        return whole;
+    }
+
+    // The key's own F3 import, in the two chained parts the manager sends.
+    std::pair<std::uint16_t, std::uint16_t> importComponent(std::uint8_t slot, std::uint8_t component,
+                                                            const Bytes& value) {
+        const Bytes first = Bytes{component} + Bytes(value.begin(), value.begin() + 254);
+        const auto sw1 = swOf(send(command(0x10, 0xF3, slot, 0x07, first, 0)));
+        if (sw1 != 0x9000) return {sw1, 0};
+        const auto sw2 = swOf(send(command(0x00, 0xF3, slot, 0x07, Bytes(value.begin() + 254, value.end()), 0)));
+        return {sw1, sw2};
+    }
+
+    // GENERAL AUTHENTICATE with a slot key: 7C { 82 00, 81 <256-byte block> } in two chained
+    // commands, then GET RESPONSE for what the first answer leaves waiting.
+    Bytes signRaw(std::uint8_t slot, const Bytes& block, std::uint16_t* firstSw) {
+        const Bytes data = hx("7C 82 01 06 82 00 81 82 01 00") + block;
+        *firstSw = swOf(send(command(0x10, 0x87, 0x07, slot, Bytes(data.begin(), data.begin() + 255))));
+        if (*firstSw != 0x9000) return {};
+        Bytes answer = send(command(0x00, 0x87, 0x07, slot, Bytes(data.begin() + 255, data.end()), 0));
+        *firstSw = swOf(answer);
+        Bytes whole = dataOf(answer);
+        while ((swOf(answer) >> 8) == 0x61) {
+            answer = send(hx("00 C0 00 00") + Bytes{static_cast<std::uint8_t>(swOf(answer) & 0xFF)});
+            whole = whole + dataOf(answer);
+        }
+        return swOf(answer) == 0x9000 ? whole : Bytes{};
+    }
+
+private slots:
+    void init() {
+        key_ = sim::makeSimulatedKey();
+        QVERIFY(piv() != nullptr);
+        QCOMPARE(sendSw(kSelectPiv), std::uint16_t(0x9000));
+    }
+
+    void selectAnswersPropertyTemplate_data() {
+        QTest::addColumn<QString>("select");
+        QTest::newRow("full AID") << kSelectPiv;
+        QTest::newRow("AID prefix") << "00 A4 04 00 09 A0 00 00 03 08 00 00 10 00 00";
+    }
+    void selectAnswersPropertyTemplate() {
+        QFETCH(QString, select);
+        const Bytes answer = send(hx(select));
+        QCOMPARE(swOf(answer), std::uint16_t(0x9000));
+        const Bytes apt = dataOf(answer);
+        QVERIFY(apt.size() >= 2);
+        QCOMPARE(apt[0], std::uint8_t(0x61));
+        QCOMPARE(std::size_t(apt[1]), apt.size() - 2);
+        const QString text = toHex(apt);
+        QVERIFY(text.contains("4F0600001000010079"));  // PIX, then the allocation authority
+        QVERIFY(text.endsWith("4F05A000000308"));
+    }
+
+    // Each row is a dialogue: command -> expected status word, in order, on a fresh key.
+    void pinAndPukDialogues_data() {
+        QTest::addColumn<QStringList>("steps");
+        const QString verify = "00 20 00 80 08 ";
+        const QString query = "00 20 00 80 -> ";
+        const QString changePin = "00 24 00 80 10 ";
+        const QString changePuk = "00 24 00 81 10 ";
+        const QString unblock = "00 2C 00 80 10 ";
+        QTest::newRow("wrong PIN counts down, then blocks; the PUK unblocks")
+            << QStringList{verify + "{BADPIN} -> 63C2", verify + "{BADPIN} -> 63C1", verify + "{BADPIN} -> 63C0",
+                           verify + "{PIN} -> 6983", query + "6983", changePin + "{PIN}{NEWPIN} -> 6983",
+                           unblock + "{BADPUK}{NEWPIN} -> 63C2", unblock + "{PUK}{NEWPIN} -> 9000",
+                           query + "63C3", verify + "{NEWPIN} -> 9000"};
+        QTest::newRow("VERIFY without data reports tries, then the verification")
+            << QStringList{query + "63C3", verify + "{BADPIN} -> 63C2", query + "63C2", verify + "{PIN} -> 9000",
+                           query + "9000", QString(kSelectPiv) + " -> 9000", query + "9000",
+                           QString(kSelectOtp) + " -> 9000", QString(kSelectPiv) + " -> 9000", query + "63C3",
+                           verify + "{PIN} -> 9000", "00 20 FF 80 -> 9000", query + "63C3"};
+        QTest::newRow("change PIN, then only the new one verifies")
+            << QStringList{changePin + "{PIN}{NEWPIN} -> 9000", verify + "{PIN} -> 63C2",
+                           verify + "{NEWPIN} -> 9000"};
+        QTest::newRow("a wrong current PIN in CHANGE uses up a try; success restores them")
+            << QStringList{changePin + "{BADPIN}{NEWPIN} -> 63C2", query + "63C2",
+                           changePin + "{PIN}{NEWPIN} -> 9000", query + "63C3"};
+        QTest::newRow("new PIN must be 6 to 8 digits; refusal costs no try")
+            << QStringList{changePin + "{PIN}{SHORTPIN} -> 6A80", changePin + "{PIN}{LETTERPIN} -> 6A80",
+                           query + "63C3", verify + "{PIN} -> 9000"};
+        QTest::newRow("change PUK, then only the new one is accepted")
+            << QStringList{changePuk + "{PUK}{NEWPUK} -> 9000", changePuk + "{PUK}{NEWPUK} -> 63C2",
+                           changePuk + "{NEWPUK}{PUK} -> 9000"};
+        QTest::newRow("PUK blocks after three wrong values")
+            << QStringList{changePuk + "{BADPUK}{NEWPUK} -> 63C2", changePuk + "{BADPUK}{NEWPUK} -> 63C1",
+                           changePuk + "{BADPUK}{NEWPUK} -> 63C0", changePuk + "{PUK}{NEWPUK} -> 6983",
+                           unblock + "{PUK}{NEWPIN} -> 6983", verify + "{PIN} -> 9000"};
+        QTest::newRow("malformed PIN commands")
+            << QStringList{"00 20 00 80 07 31 32 33 34 35 36 FF -> 6700", "00 24 00 80 08 {PIN} -> 6700",
+                           "00 20 00 81 08 {PUK} -> 6A88", "00 20 01 80 08 {PIN} -> 6A86",
+                           "00 24 00 9B 10 {PIN}{NEWPIN} -> 6A88", "10 20 00 80 08 {PIN} -> 6884",
+                           query + "63C3"};
+        QTest::newRow("what the key does not offer")
+            << QStringList{"00 50 00 00 -> 6D00", "80 20 00 80 -> 6E00",
+                           "00 CB 3F FF 05 5C 03 5F C1 0A 00 -> 6A82", "00 CB 3F FE 05 5C 03 5F C1 05 00 -> 6A86",
+                           "00 CB 3F FF 04 5C 02 5F C1 00 -> 6A82", "00 CB 3F FF 03 53 01 00 00 -> 6A80",
+                           "00 C0 00 00 00 -> 6985", "00 F3 9B 07 02 00 00 -> 6A86",
+                           "00 87 07 9B 04 7C 02 81 00 -> 6A86"};
+        QTest::newRow("discovery object is built in and read-only")
+            << QStringList{"00 CB 3F FF 03 5C 01 7E 00 -> 9000", "00 DB 3F FF 05 5C 01 7E 53 00 -> 6982"};
+        QTest::newRow("changes need the management key")
+            << QStringList{"00 DB 3F FF 07 5C 03 5F C1 05 53 00 -> 6982", "00 F4 3F FF 05 5C 03 5F C1 05 -> 6982",
+                           "00 F3 9B 00 18 000102030405060708090A0B0C0D0E0F1011121314151617 -> 6982",
+                           "10 F3 9A 07 03 01 02 03 00 -> 6982",
+                           "00 87 03 9B 0C 7C 0A 82 08 0001020304050607 00 -> 6982"};
+        QTest::newRow("slot keys need the PIN, except card authentication")
+            << QStringList{"00 87 07 9A 04 7C 02 82 00 -> 6982", "00 87 07 9E 04 7C 02 82 00 -> 6A80",
+                           verify + "{PIN} -> 9000", "00 87 07 9A 04 7C 02 82 00 -> 6A80",
+                           "00 87 07 9B 04 7C 02 81 00 -> 6A86", "00 87 07 81 04 7C 02 82 00 -> 6A86"};
+    }
+    void pinAndPukDialogues() {
+        QFETCH(QStringList, steps);
+        for (int i = 0; i < steps.size(); ++i) {
+            const QStringList parts = steps[i].split("->");
+            QCOMPARE(parts.size(), 2);
+            const Bytes answer = send(hx(expandTokens(parts[0])));
+            QVERIFY2(swOf(answer) == hx(parts[1])[0] * 256 + hx(parts[1])[1],
+                     qPrintable(QString("step %1 (%2) answered %3").arg(i).arg(steps[i], toHex(answer))));
+        }
+    }
+
+    void managementKeyChallenge_data() {
+        QTest::addColumn<Bytes>("managementKey");
+        QTest::addColumn<int>("firstAlg");
+        QTest::addColumn<int>("secondAlg");
+        QTest::addColumn<int>("expected");
+        Bytes wrong = defaultManagementKey();
+        wrong[23] ^= 0x02;  // bit 0 of each byte is DES parity, which the cipher ignores
+        QTest::newRow("right key, 00 then 03 as the manager sends") << defaultManagementKey() << 0 << 3 << 0x9000;
+        QTest::newRow("right key, 03 twice") << defaultManagementKey() << 3 << 3 << 0x9000;
+        QTest::newRow("one bit off") << wrong << 0 << 3 << 0x6982;
+        QTest::newRow("algorithm 07 is not the management key's") << defaultManagementKey() << 7 << 3 << 0x6A86;
+    }
+    void managementKeyChallenge() {
+        QFETCH(Bytes, managementKey);
+        QFETCH(int, firstAlg);
+        QFETCH(int, secondAlg);
+        QFETCH(int, expected);
+        QCOMPARE(int(authenticate(managementKey, std::uint8_t(firstAlg), std::uint8_t(secondAlg))), expected);
+        QCOMPARE(piv()->managementKeyAuthenticated(), expected == 0x9000);
+        // The authentication is what opens PUT DATA.
+        const std::uint16_t put = swOf(send(hx("00 DB 3F FF 07 5C 03 5F C1 05 53 00")));
+        QCOMPARE(int(put), expected == 0x9000 ? 0x9000 : 0x6982);
+        // A challenge answers once; the answer cannot be replayed.
+        QCOMPARE(int(swOf(send(hx("00 87 03 9B 0C 7C 0A 82 08 0000000000000000 00")))), 0x6982);
+    }
+
+    void authenticationEndsWithTheSession() {
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        QCOMPARE(sendSw(kSelectPiv), std::uint16_t(0x9000));  // re-selecting keeps it
+        QVERIFY(piv()->managementKeyAuthenticated());
+        QCOMPARE(sendSw(kSelectOtp), std::uint16_t(0x9000));
+        QCOMPARE(sendSw(kSelectPiv), std::uint16_t(0x9000));
+        QVERIFY(!piv()->managementKeyAuthenticated());
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        key_->reset();
+        QCOMPARE(sendSw(kSelectPiv), std::uint16_t(0x9000));
+        QCOMPARE(int(sendSw("00 F4 3F FF 05 5C 03 5F C1 05")), 0x6982);
+    }
+
+    void replaceManagementKey() {
+        const Bytes newKey = hx("0102030405060708 1112131415161718 2122232425262728");
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        QCOMPARE(int(swOf(send(command(0x00, 0xF3, 0x9B, 0x00, Bytes(newKey.begin(), newKey.end() - 1))))),
+                 0x6700);
+        QCOMPARE(int(swOf(send(command(0x00, 0xF3, 0x9B, 0x00, newKey)))), 0x9000);
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x6982);
+        QCOMPARE(int(authenticate(newKey)), 0x9000);
+        QCOMPARE(QString::fromStdString(key_->state().at("piv.mgmtKey")), toHex(newKey));
+    }
+
+    // Object sizes: one command, a few, and the largest certificate the manager writes.
+    void putThenGetDataRoundTrip_data() {
+        QTest::addColumn<int>("certLength");
+        QTest::addColumn<QVector<int>>("getSws");
+        QTest::newRow("200-byte certificate, one command") << 200 << QVector<int>{0x9000};
+        QTest::newRow("1000-byte certificate, 244/249/249/249/27")
+            << 1000 << QVector<int>{0x6100, 0x6100, 0x61F5, 0x9000};
+        QTest::newRow("4087-byte certificate") << 4087 << QVector<int>(15, 0x6100) + QVector<int>{0x6104, 0x9000};
+    }
+    void putThenGetDataRoundTrip() {
+        QFETCH(int, certLength);
+        QFETCH(QVector<int>, getSws);
+        const Bytes tag = hx(kCertTag);
+        const Bytes object = certificateObject(std::size_t(certLength));
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        for (const auto sw : putObject(tag, object)) QCOMPARE(int(sw), 0x9000);
+        if (certLength == 1000) {
+            const auto& sent = key_->received();
+            QCOMPARE(sent[sent.size() - 1].size(), std::size_t(5 + 27));
+            QCOMPARE(sent[sent.size() - 5].size(), std::size_t(5 + 244));
+        }
+
+        std::vector<std::uint16_t> sws;
+        QCOMPARE(getObject(tag, &sws), object);
+        QCOMPARE(QVector<int>(sws.begin(), sws.end()), getSws);
+        QCOMPARE(QString::fromStdString(key_->state().at("piv.object.5FC105")), toHex(object));
+
+        // Readable without authentication, and in smaller pieces too.
+        QCOMPARE(sendSw(kSelectOtp), std::uint16_t(0x9000));
+        QCOMPARE(sendSw(kSelectPiv), std::uint16_t(0x9000));
+        Bytes answer = send(command(0x00, 0xCB, 0x3F, 0xFF, hx("5C 03") + tag, 0x10));
+        QCOMPARE(dataOf(answer), Bytes(object.begin(), object.begin() + 16));
+        const std::size_t left = object.size() - 16;
+        QCOMPARE(int(swOf(answer)), left == 0 ? 0x9000 : 0x6100 | int(left >= 256 ? 0 : left));
+    }
+
+    void brokenChainAndDelete() {
+        const Bytes tag = hx(kCertTag);
+        const Bytes object = certificateObject(300);
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        const Bytes data = hx("5C 03") + tag + object;
+        QCOMPARE(int(swOf(send(command(0x10, 0xDB, 0x3F, 0xFF, Bytes(data.begin(), data.begin() + 244))))), 0x9000);
+        QCOMPARE(int(sendSw("00 20 00 80")), 0x63C3);  // another command breaks the chain
+        QCOMPARE(int(swOf(send(command(0x00, 0xDB, 0x3F, 0xFF, Bytes(data.begin() + 244, data.end()))))), 0x6A80);
+        QCOMPARE(int(sendSw("00 CB 3F FF 05 5C 03 5F C1 05 00")), 0x6A82);
+
+        for (const auto sw : putObject(tag, object)) QCOMPARE(int(sw), 0x9000);
+        QCOMPARE(getObject(tag), object);
+        QCOMPARE(int(sendSw("00 F4 3F FF 04 5C 03 5F C1")), 0x6A80);  // tag list cut short
+        QCOMPARE(int(sendSw("00 F4 3F FF 05 5C 03 5F C1 05")), 0x9000);
+        QCOMPARE(int(sendSw("00 CB 3F FF 05 5C 03 5F C1 05 00")), 0x6A82);
+        QCOMPARE(int(sendSw("00 F4 3F FF 05 5C 03 5F C1 05")), 0x6A82);
+        QVERIFY(key_->state().count("piv.object.5FC105") == 0);
+    }
+
+    void malformedPutData_data() {
+        QTest::addColumn<QString>("p1p2");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("empty object is stored") << "3FFF" << "5C 03 5F C1 05 53 00" << 0x9000;
+        QTest::newRow("two-byte BER length") << "3FFF" << "5C 03 5F C1 05 53 81 02 AA BB" << 0x9000;
+        QTest::newRow("53 length runs past the data") << "3FFF" << "5C 03 5F C1 05 53 05 01 02" << 0x6A80;
+        QTest::newRow("bytes after the object") << "3FFF" << "5C 03 5F C1 05 53 01 00 FF" << 0x6A80;
+        QTest::newRow("no 53 container") << "3FFF" << "5C 03 5F C1 05 70 01 00" << 0x6A80;
+        QTest::newRow("length form 83") << "3FFF" << "5C 03 5F C1 05 53 83 00 00 01 00" << 0x6A80;
+        QTest::newRow("tag list of four bytes") << "3FFF" << "5C 04 5F C1 05 00 53 00" << 0x6A80;
+        QTest::newRow("tag list cut short") << "3FFF" << "5C 03 5F C1" << 0x6A80;
+        QTest::newRow("no tag list") << "3FFF" << "53 00" << 0x6A80;
+        QTest::newRow("not a PIV object") << "3FFF" << "5C 03 5F C2 05 53 00" << 0x6A80;
+        QTest::newRow("P1 P2 not the object space") << "3FFE" << "5C 03 5F C1 05 53 00" << 0x6A86;
+    }
+    void malformedPutData() {
+        QFETCH(QString, p1p2);
+        QFETCH(QString, data);
+        QFETCH(int, expected);
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        const Bytes p = hx(p1p2);
+        QCOMPARE(int(swOf(send(command(0x00, 0xDB, p[0], p[1], hx(data))))), expected);
+        QCOMPARE(key_->state().count("piv.object.5FC105") == 1, expected == 0x9000);
+    }
+
+    void importedKeySignsForItsCertificate_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("verifyPin");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("9A after VERIFY") << 0x9A << true << 0x9000;
+        QTest::newRow("9C after VERIFY") << 0x9C << true << 0x9000;
+        QTest::newRow("9D after VERIFY") << 0x9D << true << 0x9000;
+        QTest::newRow("9E needs no PIN") << 0x9E << false << 0x9000;
+        QTest::newRow("9A without PIN") << 0x9A << false << 0x6982;
+    }
+    void importedKeySignsForItsCertificate() {
+        QFETCH(int, slot);
+        QFETCH(bool, verifyPin);
+        QFETCH(int, expected);
+        Pkey pkey(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", std::size_t(2048)));
+        QVERIFY(pkey);
+        const Bytes n = bnParam(pkey.get(), OSSL_PKEY_PARAM_RSA_N);
+        const Bytes d = bnParam(pkey.get(), OSSL_PKEY_PARAM_RSA_D);
+        const auto ref = std::uint8_t(slot);
+
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        // An unknown component tag is refused once the chain is complete.
+        QCOMPARE(importComponent(ref, 0x03, n), std::make_pair(std::uint16_t(0x9000), std::uint16_t(0x6A80)));
+        QCOMPARE(importComponent(ref, 0x01, n), std::make_pair(std::uint16_t(0x9000), std::uint16_t(0x9000)));
+        QCOMPARE(importComponent(ref, 0x02, d), std::make_pair(std::uint16_t(0x9000), std::uint16_t(0x9000)));
+        const auto state = key_->state();
+        const QString prefix = QString("piv.key.%1.").arg(QString::number(slot, 16).toUpper());
+        QCOMPARE(QString::fromStdString(state.at((prefix + "modulus").toStdString())), toHex(n));
+        QCOMPARE(QString::fromStdString(state.at((prefix + "exponent").toStdString())), toHex(d));
+
+        if (verifyPin) QCOMPARE(int(sendSw("00 20 00 80 08 {PIN}")), 0x9000);
+        Bytes block(256);
+        RAND_bytes(block.data(), int(block.size()));
+        block[0] = 0x00;  // below the modulus
+        std::uint16_t sw = 0;
+        const Bytes answer = signRaw(ref, block, &sw);
+        if (expected != 0x9000) {
+            QCOMPARE(int(sw), expected);
+            return;
+        }
+        QCOMPARE(int(sw), 0x6108);  // 264 bytes: 256 now, 8 waiting
+        QCOMPARE(answer.size(), std::size_t(264));
+        QCOMPARE(Bytes(answer.begin(), answer.begin() + 8), hx("7C 82 01 04 82 82 01 00"));
+        QCOMPARE(rsaPublicRaw(pkey.get(), Bytes(answer.begin() + 8, answer.end())), block);
+
+        // Another slot holds no key.
+        const std::uint8_t other = ref == 0x9E ? 0x9A : 0x9E;
+        if (!verifyPin) QCOMPARE(int(sendSw("00 20 00 80 08 {PIN}")), 0x9000);
+        signRaw(other, block, &sw);
+        QCOMPARE(int(sw), 0x6A80);
+    }
+
+    void stateSurvivesSaveAndLoad() {
+        const Bytes newKey = hx("A1A2A3A4A5A6A7A8 B1B2B3B4B5B6B7B8 C1C2C3C4C5C6C7C8");
+        const Bytes object = certificateObject(700);
+        Pkey pkey(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", std::size_t(2048)));
+        QVERIFY(pkey);
+        QCOMPARE(int(sendSw("00 24 00 80 10 {PIN}{NEWPIN}")), 0x9000);
+        QCOMPARE(int(sendSw("00 24 00 81 10 {BADPUK}{NEWPUK}")), 0x63C2);
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        for (const auto sw : putObject(hx("5F C1 0A"), object)) QCOMPARE(int(sw), 0x9000);
+        QCOMPARE(importComponent(0x9C, 0x01, bnParam(pkey.get(), OSSL_PKEY_PARAM_RSA_N)).second,
+                 std::uint16_t(0x9000));
+        QCOMPARE(importComponent(0x9C, 0x02, bnParam(pkey.get(), OSSL_PKEY_PARAM_RSA_D)).second,
+                 std::uint16_t(0x9000));
+        QCOMPARE(int(swOf(send(command(0x00, 0xF3, 0x9B, 0x00, newKey)))), 0x9000);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string path = dir.filePath("key.state").toStdString();
+        QVERIFY(key_->saveState(path));
+        const auto saved = key_->state();
+        QCOMPARE(saved.at("piv.pin"), toHex(padded(kNewPin)).toStdString());
+        QCOMPARE(saved.at("piv.pinTries"), std::string("3"));
+        QCOMPARE(saved.at("piv.pukTries"), std::string("2"));
+        QCOMPARE(saved.at("piv.puk"), toHex(padded(buildsettings::kDefaultPivPuk)).toStdString());
+
+        key_ = sim::makeSimulatedKey();
+        QVERIFY(key_->loadState(path));
+        QCOMPARE(key_->state(), saved);
+        QCOMPARE(sendSw(kSelectPiv), std::uint16_t(0x9000));
+        QCOMPARE(int(sendSw("00 20 00 80")), 0x63C3);
+        QCOMPARE(int(sendSw("00 20 00 80 08 {NEWPIN}")), 0x9000);
+        QCOMPARE(getObject(hx("5F C1 0A")), object);
+        QCOMPARE(int(authenticate(newKey)), 0x9000);
+        Bytes block(256, 0x11);
+        block[0] = 0x00;
+        std::uint16_t sw = 0;
+        const Bytes answer = signRaw(0x9C, block, &sw);
+        QCOMPARE(answer.size(), std::size_t(264));
+        QCOMPARE(rsaPublicRaw(pkey.get(), Bytes(answer.begin() + 8, answer.end())), block);
+    }
+
+    // Values that do not parse leave the factory ones; an absent object stays absent.
+    void stateWithBadValuesKeepsFactory() {
+        sim::StateMap bad{{"piv.pinTries", "9"},        {"piv.pin", "31323Z"},
+                          {"piv.mgmtKey", "0011"},      {"piv.object.5FC1", "5300"},
+                          {"piv.object.5FC105", "53"},  {"piv.key.9B.modulus", "00"},
+                          {"piv.key.9A.modulus", "00"}, {"piv.pukTries", "x"}};
+        key_->setState(bad);
+        QCOMPARE(sendSw(kSelectPiv), std::uint16_t(0x9000));
+        QCOMPARE(int(sendSw("00 20 00 80")), 0x63C3);
+        QCOMPARE(int(sendSw("00 20 00 80 08 {PIN}")), 0x9000);
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        const auto state = key_->state();
+        QCOMPARE(state.at("piv.object.5FC105"), std::string("53"));  // stored as written; not judged
+        QCOMPARE(state.count("piv.key.9A.modulus"), std::size_t(0));
+        QCOMPARE(state.at("piv.pukTries"), std::string("3"));
+    }
+
+    void forcedStatusWords() {
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        piv()->forceStatus(0xDB, 0x6A80, 1);
+        const QString put = "00 DB 3F FF 07 5C 03 5F C1 05 53 00";
+        QCOMPARE(int(sendSw(put)), 0x9000);
+        QCOMPARE(int(sendSw(put)), 0x6A80);
+        QCOMPARE(int(sendSw(put)), 0x9000);
+        piv()->forceStatus(0xA4, 0x6A82);
+        QCOMPARE(int(sendSw(kSelectPiv)), 0x6A82);
+        QCOMPARE(int(sendSw(kSelectPiv)), 0x9000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSimPiv)
+#include "tst_sim_piv.moc"
