@@ -1,5 +1,7 @@
 #include "SimulatedKey.h"
 
+#include <openssl/crypto.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -43,7 +45,12 @@ SimulatedKey::SimulatedKey(KeyIdentity identity) : identity_(std::move(identity)
     addApplet(std::make_unique<DeviceInfoApplet>(identity_));
 }
 
-SimulatedKey::~SimulatedKey() = default;
+SimulatedKey::~SimulatedKey() { clearReceived(); }
+
+void SimulatedKey::clearReceived() {
+    for (auto& command : received_) OPENSSL_cleanse(command.data(), command.size());
+    received_.clear();
+}
 
 void SimulatedKey::addApplet(std::unique_ptr<SimApplet> applet) { applets_.push_back(std::move(applet)); }
 

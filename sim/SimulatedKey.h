@@ -46,7 +46,8 @@ public:
 
     // Every command received, in order, for byte-exact tests.
     const std::vector<Bytes>& received() const { return received_; }
-    void clearReceived() { received_.clear(); }
+    // The record may hold PINs and keys: it is wiped, not just dropped.
+    void clearReceived();
 
     // State of the key and of every application, to and from a "name value" text file.
     StateMap state() const;

@@ -1,7 +1,7 @@
 #include "SimOtpApplet.h"
 
 #include "BuildSettings.h"
-#include "Secure.h"
+#include "SecureWipe.h"
 #include "SimHex.h"
 
 #include <openssl/crypto.h>

@@ -1,6 +1,6 @@
 #include "SimCommandChain.h"
 
-#include "Secure.h"
+#include "SecureWipe.h"
 
 namespace sim {
 

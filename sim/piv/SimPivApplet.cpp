@@ -1,7 +1,7 @@
 #include "SimPivApplet.h"
 
 #include "BuildSettings.h"
-#include "Secure.h"
+#include "SecureWipe.h"
 #include "SimByteCursor.h"
 #include "SimHex.h"
 #include "SimPivCrypto.h"

@@ -1,6 +1,6 @@
 #include "SimReferenceData.h"
 
-#include "Secure.h"
+#include "SecureWipe.h"
 #include "SimHex.h"
 
 #include <openssl/crypto.h>
