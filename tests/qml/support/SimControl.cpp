@@ -2,6 +2,7 @@
 
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
+#include "SimOtpApplet.h"
 
 #include <QQmlContext>
 
@@ -53,4 +54,27 @@ void SimControl::startService() { pcsc_->startService(); }
 
 sim::SimulatedKey* SimControl::key(int index) const {
     return index >= 0 && index <= 1 ? keys_[index].get() : nullptr;
+}
+
+QString SimControl::keyState(int index, const QString& name) const {
+    const sim::SimulatedKey* k = key(index);
+    if (!k) return {};
+    const sim::StateMap state = k->state();
+    const auto it = state.find(name.toStdString());
+    return it == state.end() ? QString() : QString::fromStdString(it->second);
+}
+
+void SimControl::setKeyState(int index, const QString& name, const QString& value) {
+    sim::SimulatedKey* k = key(index);
+    if (!k) return;
+    sim::StateMap state = k->state();
+    state[name.toStdString()] = value.toStdString();
+    k->setState(state);
+}
+
+void SimControl::forceOtpStatus(int index, int ins, int statusWord) {
+    sim::SimulatedKey* k = key(index);
+    if (!k) return;
+    if (auto* otp = k->applet<sim::SimOtpApplet>())
+        otp->forceStatus(static_cast<std::uint8_t>(ins), static_cast<std::uint16_t>(statusWord));
 }

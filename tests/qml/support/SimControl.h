@@ -33,6 +33,15 @@ public:
     Q_INVOKABLE void startService();
     // Key in reader slot `index`, for tests that look inside it.
     sim::SimulatedKey* key(int index) const;
+    // One value of the saved state of the key in slot `index` (names as in the state file,
+    // e.g. "piv.pinTries", "otp.secret"); empty when the name or the key is absent.
+    Q_INVOKABLE QString keyState(int index, const QString& name) const;
+    // Sets one value of that state, keeping every other value (e.g. a certificate object
+    // "piv.object.5FC105").
+    Q_INVOKABLE void setKeyState(int index, const QString& name, const QString& value);
+    // The OTP application of the key in slot `index` answers its next command with
+    // instruction `ins` with `statusWord` instead of carrying it out.
+    Q_INVOKABLE void forceOtpStatus(int index, int ins, int statusWord);
 
 private:
     QQmlContext* context_;

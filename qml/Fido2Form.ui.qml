@@ -1,0 +1,243 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// FIDO2 page: the authenticator's PIN state with the way to the PIN page, and the reset.
+Page {
+    id: fido2Form
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property alias backButton: backButton
+    property alias fido2PinText: fido2PinText
+    property alias changeFido2PinButton: changeFido2PinButton
+    property alias resetFidoButton: resetFidoButton
+    property alias accessDeniedError: accessDeniedError
+    property alias deviceResetSuccess: deviceResetSuccess
+    property alias deviceResetError: deviceResetError
+    property alias noPinRetryError: noPinRetryError
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "FIDO2"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            text: "Home/FIDO2"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        id: pinHeading
+        objectName: "pinHeading"
+        x: 150
+        y: 170
+        width: 154
+        height: 19
+        text: "FIDO2 PIN"
+        font.pixelSize: 15
+        color: "#055b86"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Label {
+        id: fido2PinText
+        objectName: "fido2PinText"
+        x: 150
+        y: 195
+        width: 154
+        height: 13
+        text: "No PIN is set"
+        font.pixelSize: 10
+        color: "#666666"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Button {
+        id: changeFido2PinButton
+        objectName: "changeFido2PinButton"
+        x: 150
+        y: 217
+        width: 154
+        height: 40
+        text: "Change PIN"
+        font.pointSize: 9
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+
+        contentItem: Text {
+            objectName: "changeFido2PinButtonText"
+            text: changeFido2PinButton.text
+            font: changeFido2PinButton.font
+            color: "#ffffff"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+
+    ToolSeparator {
+        id: separator
+        objectName: "separator"
+        x: 359
+        y: 141
+        width: 25
+        height: 141
+    }
+
+    Label {
+        id: resetHeading
+        objectName: "resetHeading"
+        x: 441
+        y: 170
+        width: 154
+        height: 19
+        text: "Reset"
+        font.pixelSize: 15
+        color: "#055b86"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Label {
+        id: resetText
+        objectName: "resetText"
+        x: 441
+        y: 195
+        width: 154
+        height: 13
+        text: "Restore defaults"
+        font.pixelSize: 10
+        color: "#666666"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Button {
+        id: resetFidoButton
+        objectName: "resetFidoButton"
+        x: 441
+        y: 217
+        width: 154
+        height: 40
+        text: "Reset FIDO"
+        font.pointSize: 9
+        font.bold: false
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+
+        contentItem: Text {
+            objectName: "resetFidoButtonText"
+            text: resetFidoButton.text
+            font: resetFidoButton.font
+            color: "#ffffff"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+
+    Popup {
+        id: accessDeniedError
+        objectName: "accessDeniedError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "accessDeniedErrorText"
+            text: "Access error. Try re-starting application\nwith \"Run as administrator\" option"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: deviceResetSuccess
+        objectName: "deviceResetSuccess"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "deviceResetSuccessText"
+            text: "FIDO token has been reset successfully"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: deviceResetError
+        objectName: "deviceResetError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "deviceResetErrorText"
+            text: "FIDO token reset failed"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: noPinRetryError
+        objectName: "noPinRetryError"
+        x: 100
+        y: 25
+        width: 515
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "noPinRetryErrorText"
+            text: "PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+}

@@ -1,0 +1,233 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// FIDO2 PIN page: current PIN (only when one is set), new PIN and its confirmation.
+Page {
+    id: fido2PinChangeForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property alias backButton: backButton
+    property alias currentPinTitle: currentPinTitle
+    property alias currentPinField: currentPinField
+    property alias newPinField: newPinField
+    property alias confirmNewPinField: confirmNewPinField
+    property alias finishButton: finishButton
+    property alias popupPinTooShortError: popupPinTooShortError
+    property alias popupPinMatchError: popupPinMatchError
+    property alias popupPinChangeSuccess: popupPinChangeSuccess
+    property alias popupPinChangeError: popupPinChangeError
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "Change FIDO2 PIN"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            text: "Home/FIDO2/Change PIN"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        id: currentPinTitle
+        objectName: "currentPinTitle"
+        x: 31
+        y: 132
+        width: 125
+        height: 17
+        text: "Current PIN"
+        font.pointSize: 10
+        color: "#666666"
+        horizontalAlignment: Text.AlignRight
+    }
+
+    Label {
+        id: newPinTitle
+        objectName: "newPinTitle"
+        x: 39
+        y: 172
+        width: 117
+        height: 14
+        text: "New PIN"
+        font.pointSize: 10
+        color: "#666666"
+        horizontalAlignment: Text.AlignRight
+    }
+
+    Label {
+        id: confirmNewPinTitle
+        objectName: "confirmNewPinTitle"
+        x: 39
+        y: 210
+        width: 117
+        height: 15
+        text: "Confirm new PIN"
+        font.pointSize: 10
+        color: "#666666"
+        horizontalAlignment: Text.AlignRight
+    }
+
+    TextField {
+        id: currentPinField
+        objectName: "currentPinField"
+        x: 173
+        y: 118
+        width: 529
+        height: 44
+        placeholderText: "Text Field"
+        font.pointSize: 10
+        maximumLength: 32
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
+    }
+
+    TextField {
+        id: newPinField
+        objectName: "newPinField"
+        x: 173
+        y: 162
+        width: 529
+        height: 44
+        placeholderText: "Text Field"
+        font.pointSize: 10
+        maximumLength: 32
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
+    }
+
+    TextField {
+        id: confirmNewPinField
+        objectName: "confirmNewPinField"
+        x: 173
+        y: 202
+        width: 529
+        height: 44
+        placeholderText: "Text Field"
+        font.pointSize: 10
+        maximumLength: 32
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
+    }
+
+    Button {
+        id: finishButton
+        objectName: "finishButton"
+        x: 595
+        y: 289
+        width: 107
+        height: 44
+        text: "Change PIN"
+        highlighted: true
+        flat: false
+        enabled: false
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+
+    Popup {
+        id: popupPinTooShortError
+        objectName: "popupPinTooShortError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupPinTooShortErrorText"
+            text: "Error new PIN is short\nFIDO2 PIN has to be at least 4 digits"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupPinMatchError
+        objectName: "popupPinMatchError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupPinMatchErrorText"
+            text: "New PINs do not match"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupPinChangeSuccess
+        objectName: "popupPinChangeSuccess"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupPinChangeSuccessText"
+            text: "PIN changed successfully"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupPinChangeError
+        objectName: "popupPinChangeError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupPinChangeErrorText"
+            text: "PIN change error"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+}

@@ -1,0 +1,176 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// OATH-OTP page: one masked field for the new secret as hexadecimal text.
+Page {
+    id: otpForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 11
+    font.preferShaping: true
+
+    property alias backButton: backButton
+    property alias secretKey: secretKey
+    property alias finishButton: finishButton
+    property alias popupInputError: popupInputError
+    property alias popupKeyLengthError: popupKeyLengthError
+    property alias popupTokenUpdateError: popupTokenUpdateError
+    property alias popupUpdateSuccess: popupUpdateSuccess
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "OATH-OTP"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            text: "Home/OTP"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        id: secretKeyLabel
+        objectName: "secretKeyLabel"
+        x: 30
+        y: 169
+        width: 105
+        height: 16
+        text: "Secret Key (hex)"
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    TextField {
+        id: secretKey
+        objectName: "secretKey"
+        x: 145
+        y: 156
+        width: 557
+        height: 44
+        placeholderText: "OTP Secret Key"
+        font.pointSize: 10
+        color: "#666666"
+        maximumLength: 64
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]+/ }
+    }
+
+    Button {
+        id: finishButton
+        objectName: "finishButton"
+        x: 613
+        y: 289
+        width: 89
+        height: 44
+        text: "Finish"
+        highlighted: true
+        flat: false
+        enabled: false
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+
+    Popup {
+        id: popupInputError
+        objectName: "popupInputError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupInputErrorText"
+            text: "Secret Key input should have even\nnumber of characters"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupKeyLengthError
+        objectName: "popupKeyLengthError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupKeyLengthErrorText"
+            text: "Secret Key should be at least 16 bytes\n(32 characters)"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupTokenUpdateError
+        objectName: "popupTokenUpdateError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupTokenUpdateErrorText"
+            text: "Error updating key on token"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupUpdateSuccess
+        objectName: "popupUpdateSuccess"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupUpdateSuccessText"
+            text: "Key updated on token"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+}

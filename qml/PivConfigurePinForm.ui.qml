@@ -1,0 +1,185 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// Choice between the PIN, PUK and management-key changes; shows the PIN tries left.
+Page {
+    id: pivConfigurePinForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property string retriesLeftString
+
+    property alias backButton: backButton
+    property alias changePinButton: changePinButton
+    property alias changePukButton: changePukButton
+    property alias managementKeyButton: managementKeyButton
+    property alias pinText: pinText
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "Configure PINs"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            width: 68
+            height: 26
+            text: "Home/PIV/Configure PINs"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        id: pinHeading
+        objectName: "pinHeading"
+        x: 33
+        y: 170
+        width: 180
+        height: 19
+        text: "PIN"
+        font.pixelSize: 15
+        color: "#055b86"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Label {
+        id: pinText
+        objectName: "pinText"
+        x: 33
+        y: 195
+        width: 180
+        height: 13
+        text: retriesLeftString
+        font.pixelSize: 10
+        color: "#666666"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Button {
+        id: changePinButton
+        objectName: "changePinButton"
+        x: 33
+        y: 217
+        width: 180
+        height: 40
+        text: "Change PIN"
+        font.pointSize: 9
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+        Material.foreground: "#ffffff"
+    }
+
+    ToolSeparator {
+        id: firstSeparator
+        objectName: "firstSeparator"
+        x: 236
+        y: 141
+        width: 25
+        height: 141
+    }
+
+    Label {
+        id: pukHeading
+        objectName: "pukHeading"
+        x: 286
+        y: 170
+        width: 180
+        height: 19
+        text: "PUK"
+        font.pixelSize: 15
+        color: "#055b86"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Label {
+        id: pukSubText
+        objectName: "pukSubText"
+        x: 286
+        y: 195
+        width: 180
+        height: 13
+        text: "PIN Unlock Key"
+        font.pixelSize: 10
+        color: "#666666"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Button {
+        id: changePukButton
+        objectName: "changePukButton"
+        x: 285
+        y: 217
+        width: 180
+        height: 40
+        text: "Change PUK"
+        font.pointSize: 9
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+        Material.foreground: "#ffffff"
+    }
+
+    ToolSeparator {
+        id: secondSeparator
+        objectName: "secondSeparator"
+        x: 489
+        y: 141
+        width: 25
+        height: 141
+    }
+
+    Label {
+        id: managementKeyHeading
+        objectName: "managementKeyHeading"
+        x: 541
+        y: 170
+        width: 180
+        height: 19
+        text: "Management Key"
+        font.pixelSize: 15
+        color: "#055b86"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Button {
+        id: managementKeyButton
+        objectName: "managementKeyButton"
+        x: 540
+        y: 217
+        width: 180
+        height: 40
+        text: "Change Management Key"
+        font.pointSize: 9
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+        Material.foreground: "#ffffff"
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+}

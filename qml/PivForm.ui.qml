@@ -1,0 +1,146 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// PIV start page: the way to the PIN settings and to the slot certificates.
+Page {
+    id: pivForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property alias backButton: backButton
+    property alias configurePinButton: configurePinButton
+    property alias configureCertificatesButton: configureCertificatesButton
+    property alias certificateText: certificateText
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "PIV"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            width: 68
+            height: 26
+            text: "Home/PIV"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        id: pinHeading
+        objectName: "pinHeading"
+        x: 150
+        y: 170
+        width: 154
+        height: 19
+        text: "PIN Management"
+        font.pixelSize: 15
+        color: "#055b86"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Label {
+        id: pinSubText
+        objectName: "pinSubText"
+        x: 150
+        y: 195
+        width: 154
+        height: 13
+        text: "PIN, PUK"
+        font.pixelSize: 10
+        color: "#666666"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Button {
+        id: configurePinButton
+        objectName: "configurePinButton"
+        x: 150
+        y: 217
+        width: 154
+        height: 40
+        text: "Configure PINs"
+        font.pointSize: 9
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+        Material.foreground: "#ffffff"
+    }
+
+    ToolSeparator {
+        id: separator
+        objectName: "separator"
+        x: 359
+        y: 141
+        width: 25
+        height: 141
+    }
+
+    Label {
+        id: certificatesHeading
+        objectName: "certificatesHeading"
+        x: 441
+        y: 170
+        width: 154
+        height: 19
+        text: "Certificates"
+        font.pixelSize: 15
+        color: "#055b86"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Label {
+        id: certificateText
+        objectName: "certificateText"
+        x: 441
+        y: 195
+        width: 154
+        height: 13
+        text: "No certificates loaded"
+        font.pixelSize: 10
+        color: "#666666"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Button {
+        id: configureCertificatesButton
+        objectName: "configureCertificatesButton"
+        x: 441
+        y: 217
+        width: 154
+        height: 40
+        text: "Configure Certificates"
+        font.pointSize: 9
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+        Material.foreground: "#ffffff"
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+}

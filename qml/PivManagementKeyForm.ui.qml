@@ -1,0 +1,222 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// Change of the card management key: current key and new key, 48 hexadecimal digits
+// each; the new key can be generated and stays readable so that it can be saved.
+Page {
+    id: pivManagementKeyForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property alias backButton: backButton
+    property alias currentKeyField: currentKeyField
+    property alias useDefaultCheckBox: useDefaultCheckBox
+    property alias newKeyField: newKeyField
+    property alias generateButton: generateButton
+    property alias finishButton: finishButton
+    property alias popupKeyTooShortError: popupKeyTooShortError
+    property alias popupChangeKeySuccess: popupChangeKeySuccess
+    property alias popupChangeKeyFailed: popupChangeKeyFailed
+    property alias popupGenerateKeyMessage: popupGenerateKeyMessage
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "Change Management Key"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            width: 68
+            height: 26
+            text: "Home/PIV/Configure PINs/Change Management Key"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        id: currentKeyLabel
+        objectName: "currentKeyLabel"
+        x: 31
+        y: 132
+        width: 125
+        height: 17
+        text: "Current Key"
+        horizontalAlignment: Text.AlignRight
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    Label {
+        id: newKeyLabel
+        objectName: "newKeyLabel"
+        x: 39
+        y: 172
+        width: 117
+        height: 14
+        text: "New Key (hex)"
+        horizontalAlignment: Text.AlignRight
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    TextField {
+        id: currentKeyField
+        objectName: "currentKeyField"
+        x: 173
+        y: 118
+        width: 350
+        height: 44
+        maximumLength: 48
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]+/ }
+    }
+
+    CheckBox {
+        id: useDefaultCheckBox
+        objectName: "useDefaultCheckBox"
+        x: 550
+        y: 118
+        text: "Use default"
+        tristate: false
+        checked: false
+    }
+
+    TextField {
+        id: newKeyField
+        objectName: "newKeyField"
+        x: 173
+        y: 162
+        width: 350
+        height: 44
+        maximumLength: 48
+        selectByMouse: true
+        validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]+/ }
+    }
+
+    Button {
+        id: generateButton
+        objectName: "generateButton"
+        x: 558
+        y: 163
+        text: "Generate"
+        Material.background: "#e2183d"
+    }
+
+    Button {
+        id: finishButton
+        objectName: "finishButton"
+        x: 595
+        y: 289
+        width: 107
+        height: 44
+        text: "Change Key"
+        highlighted: true
+        enabled: false
+        Material.background: "#e2183d"
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+
+    Popup {
+        id: popupKeyTooShortError
+        objectName: "popupKeyTooShortError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupKeyTooShortErrorText"
+            text: "Error Key is short\nManagement Key has to be at least 48 hex digits"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupChangeKeySuccess
+        objectName: "popupChangeKeySuccess"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupChangeKeySuccessText"
+            text: "Management key changed successfully"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupChangeKeyFailed
+        objectName: "popupChangeKeyFailed"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupChangeKeyFailedText"
+            text: "Management key change failed"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupGenerateKeyMessage
+        objectName: "popupGenerateKeyMessage"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupGenerateKeyMessageText"
+            text: "Be sure to save generated key before\nclicking \"Change Key\" button"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Checks the new PIN (at least 6 digits, confirmed) and asks the key to change it. The
+// key itself checks the current PIN.
+PivPinChangeForm {
+    id: pivPinChange
+    objectName: "pivPinChange"
+
+    function finish() {
+        console.debug("pivPinChangeForm finish")
+        var currentPin = useDefaultCheckBox.checked ? buildSettings.defaultPivPin : currentPinField.text
+        var newPin = newPinField.text
+        if (newPin.length < 6) {
+            popupPinTooShortError.open()
+            return
+        }
+        if (newPin !== confirmNewPinField.text) {
+            popupPinMatchError.open()
+            return
+        }
+        console.debug("changing PIN")
+        if (qmlCppBridge.changePivPin(currentPin, newPin) === 0) {
+            popupChangePinSuccess.open()
+            currentPinField.text = ""
+            newPinField.text = ""
+            confirmNewPinField.text = ""
+            useDefaultCheckBox.checked = false
+            finishButton.enabled = false
+        } else {
+            popupChangePinFailed.open()
+        }
+    }
+
+    useDefaultCheckBox.onCheckedChanged: {
+        if (useDefaultCheckBox.checked) {
+            currentPinField.text = ""
+            currentPinField.enabled = false
+            currentPinField.placeholderText = "Default PIN"
+        } else {
+            currentPinField.enabled = true
+            currentPinField.placeholderText = ""
+        }
+    }
+
+    newPinField.onTextChanged: finishButton.enabled = true
+    confirmNewPinField.onTextChanged: finishButton.enabled = true
+    finishButton.onClicked: finish()
+
+    backButton.onClicked: {
+        console.debug("backButton clicked")
+        pivPinChange.StackView.view.pop()
+    }
+}

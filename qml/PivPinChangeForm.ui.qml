@@ -1,0 +1,237 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// Change of the PIV PIN: current, new and confirmed PIN, at most 8 digits each.
+Page {
+    id: pivPinChangeForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property alias backButton: backButton
+    property alias currentPinField: currentPinField
+    property alias useDefaultCheckBox: useDefaultCheckBox
+    property alias newPinField: newPinField
+    property alias confirmNewPinField: confirmNewPinField
+    property alias finishButton: finishButton
+    property alias popupPinTooShortError: popupPinTooShortError
+    property alias popupPinMatchError: popupPinMatchError
+    property alias popupChangePinSuccess: popupChangePinSuccess
+    property alias popupChangePinFailed: popupChangePinFailed
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "Change PIN"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            width: 68
+            height: 26
+            text: "Home/PIV/Configure PINs/PIN"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        id: currentPinLabel
+        objectName: "currentPinLabel"
+        x: 31
+        y: 132
+        width: 125
+        height: 17
+        text: "Current PIN"
+        horizontalAlignment: Text.AlignRight
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    Label {
+        id: newPinLabel
+        objectName: "newPinLabel"
+        x: 39
+        y: 172
+        width: 117
+        height: 14
+        text: "New PIN"
+        horizontalAlignment: Text.AlignRight
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    Label {
+        id: confirmNewPinLabel
+        objectName: "confirmNewPinLabel"
+        x: 39
+        y: 210
+        width: 117
+        height: 15
+        text: "Confirm new PIN"
+        horizontalAlignment: Text.AlignRight
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    TextField {
+        id: currentPinField
+        objectName: "currentPinField"
+        x: 173
+        y: 118
+        width: 315
+        height: 44
+        maximumLength: 8
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
+    }
+
+    CheckBox {
+        id: useDefaultCheckBox
+        objectName: "useDefaultCheckBox"
+        x: 503
+        y: 118
+        text: "Use default"
+        tristate: false
+        checked: false
+    }
+
+    TextField {
+        id: newPinField
+        objectName: "newPinField"
+        x: 173
+        y: 162
+        width: 315
+        height: 44
+        maximumLength: 8
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
+    }
+
+    TextField {
+        id: confirmNewPinField
+        objectName: "confirmNewPinField"
+        x: 173
+        y: 202
+        width: 315
+        height: 44
+        maximumLength: 8
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
+    }
+
+    Button {
+        id: finishButton
+        objectName: "finishButton"
+        x: 595
+        y: 289
+        width: 107
+        height: 44
+        text: "Change PIN"
+        highlighted: true
+        enabled: false
+        Material.background: "#e2183d"
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+
+    Popup {
+        id: popupPinTooShortError
+        objectName: "popupPinTooShortError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupPinTooShortErrorText"
+            text: "Error new PIN is short\nPIV PIN has to be at least 6 digits"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupPinMatchError
+        objectName: "popupPinMatchError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupPinMatchErrorText"
+            text: "New PINs do not match"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupChangePinSuccess
+        objectName: "popupChangePinSuccess"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupChangePinSuccessText"
+            text: "PIN changed successfully"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupChangePinFailed
+        objectName: "popupChangePinFailed"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupChangePinFailedText"
+            text: "PIN change failed"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Checks the new PUK (at least 6 digits, confirmed) and asks the key to change it. The
+// key itself checks the current PUK.
+PivPukChangeForm {
+    id: pivPukChange
+    objectName: "pivPukChange"
+
+    function finish() {
+        console.debug("pivPukChangeForm finish")
+        var currentPuk = useDefaultCheckBox.checked ? buildSettings.defaultPivPuk : currentPukField.text
+        var newPuk = newPukField.text
+        if (newPuk.length < 6) {
+            popupPukTooShortError.open()
+            return
+        }
+        if (newPuk !== confirmNewPukField.text) {
+            popupPukMatchError.open()
+            return
+        }
+        console.debug("changing PUK")
+        if (qmlCppBridge.changePivPuk(currentPuk, newPuk) === 0) {
+            popupChangePukSuccess.open()
+            currentPukField.text = ""
+            newPukField.text = ""
+            confirmNewPukField.text = ""
+            useDefaultCheckBox.checked = false
+            finishButton.enabled = false
+        } else {
+            popupChangePukFailed.open()
+        }
+    }
+
+    useDefaultCheckBox.onCheckedChanged: {
+        if (useDefaultCheckBox.checked) {
+            currentPukField.text = ""
+            currentPukField.enabled = false
+            currentPukField.placeholderText = "Default PUK"
+        } else {
+            currentPukField.enabled = true
+            currentPukField.placeholderText = ""
+        }
+    }
+
+    newPukField.onTextChanged: finishButton.enabled = true
+    confirmNewPukField.onTextChanged: finishButton.enabled = true
+    finishButton.onClicked: finish()
+
+    backButton.onClicked: {
+        console.debug("backButton clicked")
+        pivPukChange.StackView.view.pop()
+    }
+}

@@ -1,0 +1,237 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// Change of the PIV PUK: current, new and confirmed PUK, at most 8 digits each.
+Page {
+    id: pivPukChangeForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property alias backButton: backButton
+    property alias currentPukField: currentPukField
+    property alias useDefaultCheckBox: useDefaultCheckBox
+    property alias newPukField: newPukField
+    property alias confirmNewPukField: confirmNewPukField
+    property alias finishButton: finishButton
+    property alias popupPukTooShortError: popupPukTooShortError
+    property alias popupPukMatchError: popupPukMatchError
+    property alias popupChangePukSuccess: popupChangePukSuccess
+    property alias popupChangePukFailed: popupChangePukFailed
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "Change PUK"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            width: 68
+            height: 26
+            text: "Home/PIV/Configure PINs/PUK"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        id: currentPukLabel
+        objectName: "currentPukLabel"
+        x: 31
+        y: 132
+        width: 125
+        height: 17
+        text: "Current PUK"
+        horizontalAlignment: Text.AlignRight
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    Label {
+        id: newPukLabel
+        objectName: "newPukLabel"
+        x: 39
+        y: 172
+        width: 117
+        height: 14
+        text: "New PUK"
+        horizontalAlignment: Text.AlignRight
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    Label {
+        id: confirmNewPukLabel
+        objectName: "confirmNewPukLabel"
+        x: 39
+        y: 210
+        width: 117
+        height: 15
+        text: "Confirm new PUK"
+        horizontalAlignment: Text.AlignRight
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    TextField {
+        id: currentPukField
+        objectName: "currentPukField"
+        x: 173
+        y: 118
+        width: 315
+        height: 44
+        maximumLength: 8
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
+    }
+
+    CheckBox {
+        id: useDefaultCheckBox
+        objectName: "useDefaultCheckBox"
+        x: 503
+        y: 118
+        text: "Use default"
+        tristate: false
+        checked: false
+    }
+
+    TextField {
+        id: newPukField
+        objectName: "newPukField"
+        x: 173
+        y: 162
+        width: 315
+        height: 44
+        maximumLength: 8
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
+    }
+
+    TextField {
+        id: confirmNewPukField
+        objectName: "confirmNewPukField"
+        x: 173
+        y: 202
+        width: 315
+        height: 44
+        maximumLength: 8
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
+    }
+
+    Button {
+        id: finishButton
+        objectName: "finishButton"
+        x: 595
+        y: 289
+        width: 107
+        height: 44
+        text: "Change PUK"
+        highlighted: true
+        enabled: false
+        Material.background: "#e2183d"
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+
+    Popup {
+        id: popupPukTooShortError
+        objectName: "popupPukTooShortError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupPukTooShortErrorText"
+            text: "Error new PUK is short\nPIV PUK has to be at least 6 digits"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupPukMatchError
+        objectName: "popupPukMatchError"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupPukMatchErrorText"
+            text: "New PUKs do not match"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupChangePukSuccess
+        objectName: "popupChangePukSuccess"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupChangePukSuccessText"
+            text: "PUK changed successfully"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: popupChangePukFailed
+        objectName: "popupChangePukFailed"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            objectName: "popupChangePukFailedText"
+            text: "PUK change failed"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+}

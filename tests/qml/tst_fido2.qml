@@ -1,0 +1,349 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+
+// The FIDO2 page and the FIDO2 PIN page in the main window, on one simulated key whose
+// FIDO2 side is a software authenticator, reached as a user does: Applications > FIDO2.
+TestCase {
+    id: test
+    name: "Fido2Screens"
+    when: windowShown
+
+    property var win: null
+
+    readonly property int ctapClientPin: 0x06
+    readonly property int ctapReset: 0x07
+    // The rebuild after a PIN change comes two seconds after the answer; leave it room.
+    readonly property int rebuildWait: 8000
+
+    readonly property var fido2Popups: ["accessDeniedError", "deviceResetSuccess", "deviceResetError",
+                                        "noPinRetryError"]
+    readonly property var pinPopups: ["popupPinTooShortError", "popupPinMatchError",
+                                      "popupPinChangeSuccess", "popupPinChangeError"]
+    readonly property var popupTexts: ({
+        accessDeniedError: "Access error. Try re-starting application\nwith \"Run as administrator\" option",
+        deviceResetSuccess: "FIDO token has been reset successfully",
+        deviceResetError: "FIDO token reset failed",
+        noPinRetryError: "PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token",
+        popupPinTooShortError: "Error new PIN is short\nFIDO2 PIN has to be at least 4 digits",
+        popupPinMatchError: "New PINs do not match",
+        popupPinChangeSuccess: "PIN changed successfully",
+        popupPinChangeError: "PIN change error"
+    })
+
+    // --- window and navigation -------------------------------------------------------
+
+    function stack() { return findChild(win.contentItem, "stackView") }
+    function page() { return stack().currentItem }
+    function item(name) { return findChild(page(), name) }
+    function settle() { tryCompare(stack(), "busy", false) }
+
+    function openFido2() {
+        var component = Qt.createComponent("qrc:/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = component.createObject(null)
+        verify(win)
+        win.requestActivate()
+        waitForRendering(win.contentItem)
+        tryCompare(stack(), "depth", 2)
+        win.processFido2()
+        settle()
+        compare(page().objectName, "fido2")
+        compare(stack().depth, 3)
+    }
+
+    function click(name) {
+        var control = item(name)
+        verify(control, name)
+        mouseClick(control)
+        settle()
+    }
+
+    function openPinPage() {
+        openFido2()
+        click("changeFido2PinButton")
+        compare(page().objectName, "fido2PinChange")
+    }
+
+    function typeInto(name, text) {
+        var field = item(name)
+        field.forceActiveFocus()
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
+    // The one popup `name` of the page is open with its text; it is closed again.
+    function expectOnlyPopup(name, all) {
+        var popup = item(name)
+        verify(popup, name)
+        tryCompare(popup, "opened", true)
+        compare(item(name + "Text").text, popupTexts[name])
+        for (var i = 0; i < all.length; ++i)
+            if (all[i] !== name)
+                compare(item(all[i]).visible, false, all[i])
+        popup.close()
+        tryCompare(popup, "visible", false)
+    }
+
+    function expectNoPopup(all) {
+        for (var i = 0; i < all.length; ++i)
+            compare(item(all[i]).visible, false, all[i])
+    }
+
+    // Arranges the authenticator: no PIN (pin ""), or a PIN with `retries` tries left.
+    function arrange(pin, retries) {
+        if (pin !== "")
+            simKeys.fidoSetPin(pin, retries)
+        compare(simKeys.fidoHasPin(), pin !== "")
+    }
+
+    function init() {
+        simKeys.reset()
+        simKeys.plugKey(0)
+        simKeys.captureLog()
+    }
+    function cleanup() {
+        if (win) win.destroy()
+        win = null
+    }
+
+    // --- FIDO2 page ------------------------------------------------------------------
+
+    function test_pinState_data() {
+        return [
+            { tag: "no PIN", pin: "", retries: 8, line: "No PIN is set", button: "Set PIN" },
+            { tag: "PIN, 8 tries", pin: "2468", retries: 8, line: "PIN is set, 8 retries left", button: "Change PIN" },
+            { tag: "PIN, 1 try", pin: "2468", retries: 1, line: "PIN is set, 1 retries left", button: "Change PIN" },
+            { tag: "PIN, no tries", pin: "2468", retries: 0, line: "PIN is set, 0 retries left", button: "Change PIN" },
+        ]
+    }
+
+    function test_pinState(data) {
+        arrange(data.pin, data.retries)
+        openFido2()
+        compare(findChild(win, "serialNumberDisplay").text, "S/N: 01AB00FF")
+        compare(item("fido2PinText").text, data.line)
+        compare(item("changeFido2PinButton").text, data.button)
+        compare(item("changeFido2PinButton").enabled, true)
+        compare(item("resetFidoButton").enabled, true)
+        expectNoPopup(fido2Popups)
+    }
+
+    // The page stays at its starting texts with both buttons disabled; only a refused
+    // access is explained.
+    function test_interfaceNotOpened_data() {
+        return [
+            { tag: "no FIDO interface", how: "absent", popup: "" },
+            { tag: "access refused", how: "denied", popup: "accessDeniedError" },
+        ]
+    }
+
+    function test_interfaceNotOpened(data) {
+        simKeys.fidoSetPin("2468", 8)
+        simKeys.fidoInterface(data.how)
+        openFido2()
+        if (data.popup !== "")
+            expectOnlyPopup(data.popup, fido2Popups)
+        else
+            expectNoPopup(fido2Popups)
+        compare(item("fido2PinText").text, "No PIN is set")
+        compare(item("changeFido2PinButton").text, "Change PIN")
+        compare(item("changeFido2PinButton").enabled, false)
+        compare(item("resetFidoButton").enabled, false)
+        compare(simKeys.fidoRequestCount(), 0)
+    }
+
+    // The PIN button opens the PIN page unless no tries are left; the current-PIN field
+    // and its label are there only when a PIN is set.
+    function test_pinButton_data() {
+        return [
+            { tag: "no PIN", pin: "", retries: 8, opens: true },
+            { tag: "PIN set", pin: "2468", retries: 8, opens: true },
+            { tag: "one try left", pin: "2468", retries: 1, opens: true },
+            { tag: "tries exhausted", pin: "2468", retries: 0, opens: false },
+        ]
+    }
+
+    function test_pinButton(data) {
+        arrange(data.pin, data.retries)
+        openFido2()
+        click("changeFido2PinButton")
+        verify(simKeys.capturedLog().indexOf("changeFido2Pin clicked") >= 0)
+        if (!data.opens) {
+            expectOnlyPopup("noPinRetryError", fido2Popups)
+            compare(item("noPinRetryError").width, 515)
+            compare(stack().depth, 3)
+            compare(page().objectName, "fido2")
+            return
+        }
+        compare(stack().depth, 4)
+        compare(page().objectName, "fido2PinChange")
+        var pinSet = data.pin !== ""
+        compare(item("currentPinField").visible, pinSet)
+        compare(item("currentPinField").enabled, pinSet)
+        compare(item("currentPinTitle").visible, pinSet)
+        compare(item("newPinField").visible, true)
+        compare(item("confirmNewPinField").visible, true)
+        compare(item("finishButton").enabled, false)
+        expectNoPopup(pinPopups)
+    }
+
+    // Reset goes to the authenticator at once, with no question first.
+    function test_reset_data() {
+        return [
+            { tag: "accepted", refuse: false, popup: "deviceResetSuccess",
+              line: "No PIN is set", button: "Set PIN", pinAfter: false },
+            { tag: "refused", refuse: true, popup: "deviceResetError",
+              line: "PIN is set, 8 retries left", button: "Change PIN", pinAfter: true },
+        ]
+    }
+
+    function test_reset(data) {
+        arrange("2468", 8)
+        simKeys.fidoRefuseReset(data.refuse)
+        openFido2()
+        var before = simKeys.fidoRequestCount()
+        click("resetFidoButton")
+        compare(simKeys.fidoRequestCount(), before + 1)
+        compare(simKeys.fidoLastCommand(), ctapReset)
+        expectOnlyPopup(data.popup, fido2Popups)
+        compare(item("fido2PinText").text, data.line)
+        compare(item("changeFido2PinButton").text, data.button)
+        compare(simKeys.fidoHasPin(), data.pinAfter)
+        verify(simKeys.capturedLog().indexOf("resetFido clicked") >= 0)
+    }
+
+    // --- PIN page --------------------------------------------------------------------
+
+    // Only digits, at most 32 of them, masked; the current-PIN field alone does not
+    // enable the finish button, an edit of either new-PIN field does.
+    function test_fields_data() {
+        return [
+            { tag: "new PIN edited", field: "newPinField", typed: "12a3 4-5", kept: "12345", enables: true },
+            { tag: "confirmation edited", field: "confirmNewPinField", typed: "9x8", kept: "98", enables: true },
+            { tag: "current PIN edited", field: "currentPinField", typed: "2468", kept: "2468", enables: false },
+            { tag: "33 digits", field: "newPinField", typed: "123456789012345678901234567890123",
+              kept: "12345678901234567890123456789012", enables: true },
+        ]
+    }
+
+    function test_fields(data) {
+        arrange("2468", 8)
+        openPinPage()
+        compare(item("finishButton").enabled, false)
+        typeInto(data.field, data.typed)
+        compare(item(data.field).text, data.kept)
+        compare(item(data.field).echoMode, TextInput.Password)
+        compare(item(data.field).maximumLength, 32)
+        compare(item("finishButton").enabled, data.enables)
+    }
+
+    // Refused before anything reaches the authenticator; the page stays and is not rebuilt.
+    function test_refusedPins_data() {
+        return [
+            { tag: "3 digits", fresh: "123", confirm: "123", popup: "popupPinTooShortError" },
+            { tag: "3 digits, confirmation differs", fresh: "123", confirm: "1234", popup: "popupPinTooShortError" },
+            { tag: "emptied", fresh: "", confirm: "", popup: "popupPinTooShortError" },
+            { tag: "confirmation differs", fresh: "1234", confirm: "1243", popup: "popupPinMatchError" },
+            { tag: "confirmation longer", fresh: "1234", confirm: "12345", popup: "popupPinMatchError" },
+        ]
+    }
+
+    function test_refusedPins(data) {
+        arrange("", 8)
+        openPinPage()
+        var before = simKeys.fidoRequestCount()
+        typeInto("newPinField", data.fresh === "" ? "1" : data.fresh)
+        if (data.fresh === "")
+            keyClick(Qt.Key_Backspace)
+        typeInto("confirmNewPinField", data.confirm)
+        compare(item("finishButton").enabled, true)
+        click("finishButton")
+        expectOnlyPopup(data.popup, pinPopups)
+        compare(simKeys.fidoRequestCount(), before)
+        compare(simKeys.fidoHasPin(), false)
+        compare(item("rebuildTimer").running, false)
+        compare(page().objectName, "fido2PinChange")
+        var log = simKeys.capturedLog()
+        verify(log.indexOf("pivPinChangeForm finish") >= 0)
+        compare(log.indexOf("changing FIDO2 PIN"), -1)
+    }
+
+    // Whatever the authenticator answers, a fresh FIDO2 page replaces both pages about two
+    // seconds later and shows the key's state as it is then.
+    function test_pinSent_data() {
+        return [
+            { tag: "first PIN", pin: "", current: "", fresh: "1234", popup: "popupPinChangeSuccess",
+              pinAfter: "1234", line: "PIN is set, 8 retries left" },
+            { tag: "changed", pin: "2468", current: "2468", fresh: "97531864", popup: "popupPinChangeSuccess",
+              pinAfter: "97531864", line: "PIN is set, 8 retries left" },
+            { tag: "wrong current PIN", pin: "2468", current: "1111", fresh: "97531864", popup: "popupPinChangeError",
+              pinAfter: "2468", line: "PIN is set, 7 retries left" },
+            // An empty current PIN asks for a first PIN, which a key with a PIN refuses.
+            { tag: "current PIN left empty", pin: "2468", current: "", fresh: "97531864", popup: "popupPinChangeError",
+              pinAfter: "2468", line: "PIN is set, 8 retries left" },
+        ]
+    }
+
+    function test_pinSent(data) {
+        arrange(data.pin, 8)
+        openPinPage()
+        var before = simKeys.fidoRequestCount()
+        if (data.current !== "")
+            typeInto("currentPinField", data.current)
+        typeInto("newPinField", data.fresh)
+        typeInto("confirmNewPinField", data.fresh)
+        var pinPage = page()
+        var firstFido2 = stack().get(2)
+        click("finishButton")
+        expectOnlyPopup(data.popup, pinPopups)
+        verify(simKeys.fidoRequestCount() > before)
+        compare(simKeys.fidoLastCommand(), ctapClientPin)
+        verify(simKeys.fidoPinIs(data.pinAfter))
+        // Not rebuilt at once.
+        compare(page(), pinPage)
+        compare(item("rebuildTimer").running, true)
+
+        tryVerify(function() { return stack().depth === 3 && page() !== firstFido2 && !stack().busy },
+                  rebuildWait, "a fresh FIDO2 page")
+        compare(page().objectName, "fido2")
+        compare(item("fido2PinText").text, data.line)
+        compare(item("changeFido2PinButton").text, "Change PIN")
+        compare(item("changeFido2PinButton").enabled, true)
+        compare(findChild(win, "serialNumberDisplay").text, "S/N: 01AB00FF")
+
+        var log = simKeys.capturedLog()
+        verify(log.indexOf("pivPinChangeForm finish") >= 0)
+        verify(log.indexOf("changing FIDO2 PIN") >= 0)
+        compare(log.indexOf(data.fresh), -1, "new PIN in the log")
+        if (data.current !== "")
+            compare(log.indexOf(data.current), -1, "current PIN in the log")
+    }
+
+    // --- navigation ------------------------------------------------------------------
+
+    function test_back_data() {
+        return [
+            { tag: "from the FIDO2 page", pinPage: false, depth: 2, serial: "" },
+            { tag: "from the PIN page", pinPage: true, depth: 3, serial: "S/N: 01AB00FF" },
+        ]
+    }
+
+    function test_back(data) {
+        arrange("2468", 8)
+        openFido2()
+        var fido2Page = page()
+        if (data.pinPage) {
+            click("changeFido2PinButton")
+            compare(page().objectName, "fido2PinChange")
+        }
+        click("backButton")
+        compare(stack().depth, data.depth)
+        compare(findChild(win, "serialNumberDisplay").text, data.serial)
+        if (data.pinPage) {
+            compare(page(), fido2Page)
+            compare(item("fido2PinText").text, "PIN is set, 8 retries left")
+        }
+        verify(simKeys.capturedLog().indexOf("backButton clicked") >= 0)
+    }
+}
