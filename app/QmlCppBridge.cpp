@@ -1,5 +1,8 @@
 #include "QmlCppBridge.h"
 
+#include "CertificateGenerator.h"
+#include "FidoOperations.h"
+#include "LinuxHidDiscovery.h"
 #include "OtpWriter.h"
 #include "PivCredentials.h"
 #include "Secure.h"
@@ -21,8 +24,17 @@ PcscApi& systemPcsc() {
 
 QmlCppBridge::QmlCppBridge(QObject* parent) : QmlCppBridge(systemPcsc(), parent) {}
 
-QmlCppBridge::QmlCppBridge(PcscApi& pcsc, QObject* parent)
-    : QObject(parent), pcsc_(pcsc), presence_(std::make_unique<TokenPresence>(pcsc)) {
+QmlCppBridge::QmlCppBridge(PcscApi& pcsc, QObject* parent) : QmlCppBridge(pcsc, systemHidDiscovery(), {}, parent) {}
+
+QmlCppBridge::QmlCppBridge(const HidDiscovery& hid, FidoIoSelector fidoIo, QObject* parent)
+    : QmlCppBridge(systemPcsc(), hid, std::move(fidoIo), parent) {}
+
+QmlCppBridge::QmlCppBridge(PcscApi& pcsc, const HidDiscovery& hid, FidoIoSelector fidoIo, QObject* parent)
+    : QObject(parent),
+      pcsc_(pcsc),
+      presence_(std::make_unique<TokenPresence>(pcsc)),
+      hidDiscovery_(hid),
+      fidoIo_(std::move(fidoIo)) {
     qDebug().noquote() << QStringLiteral("QmlCppBridge::constructor");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
@@ -121,73 +133,81 @@ QString QmlCppBridge::generatePivAdminKey() { return piv::generateManagementKey(
 
 // --- slot certificates --------------------------------------------------------------
 
+certs::ChangedFn QmlCppBridge::certChangedSignal(int keyId) {
+    switch (keyId) {
+    case 0x9A: return [this] { emit certChanged9a(); };
+    case 0x9C: return [this] { emit certChanged9c(); };
+    case 0x9D: return [this] { emit certChanged9d(); };
+    case 0x9E: return [this] { emit certChanged9e(); };
+    default: return [] {};
+    }
+}
+
 int QmlCppBridge::loadX509CertFile(QString certFile, int keyId) {
-    Q_UNUSED(certFile);
-    Q_UNUSED(keyId);
-    return 1;
+    return certs::loadCertFile(slotCertificates_, certFile, keyId);
 }
 
 int QmlCppBridge::saveX509CertFile(QString certFile, int keyId) {
-    Q_UNUSED(certFile);
-    Q_UNUSED(keyId);
-    return -1;
+    return certs::saveCertFile(slotCertificates_, certFile, keyId);
 }
 
 int QmlCppBridge::authenticateAndImportX509Cert(QString adminKey, int keyId) {
-    Q_UNUSED(adminKey);
-    Q_UNUSED(keyId);
-    return -1;
+    const int result = certs::importCert(presence_->connection(), slotCertificates_, adminKey, keyId,
+                                         certChangedSignal(keyId));
+    secureWipe(adminKey);
+    return result;
 }
 
 int QmlCppBridge::deletePivCert(QString adminKey, int keyId) {
-    Q_UNUSED(adminKey);
-    Q_UNUSED(keyId);
-    return -1;
+    const int result = certs::deleteCert(presence_->connection(), slotCertificates_, adminKey, keyId,
+                                         certChangedSignal(keyId));
+    secureWipe(adminKey);
+    return result;
 }
 
-bool QmlCppBridge::isCertValid(int keyId) {
-    Q_UNUSED(keyId);
-    return false;
-}
+bool QmlCppBridge::isCertValid(int keyId) { return slotCertificates_.get(keyId) != nullptr; }
 
 int QmlCppBridge::generatePivCert(QString adminKey, int keyId) {
-    Q_UNUSED(adminKey);
-    Q_UNUSED(keyId);
-    return -1;
+    const int result = certs::generateCert(presence_->connection(), slotCertificates_, adminKey, keyId,
+                                           certChangedSignal(keyId));
+    secureWipe(adminKey);
+    return result;
 }
 
 QString QmlCppBridge::getCertSubjectName(int keyId) {
-    Q_UNUSED(keyId);
-    return QString();
+    const SlotCertificate* holder = slotCertificates_.get(keyId);
+    return holder != nullptr ? commonNameOf(holder->subjectOneLine()) : QString();
 }
 
 QString QmlCppBridge::getCertIssuerName(int keyId) {
-    Q_UNUSED(keyId);
-    return QString();
+    const SlotCertificate* holder = slotCertificates_.get(keyId);
+    return holder != nullptr ? commonNameOf(holder->issuerOneLine()) : QString();
 }
 
 QString QmlCppBridge::getCertExpiryDate(int keyId) {
-    Q_UNUSED(keyId);
-    return QString();
+    const SlotCertificate* holder = slotCertificates_.get(keyId);
+    return holder != nullptr ? holder->expiryText() : QString();
 }
 
 int QmlCppBridge::checkAndLoadCert(int keyId) {
-    Q_UNUSED(keyId);
-    return -1;
+    return certs::checkAndLoadCert(presence_->connection(), slotCertificates_, keyId, certChangedSignal(keyId));
 }
 
 // --- FIDO2 --------------------------------------------------------------------------
 
-int QmlCppBridge::initializeFidoInterface() { return -2; }
-
-int QmlCppBridge::resetFidoDevice() { return -1; }
-
-bool QmlCppBridge::getFidoClientPin() { return false; }
-
-int QmlCppBridge::setFidoDevicePin(QString oldPin, QString newPin) {
-    Q_UNUSED(oldPin);
-    Q_UNUSED(newPin);
-    return -1;
+int QmlCppBridge::initializeFidoInterface() {
+    return fido::initializeInterface(currentFidoDevice, hidDiscovery_, fidoIo_);
 }
 
-int QmlCppBridge::getFidoDevicePinRetryCount() { return -1; }
+int QmlCppBridge::resetFidoDevice() { return fido::reset(currentFidoDevice.get()); }
+
+bool QmlCppBridge::getFidoClientPin() { return fido::clientPinSet(currentFidoDevice.get()); }
+
+int QmlCppBridge::setFidoDevicePin(QString oldPin, QString newPin) {
+    const int result = fido::setPin(currentFidoDevice.get(), oldPin, newPin);
+    secureWipe(oldPin);
+    secureWipe(newPin);
+    return result;
+}
+
+int QmlCppBridge::getFidoDevicePinRetryCount() { return fido::pinRetryCount(currentFidoDevice.get()); }

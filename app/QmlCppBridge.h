@@ -2,6 +2,10 @@
 #include <QObject>
 #include <QString>
 
+#include "FidoDevice.h"
+#include "SlotCertificates.h"
+#include "SlotOperations.h"
+
 #include <memory>
 
 class PcscApi;
@@ -18,6 +22,11 @@ public:
     explicit QmlCppBridge(QObject* parent = nullptr);
     // Talks to the given PC/SC implementation (the simulated key in tests and demos).
     explicit QmlCppBridge(PcscApi& pcsc, QObject* parent = nullptr);
+    // Also finds FIDO interfaces through `hid` and reaches each with the libfido2 I/O that
+    // `fidoIo` picks for its path (libfido2's own HID I/O where it picks none).
+    QmlCppBridge(PcscApi& pcsc, const HidDiscovery& hid, FidoIoSelector fidoIo = {}, QObject* parent = nullptr);
+    // The platform's smart-card service, FIDO interfaces as above (the simulated key's demo).
+    explicit QmlCppBridge(const HidDiscovery& hid, FidoIoSelector fidoIo = {}, QObject* parent = nullptr);
     ~QmlCppBridge() override;
 
 signals:
@@ -67,6 +76,13 @@ public:
 private:
     PcscApi& pcsc_;
     std::unique_ptr<TokenPresence> presence_;
+    SlotCertificates slotCertificates_;
+    const HidDiscovery& hidDiscovery_;
+    FidoIoSelector fidoIo_;
+    std::unique_ptr<FidoDevice> currentFidoDevice;
+
+    // The slot's change signal, to be emitted when the slot changed.
+    certs::ChangedFn certChangedSignal(int keyId);
 
     int intValue = 0;
     int fidoTokenCount = 0;

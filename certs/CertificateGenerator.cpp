@@ -1,0 +1,188 @@
+#include "CertificateGenerator.h"
+
+#include "DebugChannel.h"
+#include "PivApplet.h"
+#include "Secure.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+#include <openssl/bn.h>
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace certs {
+namespace {
+
+constexpr int kRsaBits = 2048;
+constexpr long kValiditySeconds = 31536000;  // 365 days
+constexpr int kX509Version3 = 2;
+constexpr std::size_t kComponentBufferSize = 512;
+constexpr std::size_t kImportKeyBufferSize = 32;
+
+// The generated certificate's file: unique, owner-only, in the temporary folder, and
+// removed whichever way the call ends.
+class TemporaryCertificateFile {
+public:
+    TemporaryCertificateFile() {
+        QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/certfile-XXXXXX"));
+        const int fd = ::mkstemp(pattern.data());  // created 0600, never an existing file
+        if (fd < 0) {
+            error_ = errno != 0 ? errno : EIO;
+            return;
+        }
+        path_ = QFile::decodeName(pattern);
+        file_ = ::fdopen(fd, "w");
+        if (file_ == nullptr) {
+            error_ = errno != 0 ? errno : EIO;
+            ::close(fd);
+        }
+    }
+    ~TemporaryCertificateFile() {
+        closeFile();
+        if (!path_.isEmpty()) QFile::remove(path_);
+    }
+    TemporaryCertificateFile(const TemporaryCertificateFile&) = delete;
+    TemporaryCertificateFile& operator=(const TemporaryCertificateFile&) = delete;
+
+    std::FILE* file() const { return file_; }
+    const QString& path() const { return path_; }
+    int error() const { return error_; }
+    bool closeFile() {
+        if (file_ == nullptr) return true;
+        const bool ok = std::fclose(file_) == 0;
+        file_ = nullptr;
+        return ok;
+    }
+
+private:
+    QString path_;
+    std::FILE* file_ = nullptr;
+    int error_ = 0;
+};
+
+struct PkeyFree {
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+struct X509Free {
+    void operator()(X509* x) const { X509_free(x); }
+};
+struct BnClearFree {
+    void operator()(BIGNUM* b) const { BN_clear_free(b); }
+};
+
+void debugLine(const QString& text) { qDebug().noquote() << text; }
+
+}  // namespace
+
+int generateKeyPairAndCertificate(std::FILE* pem, std::uint8_t* modulus, std::size_t& modulusLength,
+                                  std::uint8_t* exponent, std::size_t& exponentLength) {
+    std::unique_ptr<X509, X509Free> cert(X509_new());
+    std::unique_ptr<EVP_PKEY, PkeyFree> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(kRsaBits)));
+    if (!cert || !key) return -1;
+
+    X509_NAME* name = X509_get_subject_name(cert.get());
+    if (X509_set_version(cert.get(), kX509Version3) != 1 ||
+        ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), std::rand()) != 1 ||
+        X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0) == nullptr ||
+        X509_gmtime_adj(X509_getm_notAfter(cert.get()), kValiditySeconds) == nullptr ||
+        X509_set_pubkey(cert.get(), key.get()) != 1 ||
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Admin"), -1,
+                                   -1, 0) != 1 ||
+        X509_set_issuer_name(cert.get(), name) != 1 || X509_sign(cert.get(), key.get(), EVP_sha256()) <= 0)
+        return -1;
+    debugChannel(QStringLiteral("key pair generated"));
+
+    if (pem == nullptr || PEM_write_X509(pem, cert.get()) != 1) return -1;
+    debugChannel(QStringLiteral("cert processed"));
+
+    BIGNUM* n = nullptr;
+    BIGNUM* d = nullptr;
+    const bool gotN = EVP_PKEY_get_bn_param(key.get(), OSSL_PKEY_PARAM_RSA_N, &n) == 1;
+    const bool gotD = EVP_PKEY_get_bn_param(key.get(), OSSL_PKEY_PARAM_RSA_D, &d) == 1;
+    std::unique_ptr<BIGNUM, BnClearFree> nOwner(n), dOwner(d);
+    if (!gotN || !gotD) return -1;
+
+    const std::size_t componentLength = piv::kRsaComponentLength;
+    if (modulus != nullptr && modulusLength > componentLength) {
+        modulus[0] = 0x00;
+        modulusLength = BN_bn2binpad(n, modulus + 1, static_cast<int>(componentLength)) ==
+                                static_cast<int>(componentLength)
+                            ? componentLength + 1
+                            : 0;
+    } else {
+        modulusLength = 0;
+    }
+    if (exponent != nullptr && exponentLength >= componentLength) {
+        exponentLength = BN_bn2binpad(d, exponent, static_cast<int>(componentLength)) ==
+                                 static_cast<int>(componentLength)
+                             ? componentLength
+                             : 0;
+    } else {
+        exponentLength = 0;
+    }
+    if (modulusLength == 0 || exponentLength == 0) return -1;
+    debugChannel(QStringLiteral("pvk processed"));
+    return 0;
+}
+
+int generateCert(CardConnection* card, SlotCertificates& cells, const QString& adminKey, int keyId,
+                 const ChangedFn& changed) {
+    std::uint8_t modulus[kComponentBufferSize] = {};
+    std::uint8_t exponent[kComponentBufferSize] = {};
+    WipeOnExit wipeExponent(exponent);
+    std::size_t modulusLength = sizeof modulus;
+    std::size_t exponentLength = sizeof exponent;
+
+    int result = -1;
+    {
+        TemporaryCertificateFile temporary;
+        debugLine(QStringLiteral("certFile: ") + temporary.path());
+        if (temporary.error() != 0) {
+            result = temporary.error();
+        } else {
+            result = generateKeyPairAndCertificate(temporary.file(), modulus, modulusLength, exponent, exponentLength);
+            if (!temporary.closeFile() && result == 0) result = -1;
+        }
+        if (result == 0) {
+            debugLine(QStringLiteral("cert pair generated"));
+            if (!cells.put(keyId, SlotCertificate::fromPemFile(temporary.path()))) result = 1;
+        }
+    }  // the temporary file is gone from here on
+
+    if (result == 0) {
+        debugLine(QStringLiteral("cert loaded"));
+        result = importCert(card, cells, adminKey, keyId, changed);
+    }
+    if (result == 0) {
+        debugLine(QStringLiteral("cert imported"));
+        std::uint8_t key[kImportKeyBufferSize];
+        WipeOnExit wipeKey(key);
+        if (!managementKeyFromText(adminKey, key, sizeof key) || card == nullptr ||
+            card->connectShared() != SCARD_S_SUCCESS) {
+            result = -1;
+        } else {
+            piv::PivApplet applet(*card);
+            result = applet.pivSelectApplet();
+            if (result == 0) result = applet.pivAuthenticate(key);
+            if (result == 0) result = applet.pivImportModulus(keyId, modulus);
+            if (result == 0) result = applet.pivImportPrivateExponent(keyId, exponent);
+            if (result == 0) card->disconnectLeave();
+        }
+        if (result == 0) debugLine(QStringLiteral("pvk updated"));
+    }
+    debugLine(QStringLiteral("cert generated status ") + QString::number(result));
+    return result;
+}
+
+}  // namespace certs

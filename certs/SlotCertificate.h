@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+typedef struct x509_st X509;
+
+// One parsed X.509 certificate of a PIV slot, with its conversions between DER bytes,
+// PEM files and display texts.
+class SlotCertificate {
+public:
+    // Holders whose certificate is absent when the input is not one certificate.
+    static std::unique_ptr<SlotCertificate> fromDer(const std::uint8_t* bytes, std::size_t length);
+    // The first CERTIFICATE block of a PEM file; other blocks before it are skipped.
+    static std::unique_ptr<SlotCertificate> fromPemFile(const QString& localPath);
+
+    ~SlotCertificate();
+    SlotCertificate(const SlotCertificate&) = delete;
+    SlotCertificate& operator=(const SlotCertificate&) = delete;
+
+    bool hasCertificate() const { return cert_ != nullptr; }
+    X509* certificate() const { return cert_; }
+
+    // The DER length, 0 when encoding fails. The bytes are copied only when they fit;
+    // a larger length is still returned and the buffer must then not be used.
+    std::size_t toDer(std::uint8_t* out, std::size_t capacity) const;
+    // 0 written; -1 the PEM write failed; the errno of a failed open.
+    int savePemFile(const QString& localPath) const;
+    // The notAfter date, UTC, as month-day-year without leading zeros; empty when it
+    // cannot be converted.
+    QString expiryText() const;
+    std::string subjectOneLine() const;
+    std::string issuerOneLine() const;
+
+private:
+    explicit SlotCertificate(X509* cert) : cert_(cert) {}
+    X509* cert_;
+};
+
+// The display name of a one-line X.509 name: the text after the first "/CN=" up to the
+// next "/", or the whole text when there is none; at most 255 characters.
+QString commonNameOf(const std::string& oneLine);
+
+// The local file a file dialog's URL names (any path, any characters); a text that is
+// no URL is taken as a local path. Empty when the URL names no local file.
+QString localPathFromUrl(const QString& url);

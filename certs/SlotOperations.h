@@ -1,0 +1,35 @@
+#pragma once
+#include "CardConnection.h"
+#include "SlotCertificates.h"
+
+#include <QString>
+
+#include <functional>
+
+// What the certificate screens do with a slot: read it from the key, load or save a
+// file, write it to the key, delete it. `changed` tells the screens the slot changed
+// (the slot's change signal). A null card means no key yet: nothing is sent.
+namespace certs {
+
+using ChangedFn = std::function<void()>;
+
+// 0 read and cached (changed told); 1 selection refused or bytes not a certificate
+// (cell emptied); -1 no connection, selection transport failure, or nothing read.
+int checkAndLoadCert(CardConnection* card, SlotCertificates& cells, int keyId, const ChangedFn& changed);
+// 0 the file's certificate fills the cell; 1 none could be read (cell emptied).
+int loadCertFile(SlotCertificates& cells, const QString& certFileUrl, int keyId);
+// 0 written; -1 empty cell or PEM write failed; the errno of a failed open.
+int saveCertFile(const SlotCertificates& cells, const QString& certFileUrl, int keyId);
+// 0 written to the key (changed told); 1 selection or authentication refused; -1 otherwise.
+int importCert(CardConnection* card, const SlotCertificates& cells, const QString& adminKey, int keyId,
+               const ChangedFn& changed);
+// 0 deleted (cell emptied, changed told); 1 refused; -1 failure; a PC/SC code when the
+// delete itself fails in transport.
+int deleteCert(CardConnection* card, SlotCertificates& cells, const QString& adminKey, int keyId,
+               const ChangedFn& changed);
+
+// The 24-byte management key from its hex text into a zero-filled buffer; false when
+// the text is longer than the buffer holds.
+bool managementKeyFromText(const QString& adminKey, std::uint8_t* out, std::size_t capacity);
+
+}  // namespace certs

@@ -1,0 +1,178 @@
+#include "SlotCertificate.h"
+#include "TestCertificates.h"
+
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+using testcerts::Attribute;
+Q_DECLARE_METATYPE(testcerts::Attribute)
+
+// Certificates as the screens show them, and as files.
+class TestSlotCertificates : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return QUrl::fromLocalFile(f.fileName()).toString();
+    }
+
+private slots:
+    void displayTexts_data() {
+        QTest::addColumn<QList<Attribute>>("subject");
+        QTest::addColumn<QList<Attribute>>("issuer");
+        QTest::addColumn<QString>("subjectShown");
+        QTest::addColumn<QString>("issuerShown");
+        const QList<Attribute> ca{{"C", "DE"}, {"O", "Example"}, {"CN", "Example CA"}};
+        QTest::newRow("attribute after the common name")
+            << QList<Attribute>{{"C", "DE"}, {"O", "Example"}, {"CN", "Jane Doe"}, {"OU", "Staff"}} << ca
+            << "Jane Doe" << "Example CA";
+        QTest::newRow("common name last") << QList<Attribute>{{"C", "DE"}, {"O", "Example"}, {"CN", "Jane Doe"}}
+                                          << QList<Attribute>{} << "Jane Doe" << "Jane Doe";
+        QTest::newRow("no common name") << QList<Attribute>{{"C", "DE"}, {"O", "Example"}} << ca
+                                        << "/C=DE/O=Example" << "Example CA";
+        QTest::newRow("slash inside the common name")
+            << QList<Attribute>{{"CN", "Sales/Europe"}} << QList<Attribute>{} << "Sales" << "Sales";
+        QTest::newRow("UTF-8 common name")
+            << QList<Attribute>{{"CN", QByteArray("J\xC3\xBCrgen"), true}} << QList<Attribute>{}
+            << "J\\xC3\\xBCrgen" << "J\\xC3\\xBCrgen";
+        QList<Attribute> longName;
+        for (int i = 0; i < 5; ++i) longName << Attribute{"OU", QByteArray(60, 'n')};
+        const QString shown = ("/OU=" + QString(60, 'n')).repeated(5).left(255);
+        QTest::newRow("name longer than 255 characters") << longName << QList<Attribute>{} << shown << shown;
+    }
+    void displayTexts() {
+        QFETCH(QList<Attribute>, subject);
+        QFETCH(QList<Attribute>, issuer);
+        QFETCH(QString, subjectShown);
+        QFETCH(QString, issuerShown);
+        X509* cert = testcerts::make(subject, issuer, testcerts::utcDay(2030, 1, 1));
+        const QByteArray der = testcerts::der(cert);
+        X509_free(cert);
+        auto holder = SlotCertificate::fromDer(reinterpret_cast<const std::uint8_t*>(der.constData()),
+                                               static_cast<std::size_t>(der.size()));
+        QVERIFY(holder->hasCertificate());
+        QCOMPARE(commonNameOf(holder->subjectOneLine()), subjectShown);
+        QCOMPARE(commonNameOf(holder->issuerOneLine()), issuerShown);
+    }
+
+    void expiryText_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1 January 2030") << 2030 << 1 << 1 << "1-1-2030";
+        QTest::newRow("31 December 2029") << 2029 << 12 << 31 << "12-31-2029";
+        QTest::newRow("5 March 2026") << 2026 << 3 << 5 << "3-5-2026";
+        QTest::newRow("GeneralizedTime year") << 2051 << 7 << 4 << "7-4-2051";
+    }
+    void expiryText() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(QString, shown);
+        X509* cert = testcerts::make({{"CN", "x"}}, {}, testcerts::utcDay(year, month, day));
+        const QByteArray der = testcerts::der(cert);
+        X509_free(cert);
+        auto holder = SlotCertificate::fromDer(reinterpret_cast<const std::uint8_t*>(der.constData()),
+                                               static_cast<std::size_t>(der.size()));
+        QCOMPARE(holder->expiryText(), shown);
+    }
+
+    void notCertificates_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\x30\x82\xff\xff\x01", 5);
+        X509* cert = testcerts::make({{"CN", "x"}}, {}, testcerts::utcDay(2030, 1, 1));
+        QTest::newRow("cut short") << testcerts::der(cert).left(200);
+        X509_free(cert);
+    }
+    void notCertificates() {
+        QFETCH(QByteArray, bytes);
+        auto holder = SlotCertificate::fromDer(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                               static_cast<std::size_t>(bytes.size()));
+        QVERIFY(!holder->hasCertificate());
+        QCOMPARE(holder->toDer(nullptr, 0), std::size_t(0));
+        QCOMPARE(holder->expiryText(), QString());
+    }
+
+    void pemFiles_data() {
+        QTest::addColumn<QString>("content");  // "pem", "key+pem", "der", "empty", "missing"
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("PEM certificate") << "pem" << true;
+        QTest::newRow("private key before the certificate") << "key+pem" << true;
+        QTest::newRow("DER file") << "der" << false;
+        QTest::newRow("empty file") << "empty" << false;
+        QTest::newRow("no such file") << "missing" << false;
+    }
+    void pemFiles() {
+        QFETCH(QString, content);
+        QFETCH(bool, loads);
+        X509* cert = testcerts::make({{"CN", "From File"}}, {}, testcerts::utcDay(2030, 1, 1));
+        QByteArray bytes;
+        if (content == "pem") bytes = testcerts::pem(cert);
+        if (content == "key+pem") bytes = testcerts::privateKeyPem() + testcerts::pem(cert);
+        if (content == "der") bytes = testcerts::der(cert);
+        X509_free(cert);
+        QString url = content == "missing" ? QUrl::fromLocalFile(dir.filePath("none.pem")).toString()
+                                           : writeFile(content + ".crt", bytes);
+        auto holder = SlotCertificate::fromPemFile(localPathFromUrl(url));
+        QCOMPARE(holder->hasCertificate(), loads);
+        if (loads) QCOMPARE(commonNameOf(holder->subjectOneLine()), QStringLiteral("From File"));
+    }
+
+    void saveThenLoadGivesAnEqualCertificate() {
+        X509* cert = testcerts::make({{"CN", "Round Trip"}}, {}, testcerts::utcDay(2030, 1, 1));
+        const QByteArray der = testcerts::der(cert);
+        X509_free(cert);
+        auto holder = SlotCertificate::fromDer(reinterpret_cast<const std::uint8_t*>(der.constData()),
+                                               static_cast<std::size_t>(der.size()));
+        // A folder name with a space, a percent sign and a non-Latin-1 character: the file
+        // the user chose is the one written.
+        QDir(dir.path()).mkpath(QString::fromUtf8("my certs %20 \xE2\x82\xAC"));
+        const QString url = QUrl::fromLocalFile(dir.filePath(QString::fromUtf8("my certs %20 \xE2\x82\xAC/out.pem"))).toString();
+        QCOMPARE(holder->savePemFile(localPathFromUrl(url)), 0);
+        auto loaded = SlotCertificate::fromPemFile(localPathFromUrl(url));
+        QVERIFY(loaded->hasCertificate());
+        QCOMPARE(X509_cmp(loaded->certificate(), holder->certificate()), 0);
+
+        QCOMPARE(holder->savePemFile(localPathFromUrl(QUrl::fromLocalFile(dir.filePath("no/such/dir/x.pem")).toString())),
+                 ENOENT);
+    }
+
+    void toDerCopiesOnlyWhatFits() {
+        X509* cert = testcerts::make({{"CN", "x"}}, {}, testcerts::utcDay(2030, 1, 1));
+        const QByteArray der = testcerts::der(cert);
+        X509_free(cert);
+        auto holder = SlotCertificate::fromDer(reinterpret_cast<const std::uint8_t*>(der.constData()),
+                                               static_cast<std::size_t>(der.size()));
+        std::vector<std::uint8_t> small(10, 0xEE);
+        QCOMPARE(holder->toDer(small.data(), small.size()), std::size_t(der.size()));
+        QVERIFY(std::all_of(small.begin(), small.end(), [](std::uint8_t b) { return b == 0xEE; }));
+        std::vector<std::uint8_t> whole(static_cast<std::size_t>(der.size()));
+        QCOMPARE(holder->toDer(whole.data(), whole.size()), whole.size());
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(whole.data()), der.size()), der);
+    }
+
+    void urlsToPaths_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "file:///tmp/a.pem" << "/tmp/a.pem";
+        QTest::newRow("escaped space") << "file:///tmp/my%20cert.pem" << "/tmp/my cert.pem";
+        QTest::newRow("not a URL") << "/tmp/a.pem" << "/tmp/a.pem";
+        QTest::newRow("remote") << "http://example.org/a.pem" << "";
+        QTest::newRow("short") << "file:" << "";
+    }
+    void urlsToPaths() {
+        QFETCH(QString, url);
+        QFETCH(QString, path);
+        QCOMPARE(localPathFromUrl(url), path);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSlotCertificates)
+#include "tst_slotcertificates.moc"

@@ -1,0 +1,119 @@
+#pragma once
+// Certificates made by OpenSSL at test time.
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+#include <ctime>
+
+namespace testcerts {
+
+// One name attribute: short name and value bytes (UTF-8 when utf8 is set).
+struct Attribute {
+    const char* field;
+    QByteArray value;
+    bool utf8 = false;
+};
+
+inline EVP_PKEY* ecKey() {
+    static EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
+    return key;
+}
+
+// RSA signatures have a fixed length, so certificates signed with this key have a
+// predictable size.
+inline EVP_PKEY* rsaKey() {
+    static EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(2048));
+    return key;
+}
+
+inline void addAttributes(X509_NAME* name, const QList<Attribute>& attributes) {
+    for (const auto& a : attributes)
+        X509_NAME_add_entry_by_txt(name, a.field, a.utf8 ? MBSTRING_UTF8 : MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>(a.value.constData()), a.value.size(), -1, 0);
+}
+
+// A certificate valid until `notAfter` (UTC seconds); `padding` bytes of comment extension
+// let a test reach an exact DER size.
+inline X509* make(const QList<Attribute>& subject, const QList<Attribute>& issuer, std::time_t notAfter,
+                  int padding = 0, EVP_PKEY* key = ecKey()) {
+    X509* cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 42);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    ASN1_TIME_set(X509_getm_notAfter(cert), notAfter);
+    X509_set_pubkey(cert, key);
+    addAttributes(X509_get_subject_name(cert), subject);
+    addAttributes(X509_get_issuer_name(cert), issuer.isEmpty() ? subject : issuer);
+    if (padding > 0) {
+        ASN1_OCTET_STRING* data = ASN1_OCTET_STRING_new();
+        const QByteArray filler(padding, 'p');
+        ASN1_OCTET_STRING_set(data, reinterpret_cast<const unsigned char*>(filler.constData()), filler.size());
+        ASN1_OBJECT* oid = OBJ_txt2obj("1.3.6.1.4.1.99999.1", 1);
+        X509_EXTENSION* ext = X509_EXTENSION_create_by_OBJ(nullptr, oid, 0, data);
+        X509_add_ext(cert, ext, -1);
+        X509_EXTENSION_free(ext);
+        ASN1_OBJECT_free(oid);
+        ASN1_OCTET_STRING_free(data);
+    }
+    X509_sign(cert, key, EVP_sha256());
+    return cert;
+}
+
+inline QByteArray der(X509* cert) {
+    unsigned char* out = nullptr;
+    const int n = i2d_X509(cert, &out);
+    QByteArray b(reinterpret_cast<const char*>(out), n);
+    OPENSSL_free(out);
+    return b;
+}
+
+inline QByteArray pem(X509* cert) {
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(bio, cert);
+    char* data = nullptr;
+    const long n = BIO_get_mem_data(bio, &data);
+    QByteArray b(data, static_cast<int>(n));
+    BIO_free(bio);
+    return b;
+}
+
+inline QByteArray privateKeyPem() {
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(bio, ecKey(), nullptr, nullptr, 0, nullptr, nullptr);
+    char* data = nullptr;
+    const long n = BIO_get_mem_data(bio, &data);
+    QByteArray b(data, static_cast<int>(n));
+    BIO_free(bio);
+    return b;
+}
+
+// UTC seconds of a calendar day at noon.
+inline std::time_t utcDay(int year, int month, int day) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = 12;
+    return timegm(&tm);
+}
+
+// A certificate whose DER encoding is exactly `size` bytes (sizes around 1 to 4 KB).
+inline X509* ofDerSize(int size) {
+    int padding = size - 300;
+    for (int round = 0; round < 8; ++round) {
+        X509* cert = make({{"CN", "Sized"}}, {}, utcDay(2031, 1, 1), padding, rsaKey());
+        const int got = der(cert).size();
+        if (got == size) return cert;
+        X509_free(cert);
+        padding += size - got;
+    }
+    return nullptr;
+}
+
+}  // namespace testcerts
