@@ -1,0 +1,142 @@
+#include "FidoDevice.h"
+
+#include "BuildSettings.h"
+#include "DebugChannel.h"
+#include "HidReportDescriptor.h"
+
+#include <QString>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+constexpr int kNoHandle = -1;
+constexpr std::size_t kUsbIdDigits = 4;
+
+// A four-digit hexadecimal build setting ("1EA8").
+std::optional<std::uint16_t> usbId(const char* text) {
+    if (std::strlen(text) != kUsbIdDigits) return std::nullopt;
+    std::uint16_t value = 0;
+    for (std::size_t i = 0; i < kUsbIdDigits; ++i) {
+        const char c = text[i];
+        std::uint16_t digit = 0;
+        if (c >= '0' && c <= '9') digit = static_cast<std::uint16_t>(c - '0');
+        else if (c >= 'a' && c <= 'f') digit = static_cast<std::uint16_t>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') digit = static_cast<std::uint16_t>(c - 'A' + 10);
+        else return std::nullopt;
+        value = static_cast<std::uint16_t>((value << 4) | digit);
+    }
+    return value;
+}
+
+bool isKey(const HidInterfaceInfo& hid) {
+    static const std::optional<KeyUsbIds> key = keyUsbIds();
+    return hid.identified && key && hid.vendor == key->vendor && hid.product == key->product;
+}
+
+}  // namespace
+
+std::optional<KeyUsbIds> keyUsbIds() {
+    const auto vendor = usbId(buildsettings::kKeyUsbVid);
+    const auto product = usbId(buildsettings::kKeyUsbPid);
+    if (!vendor || !product) return std::nullopt;
+    return KeyUsbIds{*vendor, *product};
+}
+
+bool FidoDevice::isAccessDenied(std::uint32_t error) { return error == EACCES || error == EPERM; }
+
+FidoDevice::FidoDevice(const HidDiscovery& discovery, FidoIoSelector io)
+    : discovery_(discovery), io_(std::move(io)) {
+    // The pseudo-random generator is shared with the rest of the program.
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+}
+
+FidoDevice::~FidoDevice() { closeDevice(); }
+
+bool FidoDevice::findHidInterface() {
+    lastError_ = 0;
+    const HidInterfaceList list = discovery_.listInterfaces();
+    if (list.error != 0) {
+        lastError_ = list.error;
+        return false;
+    }
+    for (const HidInterfaceInfo& hid : list.interfaces) {
+        if (hid.identityError != 0) {
+            lastError_ = hid.identityError;
+            return false;
+        }
+        // A path that does not fit devicePath counts as no interface of the key.
+        if (!isKey(hid) || hid.path.size() >= kDevicePathSize) continue;
+
+        const HidUsagePageQuery query = discovery_.queryUsagePage(hid);
+        if (query.outcome == HidUsagePageQuery::Outcome::OpenFailed) {
+            lastError_ = query.error;   // the search ends here, whatever follows
+            return false;
+        }
+        if (query.outcome == HidUsagePageQuery::Outcome::ReadFailed) {
+            lastError_ = query.error;
+            continue;
+        }
+        if (query.usagePage != hid::kFidoUsagePage) continue;
+
+        debugChannel(QString::fromLocal8Bit(hid.path.c_str()));
+        const std::uint32_t refusal = discovery_.probeReadWrite(hid);
+        if (refusal != 0) {
+            lastError_ = refusal;
+            continue;
+        }
+        std::memcpy(devicePath_, hid.path.c_str(), hid.path.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+int FidoDevice::openDevice() {
+    closeDevice();   // a second open starts from a fresh handle
+    fido_init(0);
+    fidoDev_ = fido_dev_new();
+    if (fidoDev_ == nullptr) return kNoHandle;
+    if (io_) {
+        if (const fido_dev_io_t* io = io_(devicePath_)) {
+            const int r = fido_dev_set_io_functions(fidoDev_, io);
+            if (r != FIDO_OK) return r;
+        }
+    }
+    const int r = fido_dev_open(fidoDev_, devicePath_);
+    if (r != FIDO_OK) return r;   // the handle stays until closeDevice
+    opened_ = true;
+    pinSet_ = fido_dev_has_pin(fidoDev_);
+    return FIDO_OK;
+}
+
+int FidoDevice::resetDevice() {
+    const int r = isOpen() ? fido_dev_reset(fidoDev_) : kNotOpen;
+    pinSet_ = false;
+    return r;
+}
+
+int FidoDevice::setPin(const char* oldPin, const char* newPin) {
+    if (!isOpen()) return kNotOpen;
+    if (newPin == nullptr) return kPinRefused;
+    const std::size_t length = strnlen(newPin, kMaxPinLength + 1);
+    if (length < kMinPinLength || length > kMaxPinLength) return kPinRefused;
+    const int r = fido_dev_set_pin(fidoDev_, newPin, oldPin);
+    if (r == FIDO_OK) pinSet_ = true;
+    return r;
+}
+
+int FidoDevice::getPinRetryCount() {
+    if (!isOpen()) return -1;
+    int n = 0;
+    return fido_dev_get_retry_count(fidoDev_, &n) == FIDO_OK ? n : -1;
+}
+
+void FidoDevice::closeDevice() {
+    if (fidoDev_ == nullptr) return;
+    if (opened_) fido_dev_close(fidoDev_);
+    fido_dev_free(&fidoDev_);
+    opened_ = false;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// HID interfaces described in memory, listed before those of another discovery (if any).
+// Serves interfaces that exist only in the process, such as the simulated key's, and
+// scripted platforms in tests.
+#include "HidDiscovery.h"
+
+#include <vector>
+
+struct MemoryHidInterface {
+    HidInterfaceInfo info;           // info.name must be unique
+    HidUsagePageQuery usagePage;     // what the query answers
+    std::uint32_t probeError = 0;    // what the read/write probe answers
+};
+
+class MemoryHidDiscovery final : public HidDiscovery {
+public:
+    explicit MemoryHidDiscovery(std::vector<MemoryHidInterface> interfaces, const HidDiscovery* then = nullptr);
+
+    // A present, readable FIDO interface with this vendor and product.
+    static MemoryHidInterface fidoInterface(const std::string& path, std::uint16_t vendor, std::uint16_t product);
+
+    HidInterfaceList listInterfaces() const override;
+    HidUsagePageQuery queryUsagePage(const HidInterfaceInfo& hid) const override;
+    std::uint32_t probeReadWrite(const HidInterfaceInfo& hid) const override;
+
+private:
+    const MemoryHidInterface* find(const HidInterfaceInfo& hid) const;
+
+    std::vector<MemoryHidInterface> interfaces_;
+    const HidDiscovery* then_;
+};
