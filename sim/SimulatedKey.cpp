@@ -93,14 +93,16 @@ Bytes SimulatedKey::selectByAid(const Bytes& aid) {
 Bytes SimulatedKey::processDefault(const Apdu& apdu) {
     if (apdu.cla == kClaGlobalPlatform && apdu.ins == kInsGetData) {
         if (((apdu.p1 << 8) | apdu.p2) != kTagCplc) return respond(sw::kFileNotFound);
-        Bytes cplc(kCplcLength, 0x00);
-        cplc[0] = 0x47;  // IC fabricator
-        cplc[1] = 0x90;
-        for (int i = 0; i < 4; ++i)
-            cplc[kCplcIcSerialOffset + static_cast<std::size_t>(i)] =
-                static_cast<std::uint8_t>(identity_.icSerial >> (24 - 8 * i));
-        Bytes out{0x9F, 0x7F, static_cast<std::uint8_t>(kCplcLength)};
-        out.insert(out.end(), cplc.begin(), cplc.end());
+        // 9F 7F, the length, then the CPLC data.
+        constexpr std::size_t kHeader = 3;
+        Bytes out(kHeader + kCplcLength, 0x00);
+        out[0] = 0x9F;
+        out[1] = 0x7F;
+        out[2] = static_cast<std::uint8_t>(kCplcLength);
+        out[kHeader + 0] = 0x47;  // IC fabricator
+        out[kHeader + 1] = 0x90;
+        for (std::size_t i = 0; i < 4; ++i)
+            out[kHeader + kCplcIcSerialOffset + i] = static_cast<std::uint8_t>(identity_.icSerial >> (24 - 8 * i));
         return respond(out, sw::kOk);
     }
     if (apdu.cla == kClaVersion && apdu.ins == kInsVersion) {

@@ -8,6 +8,7 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -443,8 +444,12 @@ Bytes SimPivApplet::generalAuthenticate(const Apdu& apdu, const Bytes& data) {
             if (!pivcrypto::randomBytes(challenge.data(), challenge.size())) return respond(sw::kWrongData);
             challenge_ = challenge;
             mgmtAuthenticated_ = false;
-            Bytes out{kTagAuthTemplate, 2 + kChallengeLength, kItemChallenge, kChallengeLength};
-            out.insert(out.end(), challenge.begin(), challenge.end());
+            Bytes out(4 + kChallengeLength);
+            out[0] = kTagAuthTemplate;
+            out[1] = 2 + kChallengeLength;
+            out[2] = kItemChallenge;
+            out[3] = kChallengeLength;
+            std::copy(challenge.begin(), challenge.end(), out.begin() + 4);
             return respond(out, sw::kOk);
         }
         // Step 2: the challenge encrypted under the management key.
