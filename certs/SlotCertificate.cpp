@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr std::size_t kDisplayNameMax = 255;
@@ -82,11 +84,32 @@ std::size_t SlotCertificate::toDer(std::uint8_t* out, std::size_t capacity) cons
 
 int SlotCertificate::savePemFile(const QString& localPath) const {
     debugChannel(localPath);
-    FILE* file = openFile(localPath, "w");
-    if (file == nullptr) return errno != 0 ? errno : -1;
-    const int result = cert_ != nullptr && PEM_write_X509(file, cert_) == 1 ? 0 : -1;
-    if (std::fclose(file) != 0) return -1;
-    return result;
+    if (localPath.isEmpty()) return ENOENT;
+    // The PEM goes to a new file beside the target and is renamed over it only once it
+    // is whole, so a failed export never leaves a cut file or loses the previous one.
+    const QByteArray target = QFile::encodeName(localPath);
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return errno != 0 ? errno : -1;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);  // a certificate is public: the usual mode of a new file
+    FILE* file = ::fdopen(fd, "w");
+    if (file == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return error != 0 ? error : -1;
+    }
+    bool ok = cert_ != nullptr && PEM_write_X509(file, cert_) == 1;
+    ok = std::fflush(file) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    ok = ok && std::rename(temporary.constData(), target.constData()) == 0;
+    if (!ok) {
+        ::unlink(temporary.constData());
+        return -1;
+    }
+    return 0;
 }
 
 QString SlotCertificate::expiryText() const {

@@ -188,6 +188,19 @@ TestCase {
         expectNoPopup(pinPopups)
     }
 
+    // Only a count of exactly 0 holds the user back: a count that fails (-1) still opens
+    // the PIN page.
+    function test_pinButtonWhenTheCountFails() {
+        arrange("2468", 8)
+        openFido2()
+        simKeys.fidoFault("garbage")
+        compare(qmlCppBridge.getFidoDevicePinRetryCount(), -1)
+        click("changeFido2PinButton")
+        compare(page().objectName, "fido2PinChange")
+        compare(item("currentPinField").visible, true)
+        compare(stack().get(2).noPinRetryError.visible, false)
+    }
+
     // Reset goes to the authenticator at once, with no question first.
     function test_reset_data() {
         return [

@@ -2,15 +2,180 @@
 
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
+#include "SimByteCursor.h"
+#include "SimHex.h"
 #include "SimOtpApplet.h"
+#include "MemoryHidDiscovery.h"
+#include "PinProtocolOne.h"
+#include "SoftAuthenticator.h"
+#include "SoftFidoTransport.h"
 
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QQmlContext>
+#include <QStringList>
+#include <QUrl>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <vector>
 
 namespace {
 std::string readerName(int index) {
     return "Halvorn Ombrel FIDO2 Security Key 0" + std::to_string(index) + " 00";
 }
+
+struct X509Free {
+    void operator()(X509* cert) const { X509_free(cert); }
+};
+struct PkeyFree {
+    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
+};
+struct BioFree {
+    void operator()(BIO* bio) const { BIO_free(bio); }
+};
+using X509Ptr = std::unique_ptr<X509, X509Free>;
+using PkeyPtr = std::unique_ptr<EVP_PKEY, PkeyFree>;
+using BioPtr = std::unique_ptr<BIO, BioFree>;
+
+// The slot's certificate data object: 53 { 70 certificate, 71 CertInfo, FE error detection }.
+constexpr std::uint8_t kTagDataObject = 0x53;
+constexpr std::uint8_t kTagCertificate = 0x70;
+constexpr std::uint8_t kTagCertInfo = 0x71;
+constexpr std::uint8_t kTagErrorDetection = 0xFE;
+constexpr std::uint8_t kCertInfoUncompressed = 0x00;
+constexpr std::size_t kOneByteLengthMax = 0x7F;
+constexpr std::size_t kTwoByteLengthMax = 0xFF;
+constexpr std::size_t kThreeByteLengthMax = 0xFFFF;
+constexpr long kSecondsPerDay = 86400;
+
+// BER length as the key writes it: one byte up to 7F, then 81 xx, then 82 xx xx.
+bool appendTlv(std::vector<std::uint8_t>& out, std::uint8_t tag, const std::vector<std::uint8_t>& value) {
+    const std::size_t n = value.size();
+    if (n > kThreeByteLengthMax) return false;
+    out.push_back(tag);
+    if (n > kTwoByteLengthMax) {
+        out.push_back(0x82);
+        out.push_back(static_cast<std::uint8_t>(n >> 8));
+    } else if (n > kOneByteLengthMax) {
+        out.push_back(0x81);
+    }
+    out.push_back(static_cast<std::uint8_t>(n & 0xFF));
+    out.insert(out.end(), value.begin(), value.end());
+    return true;
+}
+
+bool addCommonName(X509_NAME* name, const QString& commonName) {
+    const QByteArray utf8 = commonName.toUtf8();
+    return X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(utf8.constData()),
+                                      utf8.size(), -1, 0) == 1;
+}
+
+QString commonNameOf(const X509* cert) {
+    const X509_NAME* name = X509_get_subject_name(cert);
+    const int index = X509_NAME_get_index_by_NID(name, NID_commonName, -1);
+    if (index < 0) return {};
+    unsigned char* utf8 = nullptr;
+    const int length = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, index)));
+    if (length < 0) return {};
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(utf8), length);
+    OPENSSL_free(utf8);
+    return text;
+}
+
+X509Ptr readPemFile(const QString& fileUrl) {
+    QFile file(QUrl(fileUrl).toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray pem = file.readAll();
+    BioPtr bio(BIO_new_mem_buf(pem.constData(), pem.size()));
+    if (!bio) return nullptr;
+    return X509Ptr(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
+}
+
+X509Ptr makeCertificate(const QString& subjectCommonName, const QString& issuerCommonName, int validDays,
+                        long serial) {
+    PkeyPtr key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+    X509Ptr cert(X509_new());
+    if (!key || !cert) return nullptr;
+    X509_NAME* subject = X509_get_subject_name(cert.get());
+    X509_NAME* issuer = X509_get_issuer_name(cert.get());
+    const bool built = X509_set_version(cert.get(), 2) == 1 &&
+                       ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial) == 1 &&
+                       X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0) != nullptr &&
+                       X509_gmtime_adj(X509_getm_notAfter(cert.get()), validDays * kSecondsPerDay) != nullptr &&
+                       X509_set_pubkey(cert.get(), key.get()) == 1 && addCommonName(subject, subjectCommonName) &&
+                       addCommonName(issuer, issuerCommonName) && X509_sign(cert.get(), key.get(), EVP_sha256()) > 0;
+    return built ? std::move(cert) : nullptr;
+}
+
+// Log lines kept for tests that look at what the manager wrote (and did not write).
+QMutex& logMutex() {
+    static QMutex mutex;
+    return mutex;
+}
+QStringList& keptLogLines() {
+    static QStringList lines;
+    return lines;
+}
+QtMessageHandler previousLogHandler = nullptr;
+
+void keepLogLine(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    {
+        QMutexLocker lock(&logMutex());
+        keptLogLines().append(message);
+    }
+    if (previousLogHandler) previousLogHandler(type, context, message);
+}
+
+// LEFT(SHA-256(pin), 16), as the authenticator keeps it; false when hashing failed.
+bool pinHash(const QString& pin, std::array<std::uint8_t, 16>& out) {
+    QByteArray bytes = pin.toLatin1();
+    std::uint8_t digest[sim::ctap::kSha256Size];
+    const bool ok = sim::ctap::sha256(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size()), digest);
+    if (ok) std::copy(digest, digest + out.size(), out.begin());
+    OPENSSL_cleanse(digest, sizeof digest);
+    OPENSSL_cleanse(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    return ok;
+}
+
+const fido_dev_io_t* softFidoIoFor(const std::string& devicePath) {
+    return sim::isSoftFidoPath(devicePath.c_str()) ? sim::softFidoIo() : nullptr;
+}
 }  // namespace
+
+// The FIDO2 side of the simulated key for one test: the software authenticator, its
+// in-process HID port, and what the manager's HID search finds of it.
+struct SimFidoSide final : HidDiscovery {
+    enum class Interface { Present, Absent, Denied };
+
+    sim::SoftAuthenticator authenticator;
+    sim::SoftFidoPort port{authenticator};
+    Interface shown = Interface::Present;
+
+    HidInterfaceList listInterfaces() const override { return view().listInterfaces(); }
+    HidUsagePageQuery queryUsagePage(const HidInterfaceInfo& hid) const override { return view().queryUsagePage(hid); }
+    std::uint32_t probeReadWrite(const HidInterfaceInfo& hid) const override { return view().probeReadWrite(hid); }
+
+private:
+    MemoryHidDiscovery view() const {
+        std::vector<MemoryHidInterface> interfaces;
+        if (shown != Interface::Absent) {
+            const KeyUsbIds ids = keyUsbIds().value_or(KeyUsbIds{});
+            MemoryHidInterface fido = MemoryHidDiscovery::fidoInterface(port.path(), ids.vendor, ids.product);
+            if (shown == Interface::Denied) fido.probeError = EACCES;
+            interfaces.push_back(fido);
+        }
+        return MemoryHidDiscovery(std::move(interfaces));
+    }
+};
 
 SimControl::SimControl(QQmlContext* context, QObject* parent)
     : QObject(parent), context_(context), settings_(std::make_unique<SettingsObject>()) {
@@ -23,9 +188,11 @@ SimControl::~SimControl() = default;
 
 void SimControl::reset() {
     auto pcsc = std::make_unique<sim::SimulatedPcsc>();
-    auto bridge = std::make_unique<QmlCppBridge>(*pcsc);
+    auto fido = std::make_unique<SimFidoSide>();
+    auto bridge = std::make_unique<QmlCppBridge>(*pcsc, *fido, softFidoIoFor);
     context_->setContextProperty(QStringLiteral("qmlCppBridge"), bridge.get());
-    bridge_ = std::move(bridge);
+    bridge_ = std::move(bridge);   // the old bridge goes before the FIDO2 side it used
+    fido_ = std::move(fido);
     pcsc_ = std::move(pcsc);
     keys_[0].reset();
     keys_[1].reset();
@@ -77,4 +244,125 @@ void SimControl::forceOtpStatus(int index, int ins, int statusWord) {
     if (!k) return;
     if (auto* otp = k->applet<sim::SimOtpApplet>())
         otp->forceStatus(static_cast<std::uint8_t>(ins), static_cast<std::uint16_t>(statusWord));
+}
+
+QString SimControl::makeCertificateFile(const QString& subjectCommonName, const QString& issuerCommonName,
+                                        int validDays, const QString& format) {
+    const bool pem = format == QLatin1String("pem");
+    if (!certificateDir_.isValid() || (!pem && format != QLatin1String("der"))) return {};
+    const X509Ptr cert = makeCertificate(subjectCommonName, issuerCommonName, validDays, ++certificateFiles_);
+    BioPtr bio(BIO_new(BIO_s_mem()));
+    if (!cert || !bio) return {};
+    if ((pem ? PEM_write_bio_X509(bio.get(), cert.get()) : i2d_X509_bio(bio.get(), cert.get())) != 1) return {};
+    char* data = nullptr;
+    const long length = BIO_get_mem_data(bio.get(), &data);
+    const QString path = certificateDir_.filePath(QStringLiteral("certificate %1.%2")
+                                                      .arg(certificateFiles_)
+                                                      .arg(pem ? QStringLiteral("crt") : QStringLiteral("der")));
+    QFile file(path);
+    if (length <= 0 || !file.open(QIODevice::WriteOnly) || file.write(data, length) != length) return {};
+    return QUrl::fromLocalFile(path).toString();
+}
+
+QString SimControl::certificateFileCommonName(const QString& fileUrl) const {
+    const X509Ptr cert = readPemFile(fileUrl);
+    return cert ? commonNameOf(cert.get()) : QString();
+}
+
+bool SimControl::putCertificateOnKey(int index, const QString& objectTag, const QString& fileUrl) {
+    if (!key(index)) return false;
+    const X509Ptr cert = readPemFile(fileUrl);
+    if (!cert) return false;
+    unsigned char* der = nullptr;
+    const int length = i2d_X509(cert.get(), &der);
+    if (length <= 0) return false;
+    const std::vector<std::uint8_t> certificate(der, der + length);
+    OPENSSL_free(der);
+    std::vector<std::uint8_t> content;
+    std::vector<std::uint8_t> object;
+    if (!appendTlv(content, kTagCertificate, certificate) ||
+        !appendTlv(content, kTagCertInfo, {kCertInfoUncompressed}) || !appendTlv(content, kTagErrorDetection, {}) ||
+        !appendTlv(object, kTagDataObject, content))
+        return false;
+    setKeyState(index, QStringLiteral("piv.object.") + objectTag, QString::fromStdString(sim::hex::encode(object)));
+    return true;
+}
+
+QString SimControl::keyCertificateCommonName(int index, const QString& objectTag) const {
+    const auto object = sim::hex::decode(keyState(index, QStringLiteral("piv.object.") + objectTag).toStdString());
+    if (!object) return {};
+    sim::ByteCursor outer(object->data(), object->size());
+    std::uint8_t tag = 0;
+    const std::uint8_t* value = nullptr;
+    std::size_t length = 0;
+    if (!outer.readTlv(tag, value, length) || tag != kTagDataObject) return {};
+    sim::ByteCursor inner(value, length);
+    while (inner.readTlv(tag, value, length)) {
+        if (tag != kTagCertificate) continue;
+        const unsigned char* cursor = value;
+        const X509Ptr cert(d2i_X509(nullptr, &cursor, static_cast<long>(length)));
+        return cert ? commonNameOf(cert.get()) : QString();
+    }
+    return {};
+}
+
+void SimControl::fidoInterface(const QString& how) {
+    if (how == QLatin1String("absent")) fido_->shown = SimFidoSide::Interface::Absent;
+    else if (how == QLatin1String("denied")) fido_->shown = SimFidoSide::Interface::Denied;
+    else fido_->shown = SimFidoSide::Interface::Present;
+}
+
+void SimControl::fidoSetPin(const QString& pin, int retries) {
+    sim::SoftFidoState state = fido_->authenticator.state();
+    if (!pinHash(pin, state.pinHash)) return;
+    state.pinSet = true;
+    state.retries = std::clamp(retries, 0, static_cast<int>(sim::ctap::pin::kMaxRetries));
+    fido_->authenticator.setState(state);
+    OPENSSL_cleanse(state.pinHash.data(), state.pinHash.size());
+}
+
+bool SimControl::fidoHasPin() const { return fido_->authenticator.hasPin(); }
+
+bool SimControl::fidoPinIs(const QString& pin) const {
+    sim::SoftFidoState state = fido_->authenticator.state();
+    std::array<std::uint8_t, 16> expected{};
+    const bool same = state.pinSet && pinHash(pin, expected)
+                      && sim::ctap::sameBytes(expected.data(), state.pinHash.data(), expected.size());
+    OPENSSL_cleanse(expected.data(), expected.size());
+    OPENSSL_cleanse(state.pinHash.data(), state.pinHash.size());
+    return same;
+}
+
+int SimControl::fidoRetries() const { return fido_->authenticator.pinRetries(); }
+
+void SimControl::fidoRefuseReset(bool refuse) { fido_->authenticator.setRefuseReset(refuse); }
+
+void SimControl::fidoFault(const QString& fault) {
+    using Fault = sim::SoftAuthenticator::Fault;
+    if (fault == QLatin1String("garbage")) fido_->authenticator.setFault(Fault::Garbage);
+    else if (fault == QLatin1String("silent")) fido_->authenticator.setFault(Fault::Silent);
+    else fido_->authenticator.setFault(Fault::None);
+}
+
+int SimControl::fidoRequestCount() const {
+    return static_cast<int>(fido_->authenticator.receivedRequests().size());
+}
+
+int SimControl::fidoLastCommand() const {
+    const std::vector<sim::Bytes> requests = fido_->authenticator.receivedRequests();
+    if (requests.empty() || requests.back().empty()) return -1;
+    return requests.back().front();
+}
+
+void SimControl::captureLog() {
+    QMutexLocker lock(&logMutex());
+    keptLogLines().clear();
+    // Installed afresh each time: the test runner installs handlers of its own.
+    const QtMessageHandler previous = qInstallMessageHandler(keepLogLine);
+    if (previous != keepLogLine) previousLogHandler = previous;
+}
+
+QString SimControl::capturedLog() const {
+    QMutexLocker lock(&logMutex());
+    return keptLogLines().join(QLatin1Char('\n'));
 }

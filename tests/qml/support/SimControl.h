@@ -4,10 +4,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
 class QQmlContext;
+struct SimFidoSide;
 class QmlCppBridge;
 class SettingsObject;
 
@@ -43,10 +45,53 @@ public:
     // instruction `ins` with `statusWord` instead of carrying it out.
     Q_INVOKABLE void forceOtpStatus(int index, int ins, int statusWord);
 
+    // Certificates made at test time (EC P-256, signed with their own key), for the
+    // certificate screens. Each file is new, in a folder of this object's own, and its
+    // name holds a space; the result is its file URL, empty on failure. `format` is
+    // "pem" or "der".
+    Q_INVOKABLE QString makeCertificateFile(const QString& subjectCommonName, const QString& issuerCommonName,
+                                            int validDays, const QString& format = QStringLiteral("pem"));
+    // Common name of the first certificate in a PEM file given by its URL; empty when none.
+    Q_INVOKABLE QString certificateFileCommonName(const QString& fileUrl) const;
+    // Puts the PEM file's certificate into the key in slot `index` as the data object
+    // `objectTag` (e.g. "5FC105" for slot 9A), as a PUT DATA of the manager would.
+    Q_INVOKABLE bool putCertificateOnKey(int index, const QString& objectTag, const QString& fileUrl);
+    // Common name of the certificate the key holds in data object `objectTag`; empty when
+    // the object is absent or holds no certificate.
+    Q_INVOKABLE QString keyCertificateCommonName(int index, const QString& objectTag) const;
+
+    // ---- the FIDO2 side: one software authenticator per test (made new by reset()) ----
+    // Its HID interface as the manager's search sees it: "present" (the default), "absent"
+    // (no FIDO interface of the key), "denied" (present, read/write access refused).
+    Q_INVOKABLE void fidoInterface(const QString& how);
+    // Gives the authenticator a PIN with `retries` tries left (0..8).
+    Q_INVOKABLE void fidoSetPin(const QString& pin, int retries = 8);
+    Q_INVOKABLE bool fidoHasPin() const;
+    // True when a PIN is set and it is `pin`.
+    Q_INVOKABLE bool fidoPinIs(const QString& pin) const;
+    Q_INVOKABLE int fidoRetries() const;
+    // The authenticator answers reset with CTAP2_ERR_NOT_ALLOWED while `refuse` holds.
+    Q_INVOKABLE void fidoRefuseReset(bool refuse);
+    // From now on the authenticator's answers carry random bytes ("garbage"), or it answers
+    // nothing ("silent"), or it works again ("none").
+    Q_INVOKABLE void fidoFault(const QString& fault);
+    // CTAP2 requests the authenticator has received, and the command byte of the last (-1: none).
+    Q_INVOKABLE int fidoRequestCount() const;
+    Q_INVOKABLE int fidoLastCommand() const;
+
+    // ---- the debug log ----
+    // Starts keeping every log line written from now on (the lines kept so far are dropped).
+    Q_INVOKABLE void captureLog();
+    // The lines kept since captureLog(), one per line.
+    Q_INVOKABLE QString capturedLog() const;
+
 private:
     QQmlContext* context_;
     std::unique_ptr<sim::SimulatedPcsc> pcsc_;
+    std::unique_ptr<SimFidoSide> fido_;   // outlives the bridge that uses it
     std::unique_ptr<QmlCppBridge> bridge_;
     std::unique_ptr<SettingsObject> settings_;
     std::shared_ptr<sim::SimulatedKey> keys_[2];
+    QTemporaryDir certificateDir_;
+    int certificateFiles_ = 0;
 };

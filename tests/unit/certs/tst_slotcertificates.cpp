@@ -142,6 +142,22 @@ private slots:
 
         QCOMPARE(holder->savePemFile(localPathFromUrl(QUrl::fromLocalFile(dir.filePath("no/such/dir/x.pem")).toString())),
                  ENOENT);
+
+        // A failed export leaves the previous file whole and no scratch file behind.
+        const QString previous = dir.filePath("keep.pem");
+        QFile keep(previous);
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.write("previous contents");
+        keep.close();
+        auto empty = SlotCertificate::fromDer(nullptr, 0);
+        QCOMPARE(empty->savePemFile(previous), -1);
+        QFile again(previous);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), QByteArray("previous contents"));
+        QCOMPARE(QDir(dir.path()).entryList({"keep.pem.*"}), QStringList());
+        // A good export replaces it.
+        QCOMPARE(holder->savePemFile(previous), 0);
+        QVERIFY(SlotCertificate::fromPemFile(previous)->hasCertificate());
     }
 
     void toDerCopiesOnlyWhatFits() {

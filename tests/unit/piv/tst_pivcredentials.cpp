@@ -152,6 +152,8 @@ private slots:
         QTest::newRow("empty") << QByteArray("") << 0 << Bytes{};
         QTest::newRow("47 characters") << QByteArray(47, '1') << 23 << Bytes(23, 0x11);
         QTest::newRow("more than fits") << QByteArray(66, '1') << -1 << Bytes{};
+        QTest::newRow("one character more than fits") << QByteArray(65, '1') << -1 << Bytes{};
+        QTest::newRow("exactly fits") << QByteArray(64, '2') << 32 << Bytes(32, 0x22);
     }
     void hexText() {
         QFETCH(QByteArray, text);
