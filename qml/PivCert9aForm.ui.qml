@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+// Slot 9A: PIV Authentication.
+PivCertSlotForm {
+    slotTitle: "Authentication (Slot 9a)"
+}

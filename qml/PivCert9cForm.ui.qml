@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+// Slot 9C: Digital Signature.
+PivCertSlotForm {
+    slotTitle: "Digital Signature (Slot 9c)"
+}

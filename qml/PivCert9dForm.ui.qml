@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+// Slot 9D: Key Management.
+PivCertSlotForm {
+    slotTitle: "Key Management (Slot 9d)"
+}

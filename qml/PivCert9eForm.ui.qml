@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+// Slot 9E: Card Authentication.
+PivCertSlotForm {
+    slotTitle: "Card Authentication (Slot 9e)"
+}

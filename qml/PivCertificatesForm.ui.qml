@@ -1,0 +1,129 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+import QtQuick.Layouts 1.15
+
+// Certificates of the key's four PIV slots: one tab per slot, each tab a slot page.
+Page {
+    id: pivCertificatesForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 11
+    font.preferShaping: true
+
+    property alias backButton: backButton
+    property alias tabBar: tabBar
+    property alias stackLayout: stackLayout
+    property alias pivCert9a: pivCert9a
+    property alias pivCert9c: pivCert9c
+    property alias pivCert9d: pivCert9d
+    property alias pivCert9e: pivCert9e
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "Certificates"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            width: 68
+            height: 26
+            text: "Home/PIV/Certificates"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    TabBar {
+        id: tabBar
+        objectName: "tabBar"
+        x: 31
+        y: 90
+        width: 700
+        height: 190
+
+        TabButton {
+            id: authenticationTab
+            objectName: "authenticationTab"
+            text: "Authentication"
+            font.pointSize: 10
+            font.capitalization: Font.MixedCase
+            Material.foreground: "#055b86"
+            Material.accent: "#055b86"
+        }
+        TabButton {
+            id: digitalSignatureTab
+            objectName: "digitalSignatureTab"
+            text: "Digital Signature"
+            font.pointSize: 10
+            font.capitalization: Font.MixedCase
+            Material.foreground: "#055b86"
+            Material.accent: "#055b86"
+        }
+        TabButton {
+            id: keyManagementTab
+            objectName: "keyManagementTab"
+            text: "Key Management"
+            font.pointSize: 10
+            font.capitalization: Font.MixedCase
+            Material.foreground: "#055b86"
+            Material.accent: "#055b86"
+        }
+        TabButton {
+            id: cardAuthenticationTab
+            objectName: "cardAuthenticationTab"
+            text: "Card Authentication"
+            font.pointSize: 10
+            font.capitalization: Font.MixedCase
+            Material.foreground: "#055b86"
+            Material.accent: "#055b86"
+        }
+    }
+
+    StackLayout {
+        id: stackLayout
+        objectName: "stackLayout"
+        y: 140
+        width: 750
+        height: 170
+        currentIndex: tabBar.currentIndex
+
+        PivCert9a {
+            id: pivCert9a
+        }
+        PivCert9c {
+            id: pivCert9c
+        }
+        PivCert9d {
+            id: pivCert9d
+        }
+        PivCert9e {
+            id: pivCert9e
+        }
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+}

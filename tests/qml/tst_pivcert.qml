@@ -1,0 +1,566 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+
+// The certificates page and its four slot pages in the main window, on one simulated key,
+// reached as a user does: Applications > PIV > Configure Certificates. The platform's file
+// dialogs cannot be driven here (and Qt's fallback dialog keeps settings in the user's
+// home), so they are never opened: the tests hand a file URL to the same page functions
+// the dialogs' accepted handlers call.
+TestCase {
+    id: test
+    name: "PivCertificateScreens"
+    when: windowShown
+
+    property var win: null
+    // What a file dialog hands over: a url value, not a text.
+    property url chosenFile
+
+    // The four slots: key reference, the key's certificate object, titles.
+    readonly property var slotTable: [
+        { tag: "9a", keyId: 0x9A, object: "5FC105", title: "Authentication (Slot 9a)", tab: "Authentication",
+          tabButton: "authenticationTab" },
+        { tag: "9c", keyId: 0x9C, object: "5FC10A", title: "Digital Signature (Slot 9c)", tab: "Digital Signature",
+          tabButton: "digitalSignatureTab" },
+        { tag: "9d", keyId: 0x9D, object: "5FC10B", title: "Key Management (Slot 9d)", tab: "Key Management",
+          tabButton: "keyManagementTab" },
+        { tag: "9e", keyId: 0x9E, object: "5FC101", title: "Card Authentication (Slot 9e)", tab: "Card Authentication",
+          tabButton: "cardAuthenticationTab" },
+    ]
+    readonly property string wrongKey: "00112233445566778899AABBCCDDEEFF0011223344556677"
+    readonly property string noCertificate: "No certificate loaded"
+
+    function slotInfo(tag) {
+        for (var i = 0; i < slotTable.length; ++i)
+            if (slotTable[i].tag === tag) return slotTable[i]
+        fail("no slot " + tag)
+    }
+
+    // --- window and navigation -------------------------------------------------------
+
+    function stack() { return findChild(win.contentItem, "stackView") }
+    function page() { return stack().currentItem }
+    function item(name) { return findChild(page(), name) }
+    function slotPage(tag) { return findChild(page(), "pivCert" + tag) }
+    function inSlot(tag, name) {
+        var found = findChild(slotPage(tag), name)
+        verify(found, tag + " " + name)
+        return found
+    }
+    function settle() { tryCompare(stack(), "busy", false) }
+
+    function openPiv() {
+        var component = Qt.createComponent("qrc:/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = component.createObject(null)
+        verify(win)
+        win.requestActivate()
+        waitForRendering(win.contentItem)
+        tryCompare(stack(), "depth", 2)
+        win.processPiv()
+        settle()
+        compare(page().objectName, "piv")
+    }
+
+    function openCertificatesFromPiv() {
+        mouseClick(item("configureCertificatesButton"))
+        settle()
+        compare(page().objectName, "pivCertificates")
+        compare(stack().depth, 4)
+    }
+
+    function openCertificates() {
+        openPiv()
+        openCertificatesFromPiv()
+    }
+
+    function showTab(tag) {
+        var index = slotTable.indexOf(slotInfo(tag))
+        mouseClick(findChild(item("tabBar"), slotTable[index].tabButton))
+        compare(item("stackLayout").currentIndex, index)
+        tryCompare(slotPage(tag), "visible", true)
+    }
+
+    // --- the key and its certificates ----------------------------------------------------
+
+    // A certificate file of `days` validity; puts it on the key's slot when `tag` is given.
+    function certificateFile(subject, issuer, days, tag) {
+        var url = simKeys.makeCertificateFile(subject, issuer, days)
+        verify(url !== "", "certificate file made")
+        if (tag !== undefined)
+            verify(simKeys.putCertificateOnKey(0, slotInfo(tag).object, url))
+        return url
+    }
+
+    function onKey(tag) { return simKeys.keyCertificateCommonName(0, slotInfo(tag).object) }
+
+    // Expiry as the page shows it: month-day-year of the UTC date, no leading zeros.
+    function expiryText(date) {
+        return (date.getUTCMonth() + 1) + "-" + date.getUTCDate() + "-" + date.getUTCFullYear()
+    }
+    // Accepts the date `days` ahead as computed before or after the action, so that a
+    // midnight in between does not matter.
+    function compareExpiry(tag, days, before) {
+        var shown = inSlot(tag, "line3Text").text
+        var after = expiryText(new Date(Date.now() + days * 86400000))
+        var first = "Expiry:      " + expiryText(new Date(before + days * 86400000))
+        verify(shown === first || shown === "Expiry:      " + after, "expiry shown: " + shown)
+    }
+
+    function compareShown(tag, subject, issuer) {
+        compare(inSlot(tag, "line1Text").text, "Subject:    " + subject)
+        compare(inSlot(tag, "line2Text").text, "Issuer:       " + issuer)
+    }
+
+    function compareEmpty(tag) {
+        compare(inSlot(tag, "line1Text").text, "")
+        compare(inSlot(tag, "line2Text").text, noCertificate)
+        compare(inSlot(tag, "line3Text").text, "")
+    }
+
+    function compareChangeButtons(tag, enabled) {
+        compare(inSlot(tag, "exportButton").enabled, enabled, tag + " Export")
+        compare(inSlot(tag, "deleteButton").enabled, enabled, tag + " Delete")
+    }
+
+    // --- management-key dialog --------------------------------------------------------
+
+    function dialog(tag) { return inSlot(tag, "mgmtKeyDialog") }
+
+    function pressAndOpenDialog(tag, button) {
+        showTab(tag)
+        mouseClick(inSlot(tag, button))
+        tryCompare(dialog(tag), "opened", true)
+        compare(slotPage(tag).buttonContext, inSlot(tag, button))
+    }
+
+    function typeKey(tag, text) {
+        var field = inSlot(tag, "mgmtKey")
+        field.forceActiveFocus()
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
+    function clearKey(tag) {
+        var field = inSlot(tag, "mgmtKey")
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Backspace)
+        compare(field.text, "")
+    }
+
+    function useDefault(tag) {
+        var box = inSlot(tag, "useDefaultCheckBox")
+        if (!box.checked)
+            mouseClick(box)
+        compare(box.checked, true)
+    }
+
+    function clickOk(tag) {
+        var ok = inSlot(tag, "okButton")
+        compare(ok.enabled, true, "Ok enabled")
+        mouseClick(ok)
+    }
+
+    function expectDialogClosed(tag) {
+        tryCompare(dialog(tag), "visible", false)
+        compare(slotPage(tag).buttonContext, null)
+    }
+
+    // Opens the error popup `name` expects, checks its text, closes it again.
+    function expectError(tag, name, text) {
+        var popup = inSlot(tag, name)
+        tryCompare(popup, "opened", true)
+        compare(popup.text, text)
+        popup.close()
+        tryCompare(popup, "visible", false)
+    }
+
+    function noErrorOpen(tag) {
+        var names = ["popupMgmtKeyError", "certificateFileReadError", "certificateFileWriteError",
+                     "certificateImportError", "certificateDeleteError", "certificateGenerateError"]
+        for (var i = 0; i < names.length; ++i)
+            compare(inSlot(tag, names[i]).visible, false, names[i])
+    }
+
+    function init() {
+        simKeys.reset()
+        simKeys.plugKey(0)
+    }
+    function cleanup() {
+        if (win) win.destroy()
+        win = null
+    }
+
+    // --- the page --------------------------------------------------------------------
+
+    function test_tabsLeadToTheFourSlots() {
+        openCertificates()
+        compare(item("title").text, "Certificates")
+        compare(item("breadcrumb").text, "Home/PIV/Certificates")
+        var bar = item("tabBar")
+        compare(bar.count, 4)
+        compare(item("stackLayout").currentIndex, 0)
+        for (var i = slotTable.length - 1; i >= 0; --i) {
+            var s = slotTable[i]
+            compare(bar.itemAt(i).text, s.tab)
+            mouseClick(findChild(bar, s.tabButton))
+            compare(bar.currentIndex, i)
+            compare(item("stackLayout").currentIndex, i)
+            tryCompare(slotPage(s.tag), "visible", true)
+            compare(inSlot(s.tag, "slotTitleText").text, s.title)
+            compare(slotPage(s.tag).keyId, s.keyId)
+        }
+    }
+
+    function test_tabsShowTheKeysCertificates_data() {
+        return [
+            { tag: "no certificate", onKey: [] },
+            { tag: "9A and 9E", onKey: ["9a", "9e"] },
+            { tag: "all four slots", onKey: ["9a", "9c", "9d", "9e"] },
+        ]
+    }
+
+    // Each slot shows its own certificate; an issuer other than the subject shows as such.
+    function test_tabsShowTheKeysCertificates(data) {
+        var before = Date.now()
+        for (var i = 0; i < data.onKey.length; ++i)
+            certificateFile("Holder " + data.onKey[i], "Issuer " + data.onKey[i], 30 + i, data.onKey[i])
+        openCertificates()
+        for (var j = 0; j < slotTable.length; ++j) {
+            var tag = slotTable[j].tag
+            var index = data.onKey.indexOf(tag)
+            if (index >= 0) {
+                compareShown(tag, "Holder " + tag, "Issuer " + tag)
+                compareExpiry(tag, 30 + index, before)
+            } else {
+                compareEmpty(tag)
+            }
+            compareChangeButtons(tag, index >= 0)
+            compare(inSlot(tag, "generateButton").enabled, true)
+            compare(inSlot(tag, "importButton").enabled, true)
+            compare(dialog(tag).visible, false)
+        }
+    }
+
+    // --- the management-key dialog ----------------------------------------------------
+
+    function test_okNeedsAKeyOf48HexDigits_data() {
+        var key48 = "0123456789abcdefABCDEF0123456789abcdefABCDEF0123"
+        var key47 = key48.substr(0, 47)
+        return [
+            { tag: "47 digits", typed: key47, field: key47, ok: false },
+            { tag: "48 digits", typed: key48, field: key48, ok: true },
+            { tag: "a 49th digit is not taken", typed: key48 + "4", field: key48, ok: true },
+            { tag: "other letters are not taken", typed: "gG-x z" + key47, field: key47, ok: false },
+        ]
+    }
+
+    function test_okNeedsAKeyOf48HexDigits(data) {
+        openCertificates()
+        pressAndOpenDialog("9a", "generateButton")
+        var field = inSlot("9a", "mgmtKey")
+        compare(field.echoMode, TextInput.Password)
+        compare(field.placeholderText, "PIV Management Key")
+        compare(inSlot("9a", "okButton").enabled, false)
+        typeKey("9a", data.typed)
+        compare(field.text, data.field)
+        compare(inSlot("9a", "okButton").enabled, data.ok)
+        keyClick(Qt.Key_Backspace)
+        compare(inSlot("9a", "okButton").enabled, false)
+    }
+
+    function test_useDefaultBox() {
+        openCertificates()
+        pressAndOpenDialog("9c", "generateButton")
+        var field = inSlot("9c", "mgmtKey")
+        var ok = inSlot("9c", "okButton")
+        typeKey("9c", "abc")
+        useDefault("9c")
+        compare(field.text, "")
+        compare(field.enabled, false)
+        compare(field.placeholderText, "Default Key")
+        compare(ok.enabled, true)
+        mouseClick(inSlot("9c", "useDefaultCheckBox"))
+        compare(field.enabled, true)
+        compare(field.placeholderText, "PIV Management Key")
+        compare(ok.enabled, false)
+    }
+
+    // Cancel after a file was loaded: nothing reaches the key and the page still shows the
+    // key's certificate, while Export writes the loaded file's certificate.
+    function test_cancelAfterLoadingAFile() {
+        certificateFile("On The Key", "On The Key", 10, "9a")
+        var file = certificateFile("Loaded Only", "Loaded Only", 10)
+        openCertificates()
+        slotPage("9a").importFromFile(file)
+        tryCompare(dialog("9a"), "opened", true)
+        useDefault("9a")
+        mouseClick(inSlot("9a", "cancelButton"))
+        expectDialogClosed("9a")
+        compare(onKey("9a"), "On The Key")
+        compareShown("9a", "On The Key", "On The Key")
+        var exported = file.substring(0, file.lastIndexOf("/")) + "/exported%20after%20cancel.crt"
+        slotPage("9a").exportToFile(exported)
+        noErrorOpen("9a")
+        compare(simKeys.certificateFileCommonName(exported), "Loaded Only")
+        // the box keeps its state for the next opening
+        pressAndOpenDialog("9a", "deleteButton")
+        compare(inSlot("9a", "useDefaultCheckBox").checked, true)
+    }
+
+    // --- import, export, delete, generate -----------------------------------------------
+
+    function test_import_data() {
+        return [
+            { tag: "9A, default key", slot: "9a", typed: "", asUrl: false },
+            { tag: "9C, typed key in lower case", slot: "9c", typed: "lower", asUrl: false },
+            { tag: "9D, typed key, the dialog's url value", slot: "9d", typed: "upper", asUrl: true },
+            { tag: "9E, default key, replacing a certificate", slot: "9e", typed: "", asUrl: false, replaces: true },
+        ]
+    }
+
+    function test_import(data) {
+        var tag = data.slot
+        if (data.replaces)
+            certificateFile("Earlier One", "Earlier One", 5, tag)
+        var file = certificateFile("Imported " + tag, "Some CA", 100)
+        var before = Date.now()
+        openCertificates()
+        showTab(tag)
+        chosenFile = file
+        slotPage(tag).importFromFile(data.asUrl ? chosenFile : file)
+        tryCompare(dialog(tag), "opened", true)
+        compare(slotPage(tag).buttonContext, inSlot(tag, "importButton"))
+        // the loaded file is not shown before it is on the key
+        if (data.replaces)
+            compareShown(tag, "Earlier One", "Earlier One")
+        else
+            compareEmpty(tag)
+        if (data.typed === "")
+            useDefault(tag)
+        else
+            typeKey(tag, data.typed === "lower" ? buildSettings.defaultManagementKey.toLowerCase()
+                                                : buildSettings.defaultManagementKey.toUpperCase())
+        clickOk(tag)
+        expectDialogClosed(tag)
+        noErrorOpen(tag)
+        compare(onKey(tag), "Imported " + tag)
+        compareShown(tag, "Imported " + tag, "Some CA")
+        compareExpiry(tag, 100, before)
+        compareChangeButtons(tag, true)
+        compare(page().certCountChanged, true)
+        for (var i = 0; i < slotTable.length; ++i)
+            if (slotTable[i].tag !== tag)
+                compare(onKey(slotTable[i].tag), "", "other slots untouched")
+    }
+
+    function test_exportThenImportElsewhere() {
+        certificateFile("Round Trip", "Round Trip", 20, "9a")
+        openCertificates()
+        var folder = simKeys.makeCertificateFile("unused", "unused", 1)
+        var exported = folder.substring(0, folder.lastIndexOf("/")) + "/exported%209a.crt"
+        slotPage("9a").exportToFile(exported)
+        noErrorOpen("9a")
+        compare(simKeys.certificateFileCommonName(exported), "Round Trip")
+        showTab("9c")
+        slotPage("9c").importFromFile(exported)
+        tryCompare(dialog("9c"), "opened", true)
+        useDefault("9c")
+        clickOk("9c")
+        expectDialogClosed("9c")
+        compare(onKey("9c"), "Round Trip")
+        compareShown("9c", "Round Trip", "Round Trip")
+        compare(inSlot("9c", "line3Text").text, inSlot("9a", "line3Text").text)
+    }
+
+    function test_fileErrors_data() {
+        return [
+            { tag: "import of a DER file", action: "import", file: "der", popup: "certificateFileReadError",
+              text: "Error reading certificate file" },
+            { tag: "import of a missing file", action: "import", file: "missing", popup: "certificateFileReadError",
+              text: "Error reading certificate file" },
+            { tag: "export into a missing folder", action: "export", file: "missing folder",
+              popup: "certificateFileWriteError", text: "Error writing certificate file" },
+            { tag: "export after a failed load emptied the cache", action: "load then export", file: "der",
+              popup: "certificateFileWriteError", text: "Error writing certificate file" },
+        ]
+    }
+
+    function test_fileErrors(data) {
+        certificateFile("Kept", "Kept", 10, "9a")
+        var pem = certificateFile("Other", "Other", 10)
+        var folder = pem.substring(0, pem.lastIndexOf("/"))
+        var file = data.file === "der" ? simKeys.makeCertificateFile("Der", "Der", 10, "der")
+                 : data.file === "missing" ? folder + "/no-such-file.crt"
+                 : folder + "/no-such-folder/out.crt"
+        openCertificates()
+        var page9a = slotPage("9a")
+        if (data.action === "import") {
+            page9a.importFromFile(file)
+        } else if (data.action === "export") {
+            page9a.exportToFile(file)
+        } else {
+            page9a.importFromFile(file)
+            expectError("9a", "certificateFileReadError", "Error reading certificate file")
+            page9a.exportToFile(folder + "/after-failed-load.crt")
+        }
+        expectError("9a", data.popup, data.text)
+        compare(dialog("9a").visible, false)
+        compare(page9a.buttonContext, undefined)
+        compare(onKey("9a"), "Kept")
+        compareShown("9a", "Kept", "Kept")
+        compareChangeButtons("9a", true)
+    }
+
+    function test_deleteThenBackRebuildsPiv() {
+        certificateFile("First", "First", 10, "9a")
+        certificateFile("Second", "Second", 10, "9c")
+        openPiv()
+        compare(item("certificateText").text, "2 certificate(s) loaded")
+        var firstPiv = page()
+        openCertificatesFromPiv()
+        compare(page().certCountChanged, false)
+        pressAndOpenDialog("9c", "deleteButton")
+        useDefault("9c")
+        clickOk("9c")
+        expectDialogClosed("9c")
+        noErrorOpen("9c")
+        compare(onKey("9c"), "")
+        compare(onKey("9a"), "First")
+        compareEmpty("9c")
+        compareChangeButtons("9c", false)
+        compare(page().certCountChanged, true)
+        mouseClick(item("backButton"))
+        settle()
+        compare(stack().depth, 3)
+        compare(page().objectName, "piv")
+        verify(page() !== firstPiv, "a new PIV page")
+        compare(item("certificateText").text, "1 certificate(s) loaded")
+    }
+
+    function test_backWithoutAChangeKeepsPiv_data() {
+        return [
+            { tag: "nothing done", action: "" },
+            { tag: "file loaded, dialog cancelled", action: "cancel" },
+            { tag: "import refused", action: "refused" },
+        ]
+    }
+
+    function test_backWithoutAChangeKeepsPiv(data) {
+        var file = certificateFile("Not Imported", "Not Imported", 10)
+        openPiv()
+        var firstPiv = page()
+        openCertificatesFromPiv()
+        if (data.action !== "") {
+            slotPage("9a").importFromFile(file)
+            tryCompare(dialog("9a"), "opened", true)
+            if (data.action === "cancel") {
+                mouseClick(inSlot("9a", "cancelButton"))
+            } else {
+                typeKey("9a", wrongKey)
+                clickOk("9a")
+                expectError("9a", "certificateImportError", "Error importing certificate to token")
+                mouseClick(inSlot("9a", "cancelButton"))
+            }
+            expectDialogClosed("9a")
+        }
+        compare(page().certCountChanged, false)
+        mouseClick(item("backButton"))
+        settle()
+        compare(stack().depth, 3)
+        compare(page(), firstPiv)
+        compare(item("certificateText").text, "No certificates loaded")
+    }
+
+    // A wrong key opens the action's error over the dialog, which stays open as typed;
+    // a second Ok with the right key carries the action out.
+    function test_wrongKeyThenRetry_data() {
+        return [
+            { tag: "import in 9A", slot: "9a", action: "import", popup: "certificateImportError",
+              text: "Error importing certificate to token", after: "Imported" },
+            { tag: "import in 9C", slot: "9c", action: "import", popup: "certificateImportError",
+              text: "Error importing certificate to token", after: "Imported" },
+            { tag: "delete in 9D", slot: "9d", action: "deleteButton", popup: "certificateDeleteError",
+              text: "Error deleting certificate on token", after: "" },
+            { tag: "generate in 9E", slot: "9e", action: "generateButton", popup: "certificateGenerateError",
+              text: "Error generating certificate on token", after: "Admin" },
+        ]
+    }
+
+    function test_wrongKeyThenRetry(data) {
+        var tag = data.slot
+        certificateFile("Before", "Before", 10, tag)
+        var file = certificateFile("Imported", "Imported", 10)
+        openCertificates()
+        if (data.action === "import") {
+            showTab(tag)
+            slotPage(tag).importFromFile(file)
+            tryCompare(dialog(tag), "opened", true)
+        } else {
+            pressAndOpenDialog(tag, data.action)
+        }
+        typeKey(tag, wrongKey)
+        clickOk(tag)
+        var popup = inSlot(tag, data.popup)
+        tryCompare(popup, "opened", true)
+        compare(dialog(tag).opened, true)
+        compare(inSlot(tag, "mgmtKey").text, wrongKey)
+        expectError(tag, data.popup, data.text)
+        compare(dialog(tag).opened, true)
+        compare(onKey(tag), "Before")
+        compareShown(tag, "Before", "Before")
+        compare(page().certCountChanged, false)
+
+        clearKey(tag)
+        typeKey(tag, buildSettings.defaultManagementKey)
+        clickOk(tag)
+        expectDialogClosed(tag)
+        noErrorOpen(tag)
+        compare(onKey(tag), data.after)
+        if (data.after === "")
+            compareEmpty(tag)
+        else
+            compareShown(tag, data.after, data.after)
+        compareChangeButtons(tag, data.after !== "")
+        compare(page().certCountChanged, true)
+    }
+
+    function test_shortKeyOk() {
+        openCertificates()
+        pressAndOpenDialog("9d", "generateButton")
+        typeKey("9d", "0123")
+        slotPage("9d").ok()   // what a click would do if Ok were enabled
+        expectError("9d", "popupMgmtKeyError", "Management key is too short")
+        compare(dialog("9d").opened, true)
+        compare(onKey("9d"), "")
+        compareEmpty("9d")
+    }
+
+    function test_generate_data() {
+        return [
+            { tag: "9A, empty slot", slot: "9a", before: false },
+            { tag: "9D, replacing a certificate", slot: "9d", before: true },
+        ]
+    }
+
+    // Generation makes a 2048-bit key pair: it takes a moment.
+    function test_generate(data) {
+        var tag = data.slot
+        if (data.before)
+            certificateFile("Replaced", "Replaced", 10, tag)
+        var startedAt = Date.now()
+        openCertificates()
+        pressAndOpenDialog(tag, "generateButton")
+        useDefault(tag)
+        clickOk(tag)
+        expectDialogClosed(tag)
+        noErrorOpen(tag)
+        compareShown(tag, "Admin", "Admin")
+        compareExpiry(tag, 365, startedAt)
+        compareChangeButtons(tag, true)
+        compare(onKey(tag), "Admin")
+        verify(simKeys.keyState(0, "piv.key." + tag.toUpperCase() + ".modulus") !== "", "private key imported")
+        compare(page().certCountChanged, true)
+    }
+}
