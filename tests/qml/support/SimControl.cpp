@@ -1,5 +1,6 @@
 #include "SimControl.h"
 
+#include "DebugChannel.h"
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
 #include "SimByteCursor.h"
@@ -11,6 +12,7 @@
 #include "SoftFidoTransport.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QQmlContext>
@@ -25,6 +27,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -132,6 +136,28 @@ void keepLogLine(QtMsgType type, const QMessageLogContext& context, const QStrin
         keptLogLines().append(message);
     }
     if (previousLogHandler) previousLogHandler(type, context, message);
+}
+
+// Everything written while captureEverything() holds.
+struct FullCapture {
+    QMutex mutex;
+    QStringList log;
+    QStringList debugChannel;
+    QByteArray stderrBytes;
+    QtMessageHandler previousHandler = nullptr;
+    std::FILE* stderrFile = nullptr;
+    int savedStderr = -1;
+    bool active = false;
+};
+FullCapture& fullCapture() {
+    static FullCapture capture;
+    return capture;
+}
+
+void keepEveryLogLine(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    FullCapture& capture = fullCapture();
+    QMutexLocker lock(&capture.mutex);
+    capture.log.append(QString::fromLatin1(context.category ? context.category : "") + QStringLiteral(": ") + message);
 }
 
 // LEFT(SHA-256(pin), 16), as the authenticator keeps it; false when hashing failed.
@@ -365,4 +391,67 @@ void SimControl::captureLog() {
 QString SimControl::capturedLog() const {
     QMutexLocker lock(&logMutex());
     return keptLogLines().join(QLatin1Char('\n'));
+}
+
+bool SimControl::captureEverything() {
+    endCapture();
+    FullCapture& capture = fullCapture();
+    {
+        QMutexLocker lock(&capture.mutex);
+        capture.log.clear();
+        capture.debugChannel.clear();
+        capture.stderrBytes.clear();
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("*=true"));
+    capture.previousHandler = qInstallMessageHandler(keepEveryLogLine);
+    setDebugChannelSink([](const QString& line) {
+        FullCapture& c = fullCapture();
+        {
+            QMutexLocker lock(&c.mutex);
+            c.debugChannel.append(line);
+        }
+        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    });
+    std::fflush(stderr);
+    capture.stderrFile = std::tmpfile();
+    capture.savedStderr = dup(STDERR_FILENO);
+    capture.active = true;
+    return capture.stderrFile != nullptr && capture.savedStderr >= 0 &&
+           dup2(fileno(capture.stderrFile), STDERR_FILENO) >= 0;
+}
+
+void SimControl::endCapture() {
+    FullCapture& capture = fullCapture();
+    if (!capture.active) return;
+    capture.active = false;
+    std::fflush(stderr);
+    if (capture.savedStderr >= 0) {
+        dup2(capture.savedStderr, STDERR_FILENO);
+        close(capture.savedStderr);
+        capture.savedStderr = -1;
+    }
+    if (capture.stderrFile != nullptr) {
+        std::rewind(capture.stderrFile);
+        char chunk[4096];
+        std::size_t n = 0;
+        QByteArray bytes;
+        while ((n = std::fread(chunk, 1, sizeof chunk, capture.stderrFile)) > 0)
+            bytes.append(chunk, static_cast<int>(n));
+        std::fclose(capture.stderrFile);
+        capture.stderrFile = nullptr;
+        QMutexLocker lock(&capture.mutex);
+        capture.stderrBytes = bytes;
+    }
+    setDebugChannelSink({});
+    qInstallMessageHandler(capture.previousHandler);
+    QLoggingCategory::setFilterRules(QString());
+}
+
+QString SimControl::captured(const QString& where) const {
+    FullCapture& capture = fullCapture();
+    QMutexLocker lock(&capture.mutex);
+    if (where == QLatin1String("log")) return capture.log.join(QLatin1Char('\n'));
+    if (where == QLatin1String("debugChannel")) return capture.debugChannel.join(QLatin1Char('\n'));
+    if (where == QLatin1String("stderr")) return QString::fromUtf8(capture.stderrBytes);
+    return {};
 }

@@ -85,6 +85,19 @@ public:
     // The lines kept since captureLog(), one per line.
     Q_INVOKABLE QString capturedLog() const;
 
+    // ---- everything written, for the test that no secret reaches a log ----
+    // Turns every logging category on at every level and keeps, until endCapture(): every
+    // Qt log line as "category: message" (kept only, not passed on to the test runner),
+    // every debug-channel line (kept, and written to stderr as without a sink), and all
+    // that reaches stderr (file descriptor 2 goes to a scratch file meanwhile). False when
+    // stderr could not be redirected.
+    Q_INVOKABLE bool captureEverything();
+    // Puts stderr, the debug channel, the log handler and the logging rules back; what was
+    // kept stays readable. Does nothing when no capture runs.
+    Q_INVOKABLE void endCapture();
+    // What the last capture kept: `where` is "log", "debugChannel" or "stderr".
+    Q_INVOKABLE QString captured(const QString& where) const;
+
 private:
     QQmlContext* context_;
     std::unique_ptr<sim::SimulatedPcsc> pcsc_;
