@@ -1,0 +1,11 @@
+#pragma once
+// The simulated key's state file, prepared before pcscd starts on it.
+#include <QString>
+
+namespace bench {
+
+// Puts a certificate of `certificateSize` DER bytes into each of the four PIV slots of the
+// key's state file, keeping the rest of the state. False when the file cannot be written.
+bool putSlotCertificates(const QString& statePath, int certificateSize);
+
+}  // namespace bench

@@ -1,0 +1,46 @@
+#pragma once
+// How many command/answer exchanges each of the manager's card operations needs at the
+// least, worked out from its command sequence. An operation that sends more has an extra
+// exchange, which is a fault.
+#include <cstddef>
+
+namespace bench::required {
+
+// Identity: default-application SELECT + life-cycle GET DATA; the version command; the
+// device-information SELECT.
+constexpr int kSerialNumber = 2;
+constexpr int kVersion = 1;
+constexpr int kModel = 1;
+// PIV SELECT + VERIFY without data; SELECT + CHANGE REFERENCE DATA.
+constexpr int kPinTries = 2;
+constexpr int kPinChange = 2;
+constexpr int kPukChange = 2;
+// SELECT, challenge request, challenge answer, replace management key.
+constexpr int kManagementKeyChange = 4;
+// OTP: SELECT, access code, store secret.
+constexpr int kOtpWrite = 3;
+// SELECT + one GET DATA per slot, no GET RESPONSE.
+constexpr int kCertificateCount = 5;
+// SELECT, challenge request, challenge answer, delete data object.
+constexpr int kCertificateDelete = 4;
+// Key import after the certificate write: SELECT, challenge request, challenge answer,
+// two parts of the modulus, two parts of the private exponent.
+constexpr int kKeyImport = 7;
+// Counting keys lists readers only.
+constexpr int kPoll = 0;
+
+// The certificate data object around a DER certificate of `certificateSize` bytes:
+// 53 L { 70 L cert 71 01 00 FE 00 }.
+std::size_t certificateObjectSize(std::size_t certificateSize);
+// SELECT + GET DATA + one GET RESPONSE for every further 256 bytes of the object (a short
+// answer carries at most 256 data bytes).
+int certificateRead(std::size_t certificateSize);
+// PUT DATA segments for the object with its tag list: one when the data field fits 249
+// bytes, else 244 bytes first and then pieces of at most 249.
+int putDataSegments(std::size_t certificateSize);
+// SELECT, challenge request, challenge answer, then the PUT DATA segments.
+int certificateImport(std::size_t certificateSize);
+// The certificate import, then the key import.
+int generation(std::size_t certificateSize);
+
+}  // namespace bench::required

@@ -1,0 +1,293 @@
+// The manager's card work through the real pcscd, driven through its bridge (QmlCppBridge
+// on SystemPcsc, behind a counting PcscApi): time and exchanges of the identity reads, of
+// opening the certificate page, of an import and of a generation, each against a baseline
+// taken in the same run, and every card operation's number of exchanges against the number
+// its command sequence needs.
+//
+//   ombrel_bench_card prepare STATE_FILE   puts 2 KB certificates in the four slots of a key's
+//                                          state file (before pcscd starts on it)
+//   ombrel_bench_card run [--runs N]       measures on the one key pcscd serves
+#include "BenchCertificates.h"
+#include "BenchReport.h"
+#include "BridgeDriver.h"
+#include "BuildSettings.h"
+#include "DebugChannel.h"
+#include "KeyState.h"
+#include "RequiredApdus.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace bench;
+
+namespace {
+
+constexpr int kSlots[] = {0x9A, 0x9C, 0x9D, 0x9E};
+constexpr int kImportSlot = 0x9C;
+constexpr int kGenerateSlot = 0x9D;
+constexpr int kDeleteSlot = 0x9E;
+constexpr int kDefaultRuns = 10;
+// Card work takes milliseconds, so a few more samples steady its median; key generation
+// takes a random time (the search for primes), so it gets more too.
+constexpr int kCardWorkRunFactor = 5;
+constexpr int kGenerationRunFactor = 3;
+constexpr int kExitFailed = 1;
+constexpr int kExitExtraExchanges = 3;
+const QString kDefaultPin = QString::fromLatin1(buildsettings::kDefaultPivPin);
+const QString kDefaultPuk = QString::fromLatin1(buildsettings::kDefaultPivPuk);
+const QString kDefaultKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
+const QString kOtpSecret = QStringLiteral("00112233445566778899aabbccddeeff");
+const QStringList kGenpkeyArguments = {"genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048",
+                                       "-out", "/dev/null"};
+
+[[noreturn]] void fail(const std::string& why) {
+    std::cerr << "ombrel_bench_card: " << why << "\n";
+    std::exit(kExitFailed);
+}
+
+double genpkeyMs() {
+    QProcess openssl;
+    QElapsedTimer t;
+    t.start();
+    openssl.start(QStringLiteral("openssl"), kGenpkeyArguments);
+    if (!openssl.waitForFinished(-1) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
+        fail("openssl genpkey failed (is the openssl command installed?)");
+    return elapsedMs(t.nsecsElapsed());
+}
+
+// Repeated timings of one kind of card work and of its baseline.
+struct Timed {
+    std::string name;
+    std::string baselineName;
+    std::vector<double> ms;
+    std::vector<double> baselineMs;
+    int apdus = 0;
+
+    void add(const Cost& cost, double baseline) {
+        ms.push_back(cost.ms);
+        baselineMs.push_back(baseline);
+        apdus = std::max(apdus, cost.calls.transmits);
+    }
+};
+
+// One line of the exchange table.
+struct ExchangeRow {
+    std::string operation;
+    int required = 0;
+    PcscCounts calls;
+};
+
+std::string verdict(int sent, int required) {
+    if (sent == required) return "as required";
+    if (sent > required) return "EXTRA +" + std::to_string(sent - required);
+    return "fewer than worked out (check)";
+}
+
+class CardBench {
+public:
+    explicit CardBench(int runs) : runs_(runs), b_(driver_.bridge()) {}
+
+    int run() {
+        if (!driver_.findKey()) fail("pcscd does not serve exactly one key");
+        readSlotSizes();
+        timeIdentity();
+        timeCertificatePage();
+        timeImport();
+        timeGeneration();
+        countTheOtherOperations();
+        return report();
+    }
+
+private:
+    // Runs `op`, which must succeed, and gives its cost (and the bare exchanges' time).
+    Cost measure(const std::string& name, const std::function<bool()>& op, double* bareMs = nullptr,
+                 bool bareFirst = false) {
+        bool ok = false;
+        const Cost cost = driver_.measure(op, &ok, bareMs, bareFirst);
+        if (!ok) fail(name + " failed");
+        return cost;
+    }
+
+    bool identity() {
+        return b_.fetchTokenSerialNumberString().size() == 8 && !b_.fetchTokenVersionString().isEmpty() &&
+               !b_.fetchTokenDeviceName().isEmpty();
+    }
+
+    bool certificatePage() {
+        bool ok = true;
+        for (int keyId : kSlots) ok = b_.checkAndLoadCert(keyId) == 0 && ok;
+        return ok;
+    }
+
+    void loadImportFile() {
+        if (b_.loadX509CertFile(driver_.writeCertificateFile(kBenchCertificateSize), kImportSlot) != 0)
+            fail("cannot load the certificate to import");
+    }
+
+    // The slots' certificates as the key holds them before anything is written.
+    void readSlotSizes() {
+        if (!certificatePage()) fail("the key's slots cannot be read: was its state prepared?");
+        for (int i = 0; i < 4; ++i) {
+            slotSize_[i] = driver_.cachedCertificateSize(kSlots[i]);
+            if (slotSize_[i] == 0) fail("a slot holds no certificate: was the key's state prepared?");
+        }
+    }
+
+    // Bare and manager take turns going first: the bare steps of an odd run are those of
+    // the run before, so each kind of work is timed in a loop of its own.
+    void timeIdentity() {
+        for (int i = 0; i < kCardWorkRunFactor * runs_; ++i) {
+            double bare = 0;
+            const Cost c = measure("identity reads", [this] { return identity(); }, &bare, i % 2 == 1);
+            identity_.add(c, bare);
+            if (i == 0)
+                rows_.push_back({"identity reads (serial + version + model)",
+                                 required::kSerialNumber + required::kVersion + required::kModel, c.calls});
+        }
+    }
+
+    void timeCertificatePage() {
+        int pageRequired = 0;
+        for (std::size_t size : slotSize_) pageRequired += required::certificateRead(size);
+        for (int i = 0; i < kCardWorkRunFactor * runs_; ++i) {
+            double bare = 0;
+            const Cost c = measure("certificate page", [this] { return certificatePage(); }, &bare, i % 2 == 1);
+            page_.add(c, bare);
+            if (i == 0)
+                rows_.push_back({"certificate page: checkAndLoadCert of 4 slots of " + std::to_string(slotSize_[0]) + " B",
+                                 pageRequired, c.calls});
+        }
+    }
+
+    void timeImport() {
+        loadImportFile();
+        const std::size_t size = driver_.cachedCertificateSize(kImportSlot);
+        for (int i = 0; i < kCardWorkRunFactor * runs_; ++i) {
+            double bare = 0;
+            const Cost c = measure(
+                "import", [this] { return b_.authenticateAndImportX509Cert(kDefaultKey, kImportSlot) == 0; }, &bare,
+                i % 2 == 1);
+            import_.add(c, bare);
+            if (i == 0)
+                rows_.push_back({"import of a " + std::to_string(size) + " B certificate", required::certificateImport(size),
+                                 c.calls});
+        }
+    }
+
+    void timeGeneration() {
+        const int runs = kGenerationRunFactor * runs_;
+        for (int i = 0; i < runs; ++i) {
+            // Alternate which goes first, so neither always finds a quieter machine.
+            double baseline = i % 2 == 1 ? genpkeyMs() : 0;
+            const Cost c =
+                measure("generation", [this] { return b_.generatePivCert(kDefaultKey, kGenerateSlot) == 0; });
+            if (i % 2 == 0) baseline = genpkeyMs();
+            generation_.add(c, baseline);
+            // The generated certificate's size varies by a byte or so: each run has its own need.
+            const std::size_t size = driver_.cachedCertificateSize(kGenerateSlot);
+            const int needed = required::generation(size);
+            if (i == 0 || c.calls.transmits != needed)
+                rows_.push_back({"generation (certificate of " + std::to_string(size) + " B, then the key)", needed, c.calls});
+            std::cerr << "  generation run " << i + 1 << "/" << runs << ": " << fixed(c.ms, 0) << " ms, openssl "
+                      << fixed(baseline, 0) << " ms\n";
+        }
+    }
+
+    void countTheOtherOperations() {
+        const auto once = [this](const std::string& name, int needed, const std::function<bool()>& op) {
+            rows_.push_back({name, needed, measure(name, op).calls});
+        };
+        QmlCppBridge& b = b_;
+        once("serial number", required::kSerialNumber, [&b] { return b.fetchTokenSerialNumberString().size() == 8; });
+        once("version", required::kVersion, [&b] { return !b.fetchTokenVersionString().isEmpty(); });
+        once("model", required::kModel, [&b] { return !b.fetchTokenDeviceName().isEmpty(); });
+        once("PIN tries left", required::kPinTries, [&b] { return b.getPivPinRetriesLeft() > 0; });
+        once("PIN change", required::kPinChange, [&b] { return b.changePivPin(kDefaultPin, kDefaultPin) == 0; });
+        once("PUK change", required::kPukChange, [&b] { return b.changePivPuk(kDefaultPuk, kDefaultPuk) == 0; });
+        once("management-key change", required::kManagementKeyChange,
+             [&b] { return b.changePivAdminKey(kDefaultKey, kDefaultKey) == 0; });
+        once("OTP secret write", required::kOtpWrite, [&b] { return b.writeOtpKey(kOtpSecret) == 0; });
+        once("certificate count", required::kCertificateCount, [&b] { return b.getNumPivCertsOnToken() == 4; });
+        once("checkAndLoadCert, one slot of " + std::to_string(slotSize_[0]) + " B",
+             required::certificateRead(slotSize_[0]), [&b] { return b.checkAndLoadCert(kSlots[0]) == 0; });
+        once("certificate delete", required::kCertificateDelete,
+             [&b] { return b.deletePivCert(kDefaultKey, kDeleteSlot) == 0; });
+        once("key poll (checkFidoTokenCount)", required::kPoll, [&b] { return b.checkFidoTokenCount() == 1; });
+    }
+
+    int report() const {
+        Table timing({"Card work through pcscd", "runs", "APDUs", "manager, ms (min / median / max)", "baseline",
+                      "baseline, ms (min / median / max)", "ratio of medians", "ratio per run (min / median / max)"});
+        for (const Timed* t : {&identity_, &page_, &import_, &generation_}) {
+            const Summary manager = summarize(t->ms);
+            const Summary baseline = summarize(t->baselineMs);
+            timing.add({t->name, std::to_string(manager.count), std::to_string(t->apdus), spread(manager, 1),
+                        t->baselineName, spread(baseline, 1),
+                        baseline.median > 0 ? fixed(manager.median / baseline.median, 2) : "-",
+                        spread(summarize(ratios(t->ms, t->baselineMs)), 2)});
+        }
+        std::cout << "\n" << timing.render()
+                  << "(\"sent bare\": the recorded connect / transmit / disconnect calls replayed straight to pcscd;\n"
+                     " the replayed authentication fails, so the key stores nothing then.)\n";
+
+        Table exchanges({"Card operation", "APDUs required", "APDUs sent",
+                         "pcscd calls (connect + transmit + disconnect + list)", "verdict"});
+        int faults = 0;
+        for (const auto& r : rows_) {
+            const PcscCounts& c = r.calls;
+            if (c.transmits > r.required) ++faults;
+            exchanges.add({r.operation, std::to_string(r.required), std::to_string(c.transmits),
+                           std::to_string(c.serviceCalls()) + " (" + std::to_string(c.connects) + " + " +
+                               std::to_string(c.transmits) + " + " + std::to_string(c.disconnects) + " + " +
+                               std::to_string(c.listings) + ")",
+                           verdict(c.transmits, r.required)});
+        }
+        std::cout << "\n" << exchanges.render()
+                  << (faults == 0 ? std::string("No operation sends an exchange beyond its sequence.\n")
+                                  : "FAULT: " + std::to_string(faults) +
+                                        " operation(s) send more exchanges than their sequence needs.\n");
+        std::cout.flush();
+        return faults == 0 ? 0 : kExitExtraExchanges;
+    }
+
+    const int runs_;
+    BridgeDriver driver_;
+    QmlCppBridge& b_;
+    std::size_t slotSize_[4] = {};
+    std::vector<ExchangeRow> rows_;
+    Timed identity_{"identity reads (serial, version, model)", "same exchanges sent bare", {}, {}, 0};
+    Timed page_{"certificate page (4 slots, 2 KB certificates)", "same exchanges sent bare", {}, {}, 0};
+    Timed import_{"import of a 2 KB certificate", "same exchanges sent bare", {}, {}, 0};
+    Timed generation_{"generation (RSA-2048 key and certificate)", "openssl genpkey RSA-2048 alone", {}, {}, 0};
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    // The figures are the output: the manager's own debug lines are left out.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && type != QtInfoMsg) std::cerr << message.toStdString() << "\n";
+    });
+    setDebugChannelSink([](const QString&) {});
+
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QStringLiteral("prepare")) {
+        if (!putSlotCertificates(args[2], kBenchCertificateSize)) fail("cannot write " + args[2].toStdString());
+        return 0;
+    }
+    if (args.size() >= 2 && args[1] == QStringLiteral("run")) {
+        int runs = kDefaultRuns;
+        if (args.size() == 4 && args[2] == QStringLiteral("--runs")) runs = args[3].toInt();
+        if (runs <= 0 || (args.size() != 2 && args.size() != 4)) fail("usage: ombrel_bench_card run [--runs N]");
+        return CardBench(runs).run();
+    }
+    fail("usage: ombrel_bench_card prepare STATE_FILE | run [--runs N]");
+}
