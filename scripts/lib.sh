@@ -11,7 +11,7 @@ OMBREL_PACKAGES=(
   qml-module-qtquick-controls qml-module-qtquick-privatewidgets qml-module-qtqml-models2
   qml-module-qt-labs-folderlistmodel qml-module-qttest
   libssl-dev libpcsclite-dev pcscd libfido2-dev libcbor-dev
-  qt5-gtk-platformtheme xvfb xauth imagemagick fonts-open-sans
+  qt5-gtk-platformtheme libgl1-mesa-dri xvfb xauth imagemagick fonts-open-sans
 )
 
 # Installs whatever of OMBREL_PACKAGES is missing (Debian 12).
