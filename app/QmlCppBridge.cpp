@@ -41,10 +41,10 @@ QmlCppBridge::QmlCppBridge(PcscApi& pcsc, const HidDiscovery& hid, FidoIoSelecto
 
 QmlCppBridge::~QmlCppBridge() = default;
 
-void QmlCppBridge::printHello() { qDebug().noquote() << QStringLiteral("Hello from QML"); }
+void QmlCppBridge::printHello() { qDebug().noquote() << QStringLiteral("Hello from QML\n"); }
 
 int QmlCppBridge::getIntValue() {
-    qDebug().noquote() << QStringLiteral("getIntValue: ") + QString::number(intValue);
+    qDebug().noquote() << QStringLiteral("getIntValue: ") + QString::number(intValue) + QStringLiteral("\n");
     return intValue;
 }
 
