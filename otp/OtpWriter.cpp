@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "HexText.h"
 #include "Secure.h"
+#include "StatusWord.h"
 
 #include <cstring>
 
@@ -20,7 +21,7 @@ bool exchangeOk(CardConnection& card, const std::uint8_t* command, std::size_t l
     std::uint8_t answer[kAnswerSize] = {};
     DWORD answerLength = sizeof answer;
     if (card.transmit(command, length, answer, &answerLength) != SCARD_S_SUCCESS) return false;
-    return answerLength >= 2 && answer[answerLength - 2] == 0x90 && answer[answerLength - 1] == 0x00;
+    return statusOk(answer, answerLength);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace piv {
 namespace {
 
 // Instructions.
-constexpr std::uint8_t kInsSelect = 0xA4;
 constexpr std::uint8_t kInsGeneralAuthenticate = 0x87;
 constexpr std::uint8_t kInsGetData = 0xCB;
 constexpr std::uint8_t kInsGetResponse = 0xC0;
@@ -129,12 +128,6 @@ std::optional<ObjectTag> slotObjectTag(int keyRef) {
     return std::nullopt;
 }
 
-bool statusIs(const std::uint8_t* answer, std::size_t length, std::uint8_t sw1, std::uint8_t sw2) {
-    return length >= kStatusWordLength && answer[length - 2] == sw1 && answer[length - 1] == sw2;
-}
-
-bool statusOk(const std::uint8_t* answer, std::size_t length) { return statusIs(answer, length, kSw1Ok, kSw2Ok); }
-
 int extractCertificate(const std::uint8_t* object, std::size_t length, std::uint8_t* out, std::size_t capacity) {
     std::memset(out, 0, capacity);
     Cursor cursor(object, length);
@@ -183,9 +176,7 @@ bool PivApplet::exchange(const std::uint8_t* command, std::size_t length) {
 }
 
 int PivApplet::pivSelectApplet() {
-    std::uint8_t command[5 + sizeof kPivAid] = {0x00, kInsSelect, 0x04, 0x00, sizeof kPivAid};
-    std::memcpy(command + 5, kPivAid, sizeof kPivAid);
-    if (!exchange(command, sizeof command)) return -1;
+    if (!exchange(kSelectPiv, sizeof kSelectPiv)) return -1;
     return statusOk(response_, responseLength_) ? 0 : 1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "CardConnection.h"
+#include "StatusWord.h"
 
 #include <array>
 #include <cstddef>
@@ -17,7 +18,9 @@ constexpr std::uint8_t kManagementKeyRef = 0x9B;
 constexpr std::uint8_t kPinRef = 0x80;
 constexpr std::uint8_t kPukRef = 0x81;
 
-inline constexpr std::uint8_t kPivAid[] = {0xA0, 0x00, 0x00, 0x03, 0x08, 0x00, 0x00, 0x10, 0x00, 0x01, 0x00};
+// SELECT of the PIV application by its identifier A0 00 00 03 08 00 00 10 00 01 00.
+inline constexpr std::uint8_t kSelectPiv[] = {0x00, 0xA4, 0x04, 0x00, 0x0B, 0xA0, 0x00, 0x00,
+                                              0x03, 0x08, 0x00, 0x00, 0x10, 0x00, 0x01, 0x00};
 constexpr std::size_t kManagementKeyLength = 24;
 constexpr std::size_t kRsaComponentLength = 256;
 constexpr std::size_t kModulusBufferLength = kRsaComponentLength + 1;  // leading byte, then n
@@ -37,9 +40,6 @@ std::optional<ObjectTag> slotObjectTag(int keyRef);
 // `out` is zero-filled over its whole capacity first.
 int extractCertificate(const std::uint8_t* object, std::size_t length, std::uint8_t* out, std::size_t capacity);
 
-// Status-word judgement of an answer of `length` bytes.
-bool statusIs(const std::uint8_t* answer, std::size_t length, std::uint8_t sw1, std::uint8_t sw2);
-bool statusOk(const std::uint8_t* answer, std::size_t length);
 
 // 3-key Triple-DES encryption of one 8-byte block (EDE, zero IV, the first block of the
 // padded output). False when the cipher fails.

@@ -37,11 +37,10 @@ bool connect(CardConnection& card) { return card.connectShared() == SCARD_S_SUCC
 
 // SELECT of the PIV application through `answer`; true on 90 00.
 bool selectPiv(CardConnection& card, std::uint8_t (&answer)[kAnswerSize]) {
-    std::uint8_t select[5 + sizeof kPivAid] = {0x00, 0xA4, 0x04, 0x00, sizeof kPivAid};
-    std::memcpy(select + 5, kPivAid, sizeof kPivAid);
     std::memset(answer, 0, sizeof answer);
     DWORD length = sizeof answer;
-    return card.transmit(select, sizeof select, answer, &length) == SCARD_S_SUCCESS && statusOk(answer, length);
+    return card.transmit(kSelectPiv, sizeof kSelectPiv, answer, &length) == SCARD_S_SUCCESS &&
+           statusOk(answer, length);
 }
 
 int changeReference(CardConnection* card, std::uint8_t reference, const QString& oldValue, const QString& newValue) {

@@ -1,5 +1,7 @@
 #include "TokenIdentity.h"
 
+#include "StatusWord.h"
+
 #include <QDebug>
 
 #include <cstdint>
@@ -25,10 +27,6 @@ constexpr std::size_t kVersionLength = 4;
 constexpr std::uint8_t kDeviceInfoTemplate = 0x61;
 constexpr std::uint8_t kDeviceInfoModelTag = 0x01;
 constexpr std::size_t kStatusWordLength = 2;
-
-bool statusOk(const std::uint8_t* response, DWORD length) {
-    return length >= kStatusWordLength && response[length - 2] == 0x90 && response[length - 1] == 0x00;
-}
 
 // One exchange into a zero-filled buffer; false on a transport failure.
 template <std::size_t N>
