@@ -22,6 +22,9 @@ Page {
     property alias popupPinMatchError: popupPinMatchError
     property alias popupChangePinSuccess: popupChangePinSuccess
     property alias popupChangePinFailed: popupChangePinFailed
+    property alias pinBlockedNotice: pinBlockedNotice
+    property alias unblockPinButton: unblockPinButton
+    property alias lastTryConfirm: lastTryConfirm
 
     Label {
         id: title
@@ -234,4 +237,21 @@ Page {
             color: "#666666"
         }
     }
+
+    PinBlockedNotice {
+        id: pinBlockedNotice
+        x: 173
+        y: 92
+        visible: false
+    }
+
+    UnblockPinButton {
+        id: unblockPinButton
+        x: 173
+        y: 289
+        width: 120
+        height: 44
+    }
+
+    LastTryConfirm { id: lastTryConfirm; objectName: "lastTryConfirm" }
 }
