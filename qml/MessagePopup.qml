@@ -1,11 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A page's message: modal, one text of 16 points; its label is named after the popup
-// with "Text" appended.
+// One message over a page: modal, closed by Escape or a press outside. Its label is named
+// after the popup with "Text" added.
 Popup {
     id: messagePopup
-    property alias text: messageText.text
     x: 100
     y: 25
     width: 500
@@ -13,6 +12,8 @@ Popup {
     modal: true
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    property alias text: messageText.text
 
     Label {
         id: messageText

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 
-// Change of the PIV PIN: current, new and confirmed PIN, at most 8 digits each.
+// Change of the PIV PIN: current, new and confirmed PIN, at most 8 digits each. The fields
+// take more, so that a longer PIN is refused with a message rather than cut.
 Page {
     id: pivPinChangeForm
     y: 30
@@ -25,6 +26,7 @@ Page {
     property alias pinBlockedNotice: pinBlockedNotice
     property alias unblockPinButton: unblockPinButton
     property alias lastTryConfirm: lastTryConfirm
+    property alias popupPinTooLongError: popupPinTooLongError
 
     Label {
         id: title
@@ -96,7 +98,7 @@ Page {
         y: 118
         width: 315
         height: 44
-        maximumLength: 8
+        maximumLength: 64
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
@@ -118,7 +120,7 @@ Page {
         y: 162
         width: 315
         height: 44
-        maximumLength: 8
+        maximumLength: 64
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
@@ -130,7 +132,7 @@ Page {
         y: 202
         width: 315
         height: 44
-        maximumLength: 8
+        maximumLength: 64
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
@@ -254,4 +256,9 @@ Page {
     }
 
     LastTryConfirm { id: lastTryConfirm; objectName: "lastTryConfirm" }
+    MessagePopup {
+        id: popupPinTooLongError
+        objectName: "popupPinTooLongError"
+        text: "Error PIN is long\nPIV PIN has to be at most 8 digits"
+    }
 }

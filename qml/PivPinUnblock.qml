@@ -14,9 +14,21 @@ PivPinUnblockForm {
 
     Component.onCompleted: refreshNotice()
 
+    readonly property int maximumLength: 8
+
     function finish() {
+        if (!finishButton.enabled)
+            return
         console.debug("pivPinUnblockForm finish")
         var newPin = newPinField.text
+        if (pukField.text.length > maximumLength) {
+            popupPukTooLongError.open()
+            return
+        }
+        if (newPin.length > maximumLength || confirmNewPinField.text.length > maximumLength) {
+            popupPinTooLongError.open()
+            return
+        }
         if (newPin.length < 6) {
             popupPinTooShortError.open()
             return
@@ -68,6 +80,10 @@ PivPinUnblockForm {
             pukField.placeholderText = ""
         }
     }
+
+    StackView.onActivated: pukField.forceActiveFocus()
+    Keys.onReturnPressed: finish()
+    Keys.onEnterPressed: finish()
 
     newPinField.onTextChanged: finishButton.enabled = true
     confirmNewPinField.onTextChanged: finishButton.enabled = true

@@ -20,6 +20,8 @@ Page {
     property alias finishButton: finishButton
     property alias popupPinTooShortError: popupPinTooShortError
     property alias popupPinMatchError: popupPinMatchError
+    property alias popupPinTooLongError: popupPinTooLongError
+    property alias popupPukTooLongError: popupPukTooLongError
     property alias popupUnblockSuccess: popupUnblockSuccess
     property alias popupWrongPuk: popupWrongPuk
     property alias popupPukBlocked: popupPukBlocked
@@ -97,7 +99,7 @@ Page {
         y: 118
         width: 315
         height: 44
-        maximumLength: 8
+        maximumLength: 64
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
@@ -119,7 +121,7 @@ Page {
         y: 162
         width: 315
         height: 44
-        maximumLength: 8
+        maximumLength: 64
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
@@ -131,7 +133,7 @@ Page {
         y: 202
         width: 315
         height: 44
-        maximumLength: 8
+        maximumLength: 64
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
@@ -171,6 +173,8 @@ Page {
     }
 
     MessagePopup { id: popupPinTooShortError; objectName: "popupPinTooShortError"; text: "Error new PIN is short\nPIV PIN has to be at least 6 digits" }
+    MessagePopup { id: popupPinTooLongError; objectName: "popupPinTooLongError"; text: "Error PIN is long\nPIV PIN has to be at most 8 digits" }
+    MessagePopup { id: popupPukTooLongError; objectName: "popupPukTooLongError"; text: "Error PUK is long\nPIV PUK has to be at most 8 digits" }
     MessagePopup { id: popupPinMatchError; objectName: "popupPinMatchError"; text: "New PINs do not match" }
     MessagePopup { id: popupUnblockSuccess; objectName: "popupUnblockSuccess"; text: "PIN unblocked successfully" }
     MessagePopup { id: popupWrongPuk; objectName: "popupWrongPuk" }

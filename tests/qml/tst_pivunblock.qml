@@ -115,6 +115,8 @@ TestCase {
         return [
             { tag: "short", fresh: "12345", confirm: "12345", popup: "popupPinTooShortError",
               text: "Error new PIN is short\nPIV PIN has to be at least 6 digits" },
+            { tag: "new PIN too long", fresh: "123456789", confirm: "123456789", popup: "popupPinTooLongError",
+              text: "Error PIN is long\nPIV PIN has to be at most 8 digits" },
             { tag: "differs", fresh: "123456", confirm: "123457", popup: "popupPinMatchError",
               text: "New PINs do not match" },
         ]
