@@ -51,6 +51,13 @@ private:
         Bytes modulus;
         Bytes exponent;
     };
+    // What the first step of a management-key authentication handed out: a challenge the
+    // client must encrypt, or a witness it must decrypt. Good for the very next command only.
+    struct KeyChallenge {
+        enum class Kind { Challenge, Witness };
+        Kind kind = Kind::Challenge;
+        std::array<std::uint8_t, 8> block{};
+    };
 
     void endSession();
     void clearKeys();
@@ -66,6 +73,7 @@ private:
     Bytes deleteObject(const Bytes& data);
     Bytes importKey(const Apdu& apdu, const Bytes& data);
     Bytes generalAuthenticate(const Apdu& apdu, const Bytes& data);
+    Bytes handOutChallenge(KeyChallenge::Kind kind);
     Bytes getResponse(const Apdu& apdu);
 
     ReferenceData pin_;
@@ -77,7 +85,7 @@ private:
     // Session (dropped on deselect and card reset).
     bool pinVerified_ = false;
     bool mgmtAuthenticated_ = false;
-    std::optional<std::array<std::uint8_t, 8>> challenge_;
+    std::optional<KeyChallenge> challenge_;
     CommandChain chain_;
     PendingResponse response_;
 
