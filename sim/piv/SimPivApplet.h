@@ -14,7 +14,11 @@ namespace sim {
 
 // The key's PIV application as in NIST SP 800-73-4, with the key's own instructions:
 // F3 (replace the management key, import an RSA-2048 key component) and F4 (delete a
-// data object). Factory PIN, PUK and management key are the build settings.
+// data object). Factory PIN, PUK and management key are the build settings. The
+// management key is proven by GENERAL AUTHENTICATE (3DES, key reference 9B) in either
+// of the two SP 800-73-4 ways: external authentication (the key's challenge comes back
+// encrypted) or mutual authentication (the key's witness comes back decrypted, with a
+// challenge of the client's own that the key encrypts in return).
 //
 // Saved state names: piv.pin, piv.pinTries, piv.puk, piv.pukTries, piv.mgmtKey (hex of
 // the 8-byte padded PIN/PUK and of the 24 key bytes), piv.object.<TAG> (e.g.
