@@ -16,6 +16,9 @@ Item {
     // The button whose action Ok carries out; null after Cancel or a success.
     property var buttonContext
 
+    // "expires in 12 days", "expired on 3-5-2026"; empty when the certificate is not near its end.
+    property string expiryMark: ""
+
     // The slot's certificate on the key was imported, deleted or generated.
     signal certificateChangedOnKey()
 
@@ -32,6 +35,45 @@ Item {
             form.line2Text.text = "No certificate loaded"
             form.line3Text.text = ""
         }
+        expiryMark = qmlCppBridge.getCertExpiryMark(keyId)
+        detailsButton.enabled = qmlCppBridge.isCertValid(keyId)
+    }
+
+    function openDetails() {
+        console.debug("detailsButton clicked")
+        var view = slotPage.parent
+        while (view && !view.StackView.view)
+            view = view.parent
+        view.StackView.view.push(Qt.resolvedUrl("PivCertDetails.qml"), { keyId: keyId, slotTitle: form.slotTitle })
+    }
+
+    Label {
+        objectName: "expiryMarkText"
+        x: 37
+        y: 141
+        width: 378
+        height: 14
+        text: slotPage.expiryMark
+        visible: text !== ""
+        font.family: "Open Sans"
+        font.pointSize: 11
+        font.bold: true
+        color: "#e2183d"
+    }
+
+    Button {
+        id: detailsButton
+        objectName: "detailsButton"
+        x: 425
+        y: 117
+        width: 95
+        height: 48
+        flat: true
+        enabled: false
+        text: "Details"
+        font.family: "Open Sans"
+        font.capitalization: Font.MixedCase
+        onClicked: slotPage.openDetails()
     }
 
     // The file chosen in the import dialog: read into the slot's cache, then ask for the
