@@ -1,0 +1,155 @@
+#include "ReaderWatcher.h"
+
+#include <chrono>
+
+namespace {
+// After pcscd creates its socket it needs a moment before it accepts a client.
+constexpr int kSocketSettleMs = 10;
+constexpr int kSocketSettleTries = 20;
+// A context lost sooner than this after it was made is not tried again at once.
+constexpr auto kShortLivedContext = std::chrono::milliseconds(100);
+// How often stop() repeats its cancel while the thread has not yet entered its wait.
+constexpr auto kCancelRepeat = std::chrono::milliseconds(20);
+
+bool waitEndedOnly(LONG rv) { return rv == SCARD_E_CANCELLED || rv == SCARD_E_TIMEOUT; }
+}  // namespace
+
+ReaderWatcher::ReaderWatcher(PcscApi& pcsc, std::function<void()> changed, Options options)
+    : pcsc_(pcsc), changed_(std::move(changed)), options_(std::move(options)),
+      serviceWait_(options_.socketDirectory) {}
+
+ReaderWatcher::~ReaderWatcher() { stop(); }
+
+void ReaderWatcher::start() {
+    if (thread_.joinable()) return;
+    stopping_ = false;
+    done_ = false;
+    thread_ = std::thread([this] { run(); });
+}
+
+void ReaderWatcher::stop() {
+    if (!thread_.joinable()) return;
+    stopping_ = true;
+    serviceWait_.wake();
+    std::unique_lock<std::mutex> lock(mutex_);
+    // A cancel reaches only a wait already in progress: repeat it until the thread is out.
+    while (!done_) {
+        if (context_ != 0) pcsc_.cancel(context_);
+        finished_.wait_for(lock, kCancelRepeat);
+    }
+    lock.unlock();
+    thread_.join();
+}
+
+bool ReaderWatcher::isWatching() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return waiting_;
+}
+
+std::vector<std::string> ReaderWatcher::readerNames() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return readerNames_;
+}
+
+void ReaderWatcher::notify() {
+    if (!stopping_ && changed_) changed_();
+}
+
+void ReaderWatcher::setWatching(SCARDCONTEXT context, bool waiting) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    context_ = context;
+    waiting_ = waiting;
+    if (context == 0) readerNames_.clear();
+}
+
+void ReaderWatcher::run() {
+    bool serviceWasAway = false;
+    int settleTries = 0;
+    while (!stopping_) {
+        SCARDCONTEXT context = 0;
+        const LONG rv = pcsc_.establishContext(SCARD_SCOPE_SYSTEM, &context);
+        if (rv != SCARD_S_SUCCESS) {
+            serviceWasAway = true;
+            // Just after its socket appeared the service may not listen yet: try again soon.
+            const int waitMs = settleTries > 0 ? kSocketSettleMs : options_.retryMs;
+            if (settleTries > 0) --settleTries;
+            const ServiceWait::Outcome outcome = serviceWait_.sleep(waitMs);
+            if (outcome == ServiceWait::Outcome::Woken) break;
+            if (outcome == ServiceWait::Outcome::Appeared) settleTries = kSocketSettleTries;
+            continue;
+        }
+        settleTries = 0;
+        setWatching(context, false);
+        if (serviceWasAway) notify();  // the service is back: its readers may be new
+        const auto madeAt = std::chrono::steady_clock::now();
+        const LONG ended = watch(context);
+        setWatching(0, false);
+        pcsc_.releaseContext(context);
+        // A service without status-change waits leaves the poll alone to find keys.
+        if (stopping_ || ended == SCARD_E_UNSUPPORTED_FEATURE) break;
+        notify();  // the service went away, or its context broke
+        serviceWasAway = false;
+        if (std::chrono::steady_clock::now() - madeAt < kShortLivedContext &&
+            serviceWait_.sleep(options_.retryMs) == ServiceWait::Outcome::Woken)
+            break;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    done_ = true;
+    finished_.notify_all();
+}
+
+bool ReaderWatcher::relist(SCARDCONTEXT context, std::vector<Watched>& watched) {
+    std::vector<std::string> names;
+    const LONG rv = pcsc_.listReaders(context, names);
+    if (rv != SCARD_S_SUCCESS && rv != SCARD_E_NO_READERS_AVAILABLE) return false;
+    // Readers already watched keep the state last seen; new ones start unaware.
+    std::vector<Watched> next{{kPnpNotificationReader, watched.empty() ? SCARD_STATE_UNAWARE : watched[0].state}};
+    for (const auto& name : names) {
+        Watched w{name, SCARD_STATE_UNAWARE};
+        for (std::size_t i = 1; i < watched.size(); ++i)
+            if (watched[i].name == name) w.state = watched[i].state;
+        next.push_back(w);
+    }
+    watched = std::move(next);
+    std::lock_guard<std::mutex> lock(mutex_);
+    readerNames_ = std::move(names);
+    return true;
+}
+
+LONG ReaderWatcher::watch(SCARDCONTEXT context) {
+    std::vector<Watched> watched;
+    bool listAgain = true;
+    std::vector<SCARD_READERSTATE> states;
+    while (!stopping_) {
+        if (listAgain && !relist(context, watched)) return SCARD_E_NO_SERVICE;
+        listAgain = false;
+        states.assign(watched.size(), SCARD_READERSTATE{});
+        for (std::size_t i = 0; i < watched.size(); ++i) {
+            states[i].szReader = watched[i].name.c_str();
+            states[i].dwCurrentState = watched[i].state;
+        }
+        setWatching(context, true);
+        const LONG rv = pcsc_.getStatusChange(context, INFINITE, states.data(), static_cast<DWORD>(states.size()));
+        setWatching(context, false);
+        if (stopping_) return rv;
+        if (waitEndedOnly(rv)) continue;
+        if (rv != SCARD_S_SUCCESS) return rv;  // the service went away (or cannot watch)
+
+        // A reader only just listed changes from "unaware" on the first wait; its arrival was
+        // already told when the notification reader changed.
+        bool anyChange = false;
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            const DWORD event = states[i].dwEventState;
+            if ((event & SCARD_STATE_CHANGED) == 0) continue;
+            const bool known = watched[i].state != SCARD_STATE_UNAWARE;
+            if (known) anyChange = true;
+            // A reader that went away is dropped by listing again (one unknown from the start
+            // stays ignored rather than listed again and again).
+            if (i == 0 || (known && (event & SCARD_STATE_UNKNOWN) != 0)) listAgain = true;
+            watched[i].state = event & ~SCARD_STATE_CHANGED;
+        }
+        if (listAgain) anyChange = true;
+        if (anyChange) notify();
+    }
+    return SCARD_E_CANCELLED;
+}
