@@ -1,13 +1,16 @@
 #include "ReaderWatcher.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
 // After pcscd creates its socket it needs a moment before it accepts a client.
 constexpr int kSocketSettleMs = 10;
 constexpr int kSocketSettleTries = 20;
-// A context lost sooner than this after it was made is not tried again at once.
+// A context lost sooner than this after it was made is not tried again at once: the pause
+// starts short and doubles while contexts keep breaking that soon.
 constexpr auto kShortLivedContext = std::chrono::milliseconds(100);
+constexpr int kFirstPauseMs = 50;
 // How often stop() repeats its cancel while the thread has not yet entered its wait.
 constexpr auto kCancelRepeat = std::chrono::milliseconds(20);
 
@@ -65,6 +68,7 @@ void ReaderWatcher::setWatching(SCARDCONTEXT context, bool waiting) {
 void ReaderWatcher::run() {
     bool serviceWasAway = false;
     int settleTries = 0;
+    int pauseMs = 0;
     while (!stopping_) {
         SCARDCONTEXT context = 0;
         const LONG rv = pcsc_.establishContext(SCARD_SCOPE_SYSTEM, &context);
@@ -80,18 +84,22 @@ void ReaderWatcher::run() {
         }
         settleTries = 0;
         setWatching(context, false);
-        if (serviceWasAway) notify();  // the service is back: its readers may be new
         const auto madeAt = std::chrono::steady_clock::now();
-        const LONG ended = watch(context);
+        const LONG ended = watch(context, serviceWasAway);
         setWatching(0, false);
         pcsc_.releaseContext(context);
         // A service without status-change waits leaves the poll alone to find keys.
         if (stopping_ || ended == SCARD_E_UNSUPPORTED_FEATURE) break;
         notify();  // the service went away, or its context broke
-        serviceWasAway = false;
-        if (std::chrono::steady_clock::now() - madeAt < kShortLivedContext &&
-            serviceWait_.sleep(options_.retryMs) == ServiceWait::Outcome::Woken)
-            break;
+        // Whatever context comes next is told as the service's return, even one made at
+        // once (pcscd restarted, or still ending when it answered).
+        serviceWasAway = true;
+        if (std::chrono::steady_clock::now() - madeAt >= kShortLivedContext) {
+            pauseMs = 0;
+            continue;
+        }
+        pauseMs = pauseMs == 0 ? kFirstPauseMs : std::min(2 * pauseMs, options_.retryMs);
+        if (serviceWait_.sleep(pauseMs) == ServiceWait::Outcome::Woken) break;
     }
     std::lock_guard<std::mutex> lock(mutex_);
     done_ = true;
@@ -116,13 +124,17 @@ bool ReaderWatcher::relist(SCARDCONTEXT context, std::vector<Watched>& watched) 
     return true;
 }
 
-LONG ReaderWatcher::watch(SCARDCONTEXT context) {
+LONG ReaderWatcher::watch(SCARDCONTEXT context, bool serviceReturned) {
     std::vector<Watched> watched;
     bool listAgain = true;
     std::vector<SCARD_READERSTATE> states;
     while (!stopping_) {
         if (listAgain && !relist(context, watched)) return SCARD_E_NO_SERVICE;
         listAgain = false;
+        // The service is back: told once its readers are known here, so a check made now
+        // finds at least these; any reader added later changes the notification reader.
+        if (serviceReturned) notify();
+        serviceReturned = false;
         states.assign(watched.size(), SCARD_READERSTATE{});
         for (std::size_t i = 0; i < watched.size(); ++i) {
             states[i].szReader = watched[i].name.c_str();

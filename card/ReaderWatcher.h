@@ -47,8 +47,9 @@ private:
 
     void run();
     // Waits for changes on `context` until the service is lost or the watcher stops; the
-    // result that ended the watch.
-    LONG watch(SCARDCONTEXT context);
+    // result that ended the watch. `serviceReturned`: the context is the first after the
+    // service was away, which is told once the readers are listed.
+    LONG watch(SCARDCONTEXT context, bool serviceReturned);
     bool relist(SCARDCONTEXT context, std::vector<Watched>& watched);
     void notify();
     void setWatching(SCARDCONTEXT context, bool waiting);
