@@ -7,11 +7,9 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-constexpr char kBuiltInSocket[] = "/run/pcscd/pcscd.comm";
-constexpr char kSocketVariable[] = "PCSCLITE_CSOCK_NAME";
+constexpr char kSocketDirectory[] = "/run/pcscd";
 constexpr std::size_t kEventBuffer = 4096;
 }  // namespace
 
@@ -52,9 +50,4 @@ void ServiceWait::wake() {
     if (wakeFd_ >= 0) (void)!::write(wakeFd_, &one, sizeof one);
 }
 
-std::string ServiceWait::defaultSocketDirectory() {
-    const char* named = std::getenv(kSocketVariable);
-    const std::string socket = named != nullptr && *named != '\0' ? named : kBuiltInSocket;
-    const std::size_t slash = socket.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : socket.substr(0, slash == 0 ? 1 : slash);
-}
+std::string ServiceWait::defaultSocketDirectory() { return kSocketDirectory; }

@@ -14,6 +14,11 @@ constexpr int kFirstPauseMs = 50;
 // How often stop() repeats its cancel while the thread has not yet entered its wait.
 constexpr auto kCancelRepeat = std::chrono::milliseconds(20);
 
+// pcsc-lite 1.9.9 compares the notification reader with the readers there when the wait
+// began, so a reader added between a listing and the wait would go unseen: the first wait
+// after each listing is this short, and the readers are listed once more when it ends.
+constexpr DWORD kFirstWaitMs = 250;
+
 bool waitEndedOnly(LONG rv) { return rv == SCARD_E_CANCELLED || rv == SCARD_E_TIMEOUT; }
 }  // namespace
 
@@ -127,9 +132,17 @@ bool ReaderWatcher::relist(SCARDCONTEXT context, std::vector<Watched>& watched) 
 LONG ReaderWatcher::watch(SCARDCONTEXT context, bool serviceReturned) {
     std::vector<Watched> watched;
     bool listAgain = true;
+    bool verifying = false;     // this listing checks the one before
+    bool verifyPending = false;  // the listing before wants checking
     std::vector<SCARD_READERSTATE> states;
     while (!stopping_) {
-        if (listAgain && !relist(context, watched)) return SCARD_E_NO_SERVICE;
+        if (listAgain) {
+            const std::vector<std::string> before = readerNames();
+            if (!relist(context, watched)) return SCARD_E_NO_SERVICE;
+            if (verifying && readerNames() != before) notify();
+            verifyPending = !verifying;
+            verifying = false;
+        }
         listAgain = false;
         // The service is back: told once its readers are known here, so a check made now
         // finds at least these; any reader added later changes the notification reader.
@@ -141,9 +154,14 @@ LONG ReaderWatcher::watch(SCARDCONTEXT context, bool serviceReturned) {
             states[i].dwCurrentState = watched[i].state;
         }
         setWatching(context, true);
-        const LONG rv = pcsc_.getStatusChange(context, INFINITE, states.data(), static_cast<DWORD>(states.size()));
+        const DWORD timeout = verifyPending ? kFirstWaitMs : INFINITE;
+        const LONG rv = pcsc_.getStatusChange(context, timeout, states.data(), static_cast<DWORD>(states.size()));
         setWatching(context, false);
         if (stopping_) return rv;
+        if (rv == SCARD_E_TIMEOUT && verifyPending) {
+            listAgain = verifying = true;
+            continue;
+        }
         if (waitEndedOnly(rv)) continue;
         if (rv != SCARD_S_SUCCESS) return rv;  // the service went away (or cannot watch)
 

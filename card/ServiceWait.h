@@ -18,8 +18,8 @@ public:
     // Ends the current sleep and every later one (from any thread).
     void wake();
 
-    // The directory of the service's socket: pcsc-lite's PCSCLITE_CSOCK_NAME when set,
-    // else its built-in place.
+    // The directory of pcscd's socket where pcsc-lite puts it (a service whose socket
+    // lives elsewhere is found by the longest sleep).
     static std::string defaultSocketDirectory();
 
 private:

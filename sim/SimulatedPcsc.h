@@ -82,8 +82,16 @@ private:
     // Fills in the event states; true when one of them differs from the caller's.
     bool fillStates(SCARD_READERSTATE* states, DWORD count, int readerSetAtStart);
 
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;  // readers, cards, the service or a cancel changed
+    // The lock and the waits' wake-up (readers, cards, the service or a cancel changed).
+    // Each object keeps its own: assigning a fresh service to an old one moves neither.
+    struct Sync {
+        std::mutex mutex;
+        std::condition_variable changed;
+        Sync() = default;
+        Sync(Sync&&) noexcept {}
+        Sync& operator=(Sync&&) noexcept { return *this; }
+    };
+    mutable Sync sync_;
     int readerSet_ = 0;                // counts additions and removals of readers
     std::map<SCARDCONTEXT, int> waiting_;  // context → status-change calls waiting on it
     std::set<SCARDCONTEXT> cancelled_;
