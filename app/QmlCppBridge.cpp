@@ -2,8 +2,11 @@
 
 #include "CertificateDetails.h"
 #include "CertificateGenerator.h"
+#include "ConnectionDoctor.h"
 #include "FidoOperations.h"
 #include "KeyCertificates.h"
+#include "KeyHealth.h"
+#include "BuildSettings.h"
 #include "LinuxHidDiscovery.h"
 #include "OtpWriter.h"
 #include "PivApplet.h"
@@ -15,6 +18,8 @@
 #include "TokenPresence.h"
 
 #include <QDebug>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -265,6 +270,43 @@ QStringList QmlCppBridge::getPivCertExpiryNotes() {
     for (const auto& note : certs::expiryNotes(*certificates, QDateTime::currentDateTimeUtc()))
         lines << certs::slotName(note.keyId) + QStringLiteral(": ") + certs::expiryMark(note.expiry);
     return lines;
+}
+
+// --- connection doctor ----------------------------------------------------------------
+
+QVariantList QmlCppBridge::diagnoseConnection() {
+    const KeyUsbIds ids = keyUsbIds();
+    doctor::Environment env{pcsc_, hidDiscovery_, ids.vendor, ids.product, "/proc", static_cast<int>(getpid()),
+                            doctor::pcscdInstalled};
+    QVariantList out;
+    for (const doctor::Finding& f : doctor::diagnose(env))
+        out << QVariantMap{{QStringLiteral("kind"), doctor::kindName(f.kind)},
+                           {QStringLiteral("title"), f.title},
+                           {QStringLiteral("fix"), f.fix}};
+    return out;
+}
+
+// --- key health -------------------------------------------------------------------------
+
+QVariantList QmlCppBridge::getKeyHealth() {
+    health::Inputs in;
+    in.card = presence_->connection();
+    in.factoryManagementKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
+    in.now = QDateTime::currentDateTimeUtc();
+    // The FIDO2 page's device when it is open, else one opened for this question alone.
+    if (currentFidoDevice && currentFidoDevice->isOpen()) {
+        in.fidoPinSet = fido::clientPinSet(currentFidoDevice.get());
+    } else {
+        std::unique_ptr<FidoDevice> device;
+        if (fido::initializeInterface(device, hidDiscovery_, fidoIo_) == 0) in.fidoPinSet = fido::clientPinSet(device.get());
+    }
+    QVariantList out;
+    for (const health::Item& item : health::check(in))
+        out << QVariantMap{{QStringLiteral("kind"), health::kindName(item.kind)},
+                           {QStringLiteral("text"), item.text},
+                           {QStringLiteral("page"), item.page},
+                           {QStringLiteral("keyId"), item.keyId}};
+    return out;
 }
 
 // --- FIDO2 --------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include "FidoDevice.h"
@@ -94,6 +95,14 @@ public:
     // The key's certificates near or past their end, read from the key, one line each:
     // "Authentication: expires in 12 days".
     Q_INVOKABLE QStringList getPivCertExpiryNotes();
+
+    // Why no key is shown: one entry per finding, most fundamental first, each with
+    // "kind", "title" and "fix" (texts).
+    Q_INVOKABLE QVariantList diagnoseConnection();
+
+    // What needs attention on the key, read without using up a try: one entry per item,
+    // most urgent first, each with "kind", "text" and "page" (the page that fixes it).
+    Q_INVOKABLE QVariantList getKeyHealth();
 
 private:
     PcscApi& pcsc_;

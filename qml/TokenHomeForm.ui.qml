@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 
 Page {
     width: 750
@@ -69,5 +70,46 @@ Page {
                 fillMode: Image.Stretch
             }
         }
+    }
+
+    // What needs attention on the key, read once the page is shown; leads to the health page.
+    property var healthItems: []
+    Component.onCompleted: Qt.callLater(function () { healthItems = qmlCppBridge.getKeyHealth() })
+
+    Button {
+        objectName: "healthLine"
+        x: 150
+        y: 350
+        width: 450
+        height: 26
+        flat: true
+        visible: healthItems.length > 0
+        text: healthItems.length === 1 ? "Needs attention: " + healthItems[0].text
+                                       : healthItems.length + " things need attention: see Key Health"
+        font.pointSize: 10
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#e2183d"
+        onClicked: processHealth()
+    }
+
+    // The key's reader is there but its identity could not be read: it may be held by
+    // another program.
+    Button {
+        objectName: "whyNotFoundButton"
+        x: 250
+        y: 104
+        width: 250
+        height: 22
+        flat: true
+        visible: tokenSerialNumber !== "" && tokenSerialNumber.trim() === "Serial Number:"
+        text: "Why is my key not found?"
+        font.pointSize: 9
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#055b86"
+        onClicked: connectionDoctor.open()
+    }
+
+    ConnectionDoctor {
+        id: connectionDoctor
     }
 }

@@ -37,6 +37,7 @@ ApplicationWindow {
     function processOtp() { openApplication("processOTP", "Otp.qml") }
     function processFido2() { openApplication("processFido2", "Fido2.qml") }
     function processPiv() { openApplication("processPiv", "Piv.qml") }
+    function processHealth() { openApplication("processHealth", "KeyHealth.qml") }
 
     menuBar: MenuBar {
         id: menuBar
@@ -62,6 +63,7 @@ ApplicationWindow {
             MenuItem { objectName: "otpMenuItem"; text: "OTP"; onTriggered: window.processOtp() }
             MenuItem { objectName: "fido2MenuItem"; text: "FIDO2"; onTriggered: window.processFido2() }
             MenuItem { id: pivMenuItem; objectName: "pivMenuItem"; text: "PIV"; onTriggered: window.processPiv() }
+            MenuItem { objectName: "healthMenuItem"; text: "Key Health"; onTriggered: window.processHealth() }
         }
     }
 

@@ -1,6 +1,9 @@
 // Recovery, diagnosis and health on the platform's smart-card service: the real pcscd
 // hosting a simulated key. What the manager wrote is read back from the key's state file.
 #include "BuildSettings.h"
+#include "ConnectionDoctor.h"
+#include "FidoDevice.h"
+#include "LinuxHidDiscovery.h"
 #include "PcscdRunner.h"
 #include "QmlCppBridge.h"
 #include "SystemPcsc.h"
@@ -10,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <unistd.h>
 
 #include <QtTest>
 
@@ -87,6 +92,51 @@ private slots:
         QCOMPARE(details.value("issuer").toString(), QStringLiteral("CN=Example CA"));
         QCOMPARE(details.value("validTo").toString(), end.toString("yyyy-MM-dd HH:mm:ss") + " UTC");
         QCOMPARE(bridge.getCertExpiryMark(0x9A), QString());
+    }
+
+    // The doctor on the real service: stopped (no pcscd at all), no reader, the key.
+    void doctorOnTheRealService() {
+        QTemporaryDir sysfs;   // no hidraw node: the key's FIDO2 side is not there
+        LinuxHidDiscovery hid(sysfs.filePath("class/hidraw").toStdString(), sysfs.filePath("dev").toStdString());
+        SystemPcsc pcsc;
+        const KeyUsbIds ids = keyUsbIds();
+        doctor::Environment env{pcsc, hid, ids.vendor, ids.product, "/proc", static_cast<int>(getpid()),
+                                [] { return true; }};
+        const auto kindsNow = [&env] {
+            QList<doctor::Finding::Kind> kinds;
+            for (const auto& f : doctor::diagnose(env)) kinds << f.kind;
+            return kinds;
+        };
+        using Kind = doctor::Finding::Kind;
+        QCOMPARE(kindsNow(), QList<Kind>{Kind::ServiceNotRunning});   // no pcscd runs under the lock
+
+        PcscdRunner pcscd;
+        QVERIFY2(pcscd.start(0), qPrintable(pcscd.errorString()));
+        QCOMPARE(kindsNow(), QList<Kind>{Kind::NoReader});
+        QVERIFY2(pcscd.restart(1), qPrintable(pcscd.errorString()));
+        QCOMPARE(kindsNow(), QList<Kind>{Kind::FidoMissing});
+        QVERIFY(pcscd.stop());
+        QCOMPARE(kindsNow(), QList<Kind>{Kind::ServiceNotRunning});
+    }
+
+    void healthThroughPcscd() {
+        PcscdRunner pcscd;
+        QVERIFY2(pcscd.start(1), qPrintable(pcscd.errorString()));
+        SystemPcsc pcsc;
+        QmlCppBridge bridge(pcsc);
+        QCOMPARE(poll(bridge), 1);
+        const auto kinds = [&bridge] {
+            QStringList out;
+            for (const QVariant& item : bridge.getKeyHealth()) out << item.toMap().value("kind").toString();
+            return out;
+        };
+        QCOMPARE(kinds(), QStringList{"factoryManagementKey"});
+        for (int i = 0; i < 3; ++i) QCOMPARE(bridge.changePivPin("000000", "111111"), -1);
+        QCOMPARE(kinds(), (QStringList{"pinBlocked", "factoryManagementKey"}));
+        QCOMPARE(bridge.changePivAdminKey(kDefaultKey, bridge.generatePivAdminKey()), 0);
+        QCOMPARE(bridge.unblockPivPin(kDefaultPuk, "123456"), 0);
+        QCOMPARE(kinds(), QStringList{});
+        QCOMPARE(pcscd.readState(0).value("piv.pukTries"), QStringLiteral("3"));
     }
 };
 

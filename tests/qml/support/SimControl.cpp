@@ -241,6 +241,9 @@ void SimControl::unplugKey(int index) {
 
 void SimControl::addOtherReader(const QString& name) { pcsc_->addReader(name.toStdString()); }
 void SimControl::stopService() { pcsc_->stopService(); }
+void SimControl::holdExclusively(int index, bool held) {
+    if (index >= 0 && index <= 1) pcsc_->holdExclusively(readerName(index), held);
+}
 void SimControl::startService() { pcsc_->startService(); }
 
 sim::SimulatedKey* SimControl::key(int index) const {

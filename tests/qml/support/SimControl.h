@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE void unplugKey(int index);
     Q_INVOKABLE void addOtherReader(const QString& name);
     Q_INVOKABLE void stopService();
+    // Another program holds the key in slot `index` with exclusive access (or lets go).
+    Q_INVOKABLE void holdExclusively(int index, bool held);
     Q_INVOKABLE void startService();
     // Key in reader slot `index`, for tests that look inside it.
     sim::SimulatedKey* key(int index) const;
