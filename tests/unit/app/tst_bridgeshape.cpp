@@ -26,7 +26,9 @@ private slots:
             "getCertIssuerName(int keyId)", "getCertExpiryDate(int keyId)", "checkAndLoadCert(int keyId)",
             "getNumPivCertsOnToken()", "initializeFidoInterface()", "resetFidoDevice()", "getFidoClientPin()",
             "setFidoDevicePin(QString oldPin,QString newPin)", "getFidoDevicePinRetryCount()",
-            "generatePivAdminKey()"};
+            "generatePivAdminKey()", "getFidoAuthenticatorInfo()", "unlockFidoPasskeys(QString pin)",
+            "getFidoPasskeys()", "getFidoPasskeyRoom()", "deleteFidoPasskey(QString credentialId)",
+            "closeFidoPasskeys()", "getFidoPasskeyCount()"};
         const QMetaObject& mo = QmlCppBridge::staticMetaObject;
         QStringList got;
         for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
