@@ -58,8 +58,8 @@ Page {
         id: infoRows
         objectName: "infoRows"
         x: 110
-        y: 72
-        spacing: 3
+        y: 84
+        spacing: 2
 
         Repeater {
             model: fido2InfoForm.rows

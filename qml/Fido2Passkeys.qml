@@ -114,8 +114,7 @@ Fido2PasskeysForm {
         pendingDelete = passkey
         var who = passkey.userName !== "" ? passkey.userName
                   : passkey.displayName !== "" ? passkey.displayName : "an unnamed user"
-        deleteConfirmText.text = "Delete the passkey of " + who + " for " + passkey.rpId
-                                 + "?\nThe site will no longer accept it. This cannot be undone."
+        deleteConfirmText.text = "Delete the passkey of " + who + "\nfor " + passkey.rpId + "?\nThis cannot be undone."
         deleteConfirm.open()
     }
 

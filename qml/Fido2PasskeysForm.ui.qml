@@ -53,9 +53,9 @@ Page {
     Label {
         id: stateText
         objectName: "stateText"
-        x: 173
-        y: 82
-        width: 529
+        x: 31
+        y: 94
+        width: 671
         height: 17
         text: ""
         font.pointSize: 10
@@ -98,6 +98,7 @@ Page {
         text: "Show"
         highlighted: true
         flat: false
+        visible: pinField.visible
         enabled: pinField.visible && pinField.length >= 4
         font.capitalization: Font.MixedCase
         Material.background: "#e2183d"
@@ -107,19 +108,22 @@ Page {
         id: passkeyList
         objectName: "passkeyList"
         x: 31
-        y: 110
+        y: 118
         width: 690
-        height: 176
+        height: 172
         visible: false
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        // Always shown when not every line fits, so that no passkey goes unseen.
+        ScrollBar.vertical: ScrollBar {
+            policy: passkeyList.contentHeight > passkeyList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
 
         header: Row {
             height: 22
             spacing: 5
             Repeater {
-                model: [["Site", 200], ["User", 170], ["Name", 150], ["ID", 95]]
+                model: [["Site", 195], ["User", 165], ["Name", 145], ["ID", 95]]
                 Label {
                     width: modelData[1]
                     text: modelData[0]
@@ -131,8 +135,8 @@ Page {
 
         delegate: Item {
             objectName: "passkey" + index
-            width: passkeyList.width
-            height: 36
+            width: passkeyList.width - 12
+            height: 30
 
             Rectangle {
                 width: parent.width
@@ -142,13 +146,13 @@ Page {
 
             Row {
                 y: 1
-                height: 35
+                height: 29
                 spacing: 5
 
                 Label {
                     objectName: "site"
-                    width: 200
-                    height: 35
+                    width: 195
+                    height: 29
                     text: modelData.rpId
                     font.pointSize: 9
                     color: "#666666"
@@ -157,8 +161,8 @@ Page {
                 }
                 Label {
                     objectName: "user"
-                    width: 170
-                    height: 35
+                    width: 165
+                    height: 29
                     text: modelData.userName
                     font.pointSize: 9
                     color: "#666666"
@@ -167,8 +171,8 @@ Page {
                 }
                 Label {
                     objectName: "name"
-                    width: 150
-                    height: 35
+                    width: 145
+                    height: 29
                     text: modelData.displayName
                     font.pointSize: 9
                     color: "#666666"
@@ -178,7 +182,7 @@ Page {
                 Label {
                     objectName: "shortId"
                     width: 95
-                    height: 35
+                    height: 29
                     text: modelData.shortId
                     font.pointSize: 8
                     color: "#666666"
@@ -187,7 +191,7 @@ Page {
                 Button {
                     objectName: "deleteButton"
                     width: 60
-                    height: 35
+                    height: 29
                     flat: true
                     text: "Delete"
                     font.pointSize: 8
@@ -238,42 +242,46 @@ Page {
         x: 100
         y: 25
         width: 500
-        height: 190
         modal: true
         padding: 20
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-        Label {
-            id: deleteConfirmText
-            objectName: "deleteConfirmText"
-            width: 460
-            font.pointSize: 14
-            color: "#666666"
-            wrapMode: Text.Wrap
-        }
+        Column {
+            spacing: 16
 
-        Button {
-            id: deleteCancelButton
-            objectName: "deleteCancelButton"
-            x: 230
-            y: 106
-            width: 107
-            height: 44
-            text: "Cancel"
-            font.capitalization: Font.MixedCase
-        }
+            Label {
+                id: deleteConfirmText
+                objectName: "deleteConfirmText"
+                width: 460
+                font.pointSize: 14
+                color: "#666666"
+                wrapMode: Text.Wrap
+            }
 
-        Button {
-            id: deleteConfirmButton
-            objectName: "deleteConfirmButton"
-            x: 353
-            y: 106
-            width: 107
-            height: 44
-            text: "Delete"
-            highlighted: true
-            font.capitalization: Font.MixedCase
-            Material.background: "#e2183d"
+            Row {
+                x: 460 - width
+                spacing: 16
+
+                Button {
+                    id: deleteCancelButton
+                    objectName: "deleteCancelButton"
+                    width: 107
+                    height: 44
+                    text: "Cancel"
+                    font.capitalization: Font.MixedCase
+                }
+
+                Button {
+                    id: deleteConfirmButton
+                    objectName: "deleteConfirmButton"
+                    width: 107
+                    height: 44
+                    text: "Delete"
+                    highlighted: true
+                    font.capitalization: Font.MixedCase
+                    Material.background: "#e2183d"
+                }
+            }
         }
     }
 }

@@ -186,7 +186,7 @@ TestCase {
         mouseClick(findChild(findChild(item("passkeyList"), "passkey1"), "deleteButton"))
         tryCompare(item("deleteConfirm"), "opened", true)
         compare(item("deleteConfirmText").text,
-                "Delete the passkey of bob for example.com?\nThe site will no longer accept it. This cannot be undone.")
+                "Delete the passkey of bob\nfor example.com?\nThis cannot be undone.")
         click("deleteCancelButton")
         tryCompare(item("deleteConfirm"), "visible", false)
         compare(simKeys.fidoRequestCount(), before)

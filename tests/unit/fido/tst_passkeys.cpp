@@ -9,6 +9,7 @@
 #include "QmlCppBridge.h"
 #include "SimulatedPcsc.h"
 #include "SoftAuthenticator.h"
+#include "SoftFidoIo.h"
 #include "SoftFidoTransport.h"
 
 #include <QLoggingCategory>
@@ -23,17 +24,13 @@ namespace {
 const QString kPin = QStringLiteral("1234");
 constexpr std::uint8_t kCredentialManagement = 0x41;
 
-const fido_dev_io_t* softIo(const std::string& path) {
-    return sim::isSoftFidoPath(path.c_str()) ? sim::softFidoIo() : nullptr;
-}
-
 struct Rig {
     SoftAuthenticator key;
     sim::SoftFidoPort port{key};
     MemoryHidDiscovery discovery{std::vector<MemoryHidInterface>{
-        MemoryHidDiscovery::fidoInterface(port.path(), keyUsbIds()->vendor, keyUsbIds()->product)}};
+        MemoryHidDiscovery::fidoInterface(port.path(), keyUsbIds().vendor, keyUsbIds().product)}};
     sim::SimulatedPcsc pcsc;
-    QmlCppBridge bridge{pcsc, discovery, softIo};
+    QmlCppBridge bridge{pcsc, discovery, sim::softFidoIoFor};
 
     explicit Rig(bool credentialManagement = true) {
         sim::SoftFidoState s = key.state();
