@@ -220,7 +220,8 @@ int QmlCppBridge::getFidoDevicePinRetryCount() { return fido::pinRetryCount(curr
 
 QVariantMap QmlCppBridge::getFidoAuthenticatorInfo() {
     fido::AuthenticatorInfo info;
-    return fido::infoForScreen(fido::readAuthenticatorInfo(currentFidoDevice.get(), info), info);
+    fido_dev_t* dev = currentFidoDevice ? currentFidoDevice->handle() : nullptr;
+    return fido::infoForScreen(fido::readAuthenticatorInfo(dev, info), info);
 }
 
 int QmlCppBridge::unlockFidoPasskeys(QString pin) {

@@ -31,8 +31,7 @@ QString aaguidText(const unsigned char* bytes, std::size_t size) {
 
 }  // namespace
 
-int readAuthenticatorInfo(FidoDevice* device, AuthenticatorInfo& out) {
-    fido_dev_t* dev = device != nullptr ? device->handle() : nullptr;
+int readAuthenticatorInfo(fido_dev_t* dev, AuthenticatorInfo& out) {
     if (dev == nullptr) return FidoDevice::kNotOpen;
     std::unique_ptr<fido_cbor_info_t, InfoFree> info(fido_cbor_info_new());
     if (info == nullptr) return FIDO_ERR_INTERNAL;

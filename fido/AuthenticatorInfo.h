@@ -26,7 +26,7 @@ struct AuthenticatorInfo {
 };
 
 // FIDO_OK with `out` filled, or libfido2's error; FidoDevice::kNotOpen without an open device.
-int readAuthenticatorInfo(FidoDevice* device, AuthenticatorInfo& out);
+int readAuthenticatorInfo(fido_dev_t* dev, AuthenticatorInfo& out);
 
 // The firmware version as the key's three bytes major.minor.patch ("5.7.4"); a larger number
 // in decimal.
