@@ -30,6 +30,40 @@ constexpr char kPin[] = "1234";
 
 FuzzInput* answers = nullptr;
 
+// libcbor, beneath libfido2, allocates a definite-length array or map whole before reading
+// its items: an answer that declares billions of them asks for that much memory at once. The
+// allocation fails and libfido2 reports an error, but under the sanitizer that is an abort of
+// its own; such answers are replaced by an error status, and every other answer goes through.
+// (Walks the CBOR heads only; each declared item takes at least one byte of what remains.)
+bool declaresMoreThanItHolds(const std::vector<std::uint8_t>& cbor) {
+    std::size_t pos = 1;   // after the status byte
+    std::size_t pending = cbor.size() > 1 ? 1 : 0;
+    while (pending > 0 && pos < cbor.size()) {
+        --pending;
+        const std::uint8_t major = cbor[pos] >> 5, info = cbor[pos] & 0x1F;
+        ++pos;
+        std::uint64_t value = info;
+        if (info >= 24 && info <= 27) {
+            const std::size_t width = std::size_t{1} << (info - 24);
+            if (width > cbor.size() - pos) return false;
+            value = 0;
+            for (std::size_t i = 0; i < width; ++i) value = (value << 8) | cbor[pos++];
+        }
+        const std::size_t remaining = cbor.size() - pos;
+        if (major == 2 || major == 3) {
+            if (value > remaining) return false;
+            pos += static_cast<std::size_t>(value);
+        } else if (major == 4 || major == 5) {
+            const std::uint64_t items = major == 5 ? value * 2 : value;
+            if (value > remaining || items > remaining) return true;
+            pending += static_cast<std::size_t>(items);
+        } else if (major == 6) {
+            ++pending;   // a tag and its item
+        }
+    }
+    return false;
+}
+
 struct FuzzDevice {
     std::deque<std::array<std::uint8_t, kReport>> out;
     std::vector<std::uint8_t> message;
@@ -67,7 +101,9 @@ void answer(FuzzDevice& d) {
         init.insert(init.end(), {2, 1, 0, 0, 0x04 | 0x08});
         send(d, kInit, init);
     } else if (d.command == kCbor) {
-        send(d, kCbor, answers->piece());
+        std::vector<std::uint8_t> cbor = answers->piece();
+        if (declaresMoreThanItHolds(cbor)) cbor = {0x7F};
+        send(d, kCbor, cbor);
     } else {
         send(d, kError, {0x01});
     }
