@@ -1,3 +1,4 @@
+#include "BuildSettings.h"
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
 
@@ -8,6 +9,9 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QUrl>
+
+#include <cstdio>
+#include <cstring>
 
 #ifdef OMBREL_HAS_SIMULATOR
 #include "LinuxHidDiscovery.h"
@@ -56,6 +60,13 @@ SimulatedFidoKey* plugSimulatedFidoKey() {
 #endif
 
 int main(int argc, char* argv[]) {
+    // "--version" alone answers on stdout without opening a window; any other arguments go
+    // to the application object as before.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Ombrel Key Manager %s\n", buildsettings::kVersion);
+        return 0;
+    }
+
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
 
     // The bridge outlives everything else and is never deleted.
