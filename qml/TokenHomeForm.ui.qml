@@ -78,15 +78,18 @@ Page {
 
     Button {
         objectName: "healthLine"
-        x: 150
-        y: 350
-        width: 450
-        height: 26
+        x: 175
+        y: 104
+        width: 400
+        height: 21
+        topInset: 0
+        bottomInset: 0
+        padding: 0
         flat: true
         visible: healthItems.length > 0
         text: healthItems.length === 1 ? "Needs attention: " + healthItems[0].text
                                        : healthItems.length + " things need attention: see Key Health"
-        font.pointSize: 10
+        font.pointSize: 9
         font.capitalization: Font.MixedCase
         Material.foreground: "#e2183d"
         onClicked: processHealth()
@@ -96,10 +99,10 @@ Page {
     // another program.
     Button {
         objectName: "whyNotFoundButton"
-        x: 250
-        y: 104
-        width: 250
-        height: 22
+        x: 535
+        y: 45
+        width: 210
+        height: 36
         flat: true
         visible: tokenSerialNumber !== "" && tokenSerialNumber.trim() === "Serial Number:"
         text: "Why is my key not found?"
