@@ -52,14 +52,13 @@ Page {
         color: "#055b86"
     }
 
-    Grid {
-        objectName: "detailsGrid"
+    // One row per field: its caption, and its value beside it, wrapping where long and
+    // selectable so that it can be copied.
+    Column {
+        objectName: "detailsRows"
         x: 37
         y: 126
-        columns: 2
-        columnSpacing: 14
-        rowSpacing: 4
-
+        spacing: 4
         Repeater {
             model: [
                 { name: "subject", caption: "Subject" },
@@ -71,41 +70,33 @@ Page {
                 { name: "fingerprint", caption: "SHA-256" },
                 { name: "keyUsage", caption: "Key usage" },
             ]
-            delegate: Label {
-                objectName: modelData.name + "Caption"
-                width: 120
-                text: modelData.caption
-                font.pointSize: 9
-                color: "#055b86"
-            }
-        }
-    }
-
-    // Values beside their captions, wrapping where long; selectable so they can be copied.
-    Column {
-        objectName: "detailsValues"
-        x: 171
-        y: 126
-        spacing: 4
-        Repeater {
-            model: ["subject", "issuer", "serial", "validFrom", "validTo", "keyType", "fingerprint", "keyUsage"]
-            delegate: TextEdit {
-                objectName: modelData + "Value"
-                width: 550
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.WrapAnywhere
-                text: {
-                    var value = pivCertDetailsForm.details[modelData] || ""
-                    if (modelData === "keyUsage" && value === "")
-                        return "(not given)"
-                    if (modelData === "validTo" && pivCertDetailsForm.expiryMark !== "")
-                        return value + "  (" + pivCertDetailsForm.expiryMark + ")"
-                    return value
+            delegate: Row {
+                spacing: 14
+                Label {
+                    objectName: modelData.name + "Caption"
+                    width: 120
+                    text: modelData.caption
+                    font.pointSize: 9
+                    color: "#055b86"
                 }
-                font.family: "Open Sans"
-                font.pointSize: 9
-                color: modelData === "validTo" && pivCertDetailsForm.expiryMark !== "" ? "#e2183d" : "#666666"
+                TextEdit {
+                    objectName: modelData.name + "Value"
+                    width: 550
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.WrapAnywhere
+                    text: {
+                        var value = pivCertDetailsForm.details[modelData.name] || ""
+                        if (modelData.name === "keyUsage" && value === "")
+                            return "(not given)"
+                        if (modelData.name === "validTo" && pivCertDetailsForm.expiryMark !== "")
+                            return value + "  (" + pivCertDetailsForm.expiryMark + ")"
+                        return value
+                    }
+                    font.family: "Open Sans"
+                    font.pointSize: 9
+                    color: modelData.name === "validTo" && pivCertDetailsForm.expiryMark !== "" ? "#e2183d" : "#666666"
+                }
             }
         }
     }
