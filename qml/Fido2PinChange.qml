@@ -1,20 +1,30 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// FIDO2 PIN page: sets a first PIN or changes the PIN. Whatever the authenticator answers,
-// the FIDO2 pages are rebuilt two seconds later so they show its state afresh.
-// No PIN text is ever written to the log.
+// FIDO2 PIN page: sets a first PIN or changes the PIN. Finish is held while the
+// authenticator works and its answer is shown until the user closes it. After a success
+// the FIDO2 pages are rebuilt so they show the authenticator's state afresh; after a
+// failure the page stays as typed. No PIN text is ever written to the log.
 Fido2PinChangeForm {
     id: fido2PinChange
     objectName: "fido2PinChange"
 
     readonly property int minimumPinLength: 4
+    readonly property int maximumPinLength: 32
 
     function finish() {
+        if (!finishButton.enabled)
+            return
+        console.debug("pivPinChangeForm finish")
         // A hidden current-PIN field means no PIN is set: an empty old PIN asks the
         // authenticator for a first PIN.
         var currentPin = currentPinField.visible ? currentPinField.text : ""
         var newPin = newPinField.text
+        if (currentPin.length > maximumPinLength || newPin.length > maximumPinLength
+                || confirmNewPinField.text.length > maximumPinLength) {
+            popupPinTooLongError.open()
+            return
+        }
         if (newPin.length < minimumPinLength) {
             popupPinTooShortError.open()
             return
@@ -24,26 +34,24 @@ Fido2PinChangeForm {
             return
         }
         console.debug("changing FIDO2 PIN")
-        if (qmlCppBridge.setFidoDevicePin(currentPin, newPin) === 0)
+        // Clicks that queued up while the authenticator worked find Finish disabled.
+        finishButton.enabled = false
+        if (qmlCppBridge.setFidoDevicePin(currentPin, newPin) === 0) {
             popupPinChangeSuccess.open()
-        else
+        } else {
             popupPinChangeError.open()
-        rebuildTimer.start()
+        }
     }
 
-    Timer {
-        id: rebuildTimer
-        objectName: "rebuildTimer"
-        interval: 2000
-        repeat: false
-        onTriggered: {
-            // Removes this page and the FIDO2 page under it; the new FIDO2 page opens the
-            // authenticator again.
-            var view = fido2PinChange.StackView.view
-            view.pop()
-            view.pop()
-            view.push(Qt.resolvedUrl("Fido2.qml"))
-        }
+    // Removes this page and the FIDO2 page under it; the new FIDO2 page opens the
+    // authenticator again.
+    function rebuild() {
+        var view = fido2PinChange.StackView.view
+        if (!view || fido2PinChange.StackView.status !== StackView.Active)
+            return
+        view.pop()
+        view.pop()
+        view.push(Qt.resolvedUrl("Fido2.qml"))
     }
 
     Component.onCompleted: {
@@ -53,13 +61,17 @@ Fido2PinChangeForm {
         currentPinTitle.visible = pinSet
     }
 
+    StackView.onActivated: (currentPinField.visible ? currentPinField : newPinField).forceActiveFocus()
+    Keys.onReturnPressed: finish()
+    Keys.onEnterPressed: finish()
+
+    popupPinChangeSuccess.onClosed: rebuild()
+    popupPinChangeError.onClosed: finishButton.enabled = true
+
     newPinField.onTextChanged: finishButton.enabled = true
     confirmNewPinField.onTextChanged: finishButton.enabled = true
 
-    finishButton.onClicked: {
-        console.debug("pivPinChangeForm finish")
-        finish()
-    }
+    finishButton.onClicked: finish()
 
     backButton.onClicked: {
         console.debug("backButton clicked")

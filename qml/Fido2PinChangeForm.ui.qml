@@ -2,7 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 
-// FIDO2 PIN page: current PIN (only when one is set), new PIN and its confirmation.
+// FIDO2 PIN page: current PIN (only when one is set), new PIN and its confirmation, at
+// most 32 digits each. The fields take more, so that a longer PIN is refused with a
+// message rather than cut.
 Page {
     id: fido2PinChangeForm
     y: 30
@@ -22,6 +24,7 @@ Page {
     property alias popupPinMatchError: popupPinMatchError
     property alias popupPinChangeSuccess: popupPinChangeSuccess
     property alias popupPinChangeError: popupPinChangeError
+    property alias popupPinTooLongError: popupPinTooLongError
 
     Label {
         id: title
@@ -91,9 +94,9 @@ Page {
         y: 118
         width: 529
         height: 44
-        placeholderText: "Text Field"
+        placeholderText: "Current PIN"
         font.pointSize: 10
-        maximumLength: 32
+        maximumLength: 64
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
@@ -105,9 +108,9 @@ Page {
         y: 162
         width: 529
         height: 44
-        placeholderText: "Text Field"
+        placeholderText: "New PIN"
         font.pointSize: 10
-        maximumLength: 32
+        maximumLength: 64
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
@@ -119,9 +122,9 @@ Page {
         y: 202
         width: 529
         height: 44
-        placeholderText: "Text Field"
+        placeholderText: "Confirm new PIN"
         font.pointSize: 10
-        maximumLength: 32
+        maximumLength: 64
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
@@ -229,5 +232,11 @@ Page {
             font.pointSize: 16
             color: "#666666"
         }
+    }
+
+    MessagePopup {
+        id: popupPinTooLongError
+        objectName: "popupPinTooLongError"
+        text: "Error PIN is long\nFIDO2 PIN has to be at most 32 digits"
     }
 }

@@ -19,6 +19,8 @@ Page {
     property alias popupKeyLengthError: popupKeyLengthError
     property alias popupTokenUpdateError: popupTokenUpdateError
     property alias popupUpdateSuccess: popupUpdateSuccess
+    property alias popupKeyTooLongError: popupKeyTooLongError
+    property alias showSecretCheckBox: showSecretCheckBox
 
     Label {
         id: title
@@ -64,9 +66,21 @@ Page {
         placeholderText: "OTP Secret Key"
         font.pointSize: 10
         color: "#666666"
-        maximumLength: 64
-        echoMode: TextInput.Password
-        validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]+/ }
+        // White space is taken (a pasted secret often holds some) and dropped before the
+        // checks; a text over 64 digits is refused whole, never cut.
+        echoMode: showSecretCheckBox.checked ? TextInput.Normal : TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f\s]*/ }
+    }
+
+    CheckBox {
+        id: showSecretCheckBox
+        objectName: "showSecretCheckBox"
+        x: 145
+        y: 204
+        text: "Show Secret Key"
+        tristate: false
+        checked: false
+        font.pointSize: 10
     }
 
     Button {
@@ -172,5 +186,11 @@ Page {
             font.pointSize: 16
             color: "#666666"
         }
+    }
+
+    MessagePopup {
+        id: popupKeyTooLongError
+        objectName: "popupKeyTooLongError"
+        text: "Secret Key should be at most 32 bytes\n(64 characters)"
     }
 }

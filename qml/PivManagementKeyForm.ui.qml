@@ -3,7 +3,9 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 
 // Change of the card management key: current key and new key, 48 hexadecimal digits
-// each; the new key can be generated and stays readable so that it can be saved.
+// each; the new key can be generated, stays readable and can be copied so that it can be
+// saved, also once it is the key's. The fields take more than 48 digits so that a longer
+// key is refused with a message rather than cut.
 Page {
     id: pivManagementKeyForm
     y: 30
@@ -23,6 +25,9 @@ Page {
     property alias popupChangeKeySuccess: popupChangeKeySuccess
     property alias popupChangeKeyFailed: popupChangeKeyFailed
     property alias popupGenerateKeyMessage: popupGenerateKeyMessage
+    property alias popupKeyTooLongError: popupKeyTooLongError
+    property alias copyButton: copyButton
+    property alias storeKeyText: storeKeyText
 
     Label {
         id: title
@@ -81,7 +86,7 @@ Page {
         y: 118
         width: 350
         height: 44
-        maximumLength: 48
+        maximumLength: 96
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]+/ }
     }
@@ -103,7 +108,7 @@ Page {
         y: 162
         width: 350
         height: 44
-        maximumLength: 48
+        maximumLength: 96
         selectByMouse: true
         validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]+/ }
     }
@@ -115,6 +120,29 @@ Page {
         y: 163
         text: "Generate"
         Material.background: "#e2183d"
+    }
+
+    Button {
+        id: copyButton
+        objectName: "copyButton"
+        x: generateButton.x + generateButton.width + 8
+        y: 163
+        text: "Copy"
+        enabled: newKeyField.text.length > 0
+        Material.background: "#e2183d"
+    }
+
+    Label {
+        id: storeKeyText
+        objectName: "storeKeyText"
+        x: 173
+        y: 212
+        width: 529
+        visible: false
+        wrapMode: Text.WordWrap
+        text: "This is now the key's management key. Copy it and store it in a safe place:\nit is needed to change the key's certificates."
+        font.pointSize: 10
+        color: "#666666"
     }
 
     Button {
@@ -218,5 +246,11 @@ Page {
             font.pointSize: 16
             color: "#666666"
         }
+    }
+
+    MessagePopup {
+        id: popupKeyTooLongError
+        objectName: "popupKeyTooLongError"
+        text: "Error Key is long\nManagement Key has to be at most 48 hex digits"
     }
 }

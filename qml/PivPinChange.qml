@@ -7,10 +7,19 @@ PivPinChangeForm {
     id: pivPinChange
     objectName: "pivPinChange"
 
+    readonly property int maximumLength: 8
+
     function finish() {
+        if (!finishButton.enabled)
+            return
         console.debug("pivPinChangeForm finish")
         var currentPin = useDefaultCheckBox.checked ? buildSettings.defaultPivPin : currentPinField.text
         var newPin = newPinField.text
+        if (currentPin.length > maximumLength || newPin.length > maximumLength
+                || confirmNewPinField.text.length > maximumLength) {
+            popupPinTooLongError.open()
+            return
+        }
         if (newPin.length < 6) {
             popupPinTooShortError.open()
             return
@@ -42,6 +51,10 @@ PivPinChangeForm {
             currentPinField.placeholderText = ""
         }
     }
+
+    StackView.onActivated: currentPinField.forceActiveFocus()
+    Keys.onReturnPressed: finish()
+    Keys.onEnterPressed: finish()
 
     newPinField.onTextChanged: finishButton.enabled = true
     confirmNewPinField.onTextChanged: finishButton.enabled = true

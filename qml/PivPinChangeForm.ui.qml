@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 
-// Change of the PIV PIN: current, new and confirmed PIN, at most 8 digits each.
+// Change of the PIV PIN: current, new and confirmed PIN, at most 8 digits each. The fields
+// take more, so that a longer PIN is refused with a message rather than cut.
 Page {
     id: pivPinChangeForm
     y: 30
@@ -22,6 +23,7 @@ Page {
     property alias popupPinMatchError: popupPinMatchError
     property alias popupChangePinSuccess: popupChangePinSuccess
     property alias popupChangePinFailed: popupChangePinFailed
+    property alias popupPinTooLongError: popupPinTooLongError
 
     Label {
         id: title
@@ -93,7 +95,7 @@ Page {
         y: 118
         width: 315
         height: 44
-        maximumLength: 8
+        maximumLength: 64
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
@@ -115,7 +117,7 @@ Page {
         y: 162
         width: 315
         height: 44
-        maximumLength: 8
+        maximumLength: 64
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
@@ -127,7 +129,7 @@ Page {
         y: 202
         width: 315
         height: 44
-        maximumLength: 8
+        maximumLength: 64
         echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
@@ -233,5 +235,11 @@ Page {
             font.pointSize: 16
             color: "#666666"
         }
+    }
+
+    MessagePopup {
+        id: popupPinTooLongError
+        objectName: "popupPinTooLongError"
+        text: "Error PIN is long\nPIV PIN has to be at most 8 digits"
     }
 }

@@ -7,10 +7,19 @@ PivPukChangeForm {
     id: pivPukChange
     objectName: "pivPukChange"
 
+    readonly property int maximumLength: 8
+
     function finish() {
+        if (!finishButton.enabled)
+            return
         console.debug("pivPukChangeForm finish")
         var currentPuk = useDefaultCheckBox.checked ? buildSettings.defaultPivPuk : currentPukField.text
         var newPuk = newPukField.text
+        if (currentPuk.length > maximumLength || newPuk.length > maximumLength
+                || confirmNewPukField.text.length > maximumLength) {
+            popupPukTooLongError.open()
+            return
+        }
         if (newPuk.length < 6) {
             popupPukTooShortError.open()
             return
@@ -42,6 +51,10 @@ PivPukChangeForm {
             currentPukField.placeholderText = ""
         }
     }
+
+    StackView.onActivated: currentPukField.forceActiveFocus()
+    Keys.onReturnPressed: finish()
+    Keys.onEnterPressed: finish()
 
     newPukField.onTextChanged: finishButton.enabled = true
     confirmNewPukField.onTextChanged: finishButton.enabled = true

@@ -19,7 +19,7 @@ TestCase {
     readonly property var fido2Popups: ["accessDeniedError", "deviceResetSuccess", "deviceResetError",
                                         "noPinRetryError"]
     readonly property var pinPopups: ["popupPinTooShortError", "popupPinMatchError",
-                                      "popupPinChangeSuccess", "popupPinChangeError"]
+                                      "popupPinChangeSuccess", "popupPinChangeError", "popupPinTooLongError"]
     readonly property var popupTexts: ({
         accessDeniedError: "Access error. Try re-starting application\nwith \"Run as administrator\" option",
         deviceResetSuccess: "FIDO token has been reset successfully",
@@ -28,7 +28,8 @@ TestCase {
         popupPinTooShortError: "Error new PIN is short\nFIDO2 PIN has to be at least 4 digits",
         popupPinMatchError: "New PINs do not match",
         popupPinChangeSuccess: "PIN changed successfully",
-        popupPinChangeError: "PIN change error"
+        popupPinChangeError: "PIN change error",
+        popupPinTooLongError: "Error PIN is long\nFIDO2 PIN has to be at most 32 digits"
     })
 
     // --- window and navigation -------------------------------------------------------
@@ -228,15 +229,16 @@ TestCase {
 
     // --- PIN page --------------------------------------------------------------------
 
-    // Only digits, at most 32 of them, masked; the current-PIN field alone does not
-    // enable the finish button, an edit of either new-PIN field does.
+    // Only digits, masked, each field named by its placeholder; a 33rd digit is kept so
+    // that the page can refuse it rather than cut it off. The current-PIN field alone does
+    // not enable the finish button, an edit of either new-PIN field does.
     function test_fields_data() {
         return [
             { tag: "new PIN edited", field: "newPinField", typed: "12a3 4-5", kept: "12345", enables: true },
             { tag: "confirmation edited", field: "confirmNewPinField", typed: "9x8", kept: "98", enables: true },
             { tag: "current PIN edited", field: "currentPinField", typed: "2468", kept: "2468", enables: false },
             { tag: "33 digits", field: "newPinField", typed: "123456789012345678901234567890123",
-              kept: "12345678901234567890123456789012", enables: true },
+              kept: "123456789012345678901234567890123", enables: true },
         ]
     }
 
@@ -247,8 +249,10 @@ TestCase {
         typeInto(data.field, data.typed)
         compare(item(data.field).text, data.kept)
         compare(item(data.field).echoMode, TextInput.Password)
-        compare(item(data.field).maximumLength, 32)
         compare(item("finishButton").enabled, data.enables)
+        compare(item("currentPinField").placeholderText, "Current PIN")
+        compare(item("newPinField").placeholderText, "New PIN")
+        compare(item("confirmNewPinField").placeholderText, "Confirm new PIN")
     }
 
     // Refused before anything reaches the authenticator; the page stays and is not rebuilt.
@@ -259,6 +263,10 @@ TestCase {
             { tag: "emptied", fresh: "", confirm: "", popup: "popupPinTooShortError" },
             { tag: "confirmation differs", fresh: "1234", confirm: "1243", popup: "popupPinMatchError" },
             { tag: "confirmation longer", fresh: "1234", confirm: "12345", popup: "popupPinMatchError" },
+            { tag: "33 digits", fresh: "123456789012345678901234567890123",
+              confirm: "123456789012345678901234567890123", popup: "popupPinTooLongError" },
+            { tag: "confirmation of 33 digits", fresh: "12345678901234567890123456789012",
+              confirm: "123456789012345678901234567890123", popup: "popupPinTooLongError" },
         ]
     }
 
@@ -275,15 +283,17 @@ TestCase {
         expectOnlyPopup(data.popup, pinPopups)
         compare(simKeys.fidoRequestCount(), before)
         compare(simKeys.fidoHasPin(), false)
-        compare(item("rebuildTimer").running, false)
         compare(page().objectName, "fido2PinChange")
+        compare(item("newPinField").text, data.fresh)
         var log = simKeys.capturedLog()
         verify(log.indexOf("pivPinChangeForm finish") >= 0)
         compare(log.indexOf("changing FIDO2 PIN"), -1)
     }
 
-    // Whatever the authenticator answers, a fresh FIDO2 page replaces both pages about two
-    // seconds later and shows the key's state as it is then.
+    // The answer stays shown until the user closes it, with Finish disabled meanwhile, so
+    // a second press cannot send the PIN again. After a success a fresh FIDO2 page then
+    // replaces both pages and shows the key's state; after a failure the page stays as
+    // typed and Finish is enabled again.
     function test_pinSent_data() {
         return [
             { tag: "first PIN", pin: "", current: "", fresh: "1234", popup: "popupPinChangeSuccess",
@@ -291,10 +301,10 @@ TestCase {
             { tag: "changed", pin: "2468", current: "2468", fresh: "97531864", popup: "popupPinChangeSuccess",
               pinAfter: "97531864", line: "PIN is set, 8 retries left" },
             { tag: "wrong current PIN", pin: "2468", current: "1111", fresh: "97531864", popup: "popupPinChangeError",
-              pinAfter: "2468", line: "PIN is set, 7 retries left" },
+              pinAfter: "2468", triesAfter: 7 },
             // An empty current PIN asks for a first PIN, which a key with a PIN refuses.
             { tag: "current PIN left empty", pin: "2468", current: "", fresh: "97531864", popup: "popupPinChangeError",
-              pinAfter: "2468", line: "PIN is set, 8 retries left" },
+              pinAfter: "2468", triesAfter: 8 },
         ]
     }
 
@@ -309,21 +319,20 @@ TestCase {
         var pinPage = page()
         var firstFido2 = stack().get(2)
         click("finishButton")
-        expectOnlyPopup(data.popup, pinPopups)
+        var popup = item(data.popup)
+        tryCompare(popup, "opened", true)
+        compare(item(data.popup + "Text").text, popupTexts[data.popup])
         verify(simKeys.fidoRequestCount() > before)
         compare(simKeys.fidoLastCommand(), ctapClientPin)
         verify(simKeys.fidoPinIs(data.pinAfter))
-        // Not rebuilt at once.
+        var sent = simKeys.fidoRequestCount()
+        // The answer stays; nothing is rebuilt under it, and Finish cannot send again.
         compare(page(), pinPage)
-        compare(item("rebuildTimer").running, true)
-
-        tryVerify(function() { return stack().depth === 3 && page() !== firstFido2 && !stack().busy },
-                  rebuildWait, "a fresh FIDO2 page")
-        compare(page().objectName, "fido2")
-        compare(item("fido2PinText").text, data.line)
-        compare(item("changeFido2PinButton").text, "Change PIN")
-        compare(item("changeFido2PinButton").enabled, true)
-        compare(findChild(win, "serialNumberDisplay").text, "S/N: 01AB00FF")
+        compare(item("finishButton").enabled, false)
+        compare(stack().depth, 4)
+        pinPage.finish()
+        compare(simKeys.fidoRequestCount(), sent)
+        verify(popup.opened)
 
         var log = simKeys.capturedLog()
         verify(log.indexOf("pivPinChangeForm finish") >= 0)
@@ -331,6 +340,51 @@ TestCase {
         compare(log.indexOf(data.fresh), -1, "new PIN in the log")
         if (data.current !== "")
             compare(log.indexOf(data.current), -1, "current PIN in the log")
+
+        popup.close()
+        if (data.popup === "popupPinChangeError") {
+            tryCompare(popup, "visible", false)
+            compare(page(), pinPage)
+            compare(item("newPinField").text, data.fresh)
+            compare(item("confirmNewPinField").text, data.fresh)
+            compare(item("currentPinField").text, data.current)
+            compare(item("finishButton").enabled, true)
+            compare(simKeys.fidoRetries(), data.triesAfter)
+            return
+        }
+        tryVerify(function() { return stack().depth === 3 && page() !== firstFido2 && !stack().busy },
+                  rebuildWait, "a fresh FIDO2 page")
+        compare(page().objectName, "fido2")
+        compare(item("fido2PinText").text, data.line)
+        compare(item("changeFido2PinButton").text, "Change PIN")
+        compare(item("changeFido2PinButton").enabled, true)
+        compare(findChild(win, "serialNumberDisplay").text, "S/N: 01AB00FF")
+    }
+
+    // The PIN page opens with the focus in its first shown field; Enter presses Finish.
+    function test_keyboard_data() {
+        return [
+            { tag: "first PIN", pin: "", first: "newPinField", fields: ["newPinField", "confirmNewPinField"],
+              values: ["1234", "1234"], pinAfter: "1234" },
+            { tag: "change", pin: "2468", first: "currentPinField",
+              fields: ["currentPinField", "newPinField", "confirmNewPinField"],
+              values: ["2468", "97531864", "97531864"], pinAfter: "97531864" },
+        ]
+    }
+
+    function test_keyboard(data) {
+        arrange(data.pin, 8)
+        openPinPage()
+        verify(item(data.first).activeFocus, "focus in " + data.first)
+        for (var v = 0; v < data.fields.length; ++v) {
+            if (v > 0)
+                item(data.fields[v]).forceActiveFocus()
+            for (var i = 0; i < data.values[v].length; ++i)
+                keyClick(data.values[v].charAt(i))
+        }
+        keyClick(Qt.Key_Return)
+        tryCompare(item("popupPinChangeSuccess"), "opened", true)
+        verify(simKeys.fidoPinIs(data.pinAfter))
     }
 
     // --- navigation ------------------------------------------------------------------

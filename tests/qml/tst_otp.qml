@@ -14,8 +14,9 @@ TestCase {
     readonly property string lengthText: "Secret Key should be at least 16 bytes\n(32 characters)"
     readonly property string failedText: "Error updating key on token"
     readonly property string successText: "Key updated on token"
+    readonly property string tooLongText: "Secret Key should be at most 32 bytes\n(64 characters)"
     readonly property var popups: ["popupInputError", "popupKeyLengthError", "popupTokenUpdateError",
-                                   "popupUpdateSuccess"]
+                                   "popupUpdateSuccess", "popupKeyTooLongError"]
 
     // 64 hexadecimal digits in both cases; tests take prefixes of it.
     readonly property string hex64: "0123456789abcdefFEDCBA98765432100f1e2d3c4b5a69788796a5b4c3d2e1f0"
@@ -47,6 +48,17 @@ TestCase {
         mouseClick(item("finishButton"))
     }
 
+    // Puts `text` on the clipboard and pastes it into the secret field, as a user would.
+    function paste(text) {
+        var source = Qt.createQmlObject("import QtQuick 2.15; TextEdit {}", test)
+        source.text = text
+        source.selectAll()
+        source.copy()
+        source.destroy()
+        item("secretKey").forceActiveFocus()
+        item("secretKey").paste()
+    }
+
     // The one popup `name` is open with `text`; it is closed again so the page takes clicks.
     function expectOnlyPopup(name, text) {
         var popup = item(name)
@@ -75,6 +87,8 @@ TestCase {
             { tag: "30 characters", length: 30, popup: "popupKeyLengthError", text: lengthText },
             { tag: "1 character", length: 1, popup: "popupInputError", text: evenText },
             { tag: "empty after deleting", length: 0, popup: "popupKeyLengthError", text: lengthText },
+            { tag: "66 characters", length: 66, popup: "popupKeyTooLongError", text: tooLongText },
+            { tag: "65 characters", length: 65, popup: "popupKeyTooLongError", text: tooLongText },
         ]
     }
 
@@ -87,7 +101,8 @@ TestCase {
             keyClick(Qt.Key_Backspace)
             compare(item("secretKey").text, "")
         } else {
-            type(hex64.substr(0, data.length))
+            type((hex64 + hex64).substr(0, data.length))
+            compare(item("secretKey").text.length, data.length)
         }
         compare(item("finishButton").enabled, true)
         finish()
@@ -113,10 +128,10 @@ TestCase {
         expectOnlyPopup("popupUpdateSuccess", successText)
         compare(simKeys.keyState(0, "otp.secret"), secret.toUpperCase())
         compare(simKeys.keyState(0, "otp.secret").length / 2, data.length / 2)
+        compare(item("secretKey").text, "", "the secret leaves the field once written")
         compare(item("finishButton").enabled, false)
         compare(page().objectName, "otp")
-        item("secretKey").forceActiveFocus()
-        keyClick(Qt.Key_Backspace)
+        type("a")
         compare(item("finishButton").enabled, true)
     }
 
@@ -138,8 +153,8 @@ TestCase {
 
     function test_typing_data() {
         return [
-            { tag: "65th character", typed: hex64 + "a", kept: hex64 },
-            { tag: "not hexadecimal", typed: "0g1G2 3-4z5x:6", kept: "0123456" },
+            { tag: "65th character", typed: hex64 + "a", kept: hex64 + "a" },
+            { tag: "not hexadecimal", typed: "0g1G2 3-4z5x:6", kept: "012 3456" },
         ]
     }
 
@@ -156,5 +171,52 @@ TestCase {
         mouseClick(item("backButton"))
         tryCompare(stack(), "depth", 2)
         compare(findChild(win, "serialNumberDisplay").text, "")
+    }
+
+    // A pasted secret is taken with its white space, which is dropped before the checks;
+    // either case is written as the same bytes.
+    function test_pastedSecretNormalised_data() {
+        var secret = hex64.substr(0, 32)
+        return [
+            { tag: "groups of four", pasted: "0123 4567 89ab cdef FEDC BA98 7654 3210", secret: secret },
+            { tag: "line break at the end", pasted: secret + "\n", secret: secret },
+            { tag: "spaces around, mixed case", pasted: "  " + hex64 + " ", secret: hex64 },
+            { tag: "tabs", pasted: "0123456789abcdef\tFEDCBA9876543210", secret: secret },
+        ]
+    }
+
+    function test_pastedSecretNormalised(data) {
+        openOtp()
+        paste(data.pasted)
+        verify(item("secretKey").text.length >= data.secret.length, "the paste is taken")
+        finish()
+        expectOnlyPopup("popupUpdateSuccess", successText)
+        compare(simKeys.keyState(0, "otp.secret"), data.secret.toUpperCase())
+    }
+
+    // What was typed can be checked before it is written, and masked again.
+    function test_showSecret() {
+        openOtp()
+        type("0123abcd")
+        var field = item("secretKey")
+        compare(field.echoMode, TextInput.Password)
+        mouseClick(item("showSecretCheckBox"))
+        compare(field.echoMode, TextInput.Normal)
+        compare(field.displayText, "0123abcd")
+        mouseClick(item("showSecretCheckBox"))
+        compare(field.echoMode, TextInput.Password)
+        verify(field.displayText !== "0123abcd")
+    }
+
+    // The page opens with the focus in the secret field; Enter writes.
+    function test_keyboard() {
+        openOtp()
+        verify(item("secretKey").activeFocus, "focus in the secret field")
+        var secret = hex64.substr(0, 32)
+        for (var i = 0; i < secret.length; ++i)
+            keyClick(secret.charAt(i))
+        keyClick(Qt.Key_Return)
+        expectOnlyPopup("popupUpdateSuccess", successText)
+        compare(simKeys.keyState(0, "otp.secret"), secret.toUpperCase())
     }
 }

@@ -17,8 +17,9 @@ TestCase {
         tag: "PIN", button: "changePinButton", page: "pivPinChange",
         current: "currentPinField", fresh: "newPinField", confirm: "confirmNewPinField",
         tooShort: "popupPinTooShortError", mismatch: "popupPinMatchError",
-        success: "popupChangePinSuccess", failed: "popupChangePinFailed",
+        success: "popupChangePinSuccess", failed: "popupChangePinFailed", tooLong: "popupPinTooLongError",
         tooShortText: "Error new PIN is short\nPIV PIN has to be at least 6 digits",
+        tooLongText: "Error PIN is long\nPIV PIN has to be at most 8 digits",
         mismatchText: "New PINs do not match",
         successText: "PIN changed successfully", failedText: "PIN change failed",
         placeholder: "Default PIN", valueState: "piv.pin", triesState: "piv.pinTries"
@@ -27,8 +28,9 @@ TestCase {
         tag: "PUK", button: "changePukButton", page: "pivPukChange",
         current: "currentPukField", fresh: "newPukField", confirm: "confirmNewPukField",
         tooShort: "popupPukTooShortError", mismatch: "popupPukMatchError",
-        success: "popupChangePukSuccess", failed: "popupChangePukFailed",
+        success: "popupChangePukSuccess", failed: "popupChangePukFailed", tooLong: "popupPukTooLongError",
         tooShortText: "Error new PUK is short\nPIV PUK has to be at least 6 digits",
+        tooLongText: "Error PUK is long\nPIV PUK has to be at most 8 digits",
         mismatchText: "New PUKs do not match",
         successText: "PUK changed successfully", failedText: "PUK change failed",
         placeholder: "Default PUK", valueState: "piv.puk", triesState: "piv.pukTries"
@@ -211,19 +213,52 @@ TestCase {
         compare(item(p.fresh).text, data.fresh)
     }
 
-    function test_onlyDigitsUpToEight_data() {
+    // Only digits are taken; a ninth is kept, so that the page can refuse it rather than
+    // cut it off.
+    function test_onlyDigits_data() {
         return [{ tag: "PIN", p: pinPage }, { tag: "PUK", p: pukPage }]
     }
 
-    function test_onlyDigitsUpToEight(data) {
+    function test_onlyDigits(data) {
         var p = data.p
         openChangePage(p.button, p.page)
         var fields = [p.current, p.fresh, p.confirm]
         for (var i = 0; i < fields.length; ++i) {
             typeInto(fields[i], "12ab-3 4567890")
-            compare(item(fields[i]).text, "12345678", fields[i])
+            compare(item(fields[i]).text, "1234567890", fields[i])
             compare(item(fields[i]).echoMode, TextInput.Password)
         }
+    }
+
+    // A value longer than 8 digits in any field is refused whole: nothing reaches the key.
+    function test_overLongRefused_data() {
+        var rows = []
+        var pages = [pinPage, pukPage]
+        for (var i = 0; i < pages.length; ++i) {
+            var p = pages[i]
+            rows.push({ tag: p.tag + " new and confirmation of 9", p: p, current: defaultFor(p),
+                        fresh: "123456789", confirm: "123456789" })
+            rows.push({ tag: p.tag + " confirmation of 9", p: p, current: defaultFor(p),
+                        fresh: "12345678", confirm: "123456789" })
+            rows.push({ tag: p.tag + " current of 9", p: p, current: defaultFor(p) + "123",
+                        fresh: "12345678", confirm: "12345678" })
+        }
+        return rows
+    }
+
+    function test_overLongRefused(data) {
+        var p = data.p
+        openChangePage(p.button, p.page)
+        var before = simKeys.keyState(0, p.valueState)
+        typeInto(p.current, data.current)
+        typeInto(p.fresh, data.fresh)
+        typeInto(p.confirm, data.confirm)
+        click("finishButton")
+        expectPopup(p.tooLong, p.tooLongText)
+        noPopupOpen([p.success, p.failed, p.tooShort, p.mismatch])
+        compare(simKeys.keyState(0, p.valueState), before)
+        compare(simKeys.keyState(0, p.triesState), "3")
+        compare(item(p.fresh).text, data.fresh)
     }
 
     function test_finishEnabledByNewOrConfirmField_data() {
@@ -369,16 +404,39 @@ TestCase {
         compare(simKeys.keyState(0, "piv.mgmtKey"), before)
     }
 
-    function test_keyFieldsTakeHexUpTo48() {
+    function test_keyFieldsTakeHexOnly() {
         openManagementKey()
         var fields = ["currentKeyField", "newKeyField"]
         for (var i = 0; i < fields.length; ++i) {
             typeInto(fields[i], "g-0123456789abcdefABCDEF 0123456789abcdefABCDEF0123456789")
-            compare(item(fields[i]).text, "0123456789abcdefABCDEF0123456789abcdefABCDEF0123", fields[i])
+            compare(item(fields[i]).text, "0123456789abcdefABCDEF0123456789abcdefABCDEF0123456789", fields[i])
         }
         compare(item("currentKeyField").echoMode, TextInput.Password)
         compare(item("newKeyField").echoMode, TextInput.Normal)
         compare(item("newKeyField").selectByMouse, true)
+    }
+
+    // A key longer than 48 digits is refused whole, never cut to 48 and written.
+    function test_keyTooLong_data() {
+        var key48 = "0123456789abcdef0123456789ABCDEF0123456789abcdef"
+        return [
+            { tag: "new 49", useDefault: true, current: "", fresh: key48 + "a" },
+            { tag: "current 50", useDefault: false, current: buildSettings.defaultManagementKey + "ab", fresh: key48 },
+        ]
+    }
+
+    function test_keyTooLong(data) {
+        openManagementKey()
+        var before = simKeys.keyState(0, "piv.mgmtKey")
+        if (data.useDefault)
+            mouseClick(item("useDefaultCheckBox"))
+        typeInto("currentKeyField", data.current)
+        typeInto("newKeyField", data.fresh)
+        click("finishButton")
+        expectPopup("popupKeyTooLongError", "Error Key is long\nManagement Key has to be at most 48 hex digits")
+        noPopupOpen(["popupChangeKeySuccess", "popupChangeKeyFailed", "popupKeyTooShortError"])
+        compare(simKeys.keyState(0, "piv.mgmtKey"), before)
+        compare(item("newKeyField").text, data.fresh)
     }
 
     function test_generateFillsANewKey() {
@@ -426,11 +484,20 @@ TestCase {
             expectPopup("popupChangeKeySuccess", "Management key changed successfully")
             compare(simKeys.keyState(0, "piv.mgmtKey"), fresh.toUpperCase())
             compare(item("currentKeyField").text, "")
-            compare(item("newKeyField").text, "")
+            // The key's new management key stays readable, with the note to store it and a
+            // way to copy it.
+            compare(item("newKeyField").text, fresh)
+            compare(item("storeKeyText").visible, true)
+            compare(item("storeKeyText").text, "This is now the key's management key. Copy it and store it in a safe place:\nit is needed to change the key's certificates.")
             compare(item("useDefaultCheckBox").checked, false)
             compare(item("finishButton").enabled, false)
+            click("copyButton")
+            item("currentKeyField").forceActiveFocus()
+            item("currentKeyField").paste()
+            compare(item("currentKeyField").text, fresh, "the copied key")
             typeInto("newKeyField", "a")
             compare(item("finishButton").enabled, true)
+            compare(item("storeKeyText").visible, false)
         } else {
             expectPopup("popupChangeKeyFailed", "Management key change failed")
             compare(simKeys.keyState(0, "piv.mgmtKey"), factory.toUpperCase())
@@ -438,5 +505,38 @@ TestCase {
             compare(item("newKeyField").text, fresh)
             compare(item("finishButton").enabled, true)
         }
+    }
+
+    // --- keyboard ------------------------------------------------------------------------
+
+    // Each change page opens with the focus in its first field, and Enter presses its main
+    // button.
+    function test_keyboard_data() {
+        return [
+            { tag: "PIN", button: "changePinButton", page: "pivPinChange",
+              fields: ["currentPinField", "newPinField", "confirmNewPinField"], values: [buildSettings.defaultPivPin, "24681357", "24681357"],
+              popup: "popupChangePinSuccess", state: "piv.pin", expected: paddedHex("24681357") },
+            { tag: "PUK", button: "changePukButton", page: "pivPukChange",
+              fields: ["currentPukField", "newPukField", "confirmNewPukField"], values: [buildSettings.defaultPivPuk, "97531864", "97531864"],
+              popup: "popupChangePukSuccess", state: "piv.puk", expected: paddedHex("97531864") },
+            { tag: "management key", button: "managementKeyButton", page: "pivManagementKey",
+              fields: ["currentKeyField", "newKeyField"], values: [buildSettings.defaultManagementKey, "a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718"],
+              popup: "popupChangeKeySuccess", state: "piv.mgmtKey",
+              expected: "A1B2C3D4E5F60718293A4B5C6D7E8F90A1B2C3D4E5F60718" },
+        ]
+    }
+
+    function test_keyboard(data) {
+        openChangePage(data.button, data.page)
+        verify(item(data.fields[0]).activeFocus, "focus in the first field")
+        for (var v = 0; v < data.values.length; ++v) {
+            if (v > 0)
+                item(data.fields[v]).forceActiveFocus()
+            for (var i = 0; i < data.values[v].length; ++i)
+                keyClick(data.values[v].charAt(i))
+        }
+        keyClick(Qt.Key_Return)
+        tryCompare(item(data.popup), "opened", true)
+        compare(simKeys.keyState(0, data.state), data.expected)
     }
 }

@@ -404,7 +404,8 @@ TestCase {
 
     // --- FIDO2 PIN -------------------------------------------------------------------------
 
-    // Finish on the PIN page; the answer's popup, then the fresh FIDO2 page.
+    // Finish on the PIN page; the answer's popup, then the fresh FIDO2 page after a
+    // success, or back to the FIDO2 page after a refusal.
     function sendFidoPin(current, fresh, confirm, popup) {
         click("changeFido2PinButton")
         compare(page().objectName, "fido2PinChange")
@@ -415,7 +416,7 @@ TestCase {
         var firstFido2 = stack().get(2)
         click("finishButton")
         expectPopup(popup)
-        if (popup === "popupPinMatchError") {
+        if (popup !== "popupPinChangeSuccess") {
             click("backButton")
             return
         }
