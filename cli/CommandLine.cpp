@@ -42,7 +42,7 @@ const std::vector<Command>& commands() {
         {{"piv", "delete"}, "SLOT", "delete the slot's certificate", 1, kSerial | kStdin | kForce, deleteCertificate},
         {{"piv", "generate"}, "SLOT", "new RSA-2048 key pair and self-signed certificate in the slot", 1, kSerial | kStdin | kForce,
          generateCertificate},
-        {{"otp", "set"}, "", "write a new OATH-OTP secret (hexadecimal)", 0, kSerial | kStdin, setOtpSecret},
+        {{"otp", "set"}, "", "write a new OATH-OTP secret (32 to 64 hex digits)", 0, kSerial | kStdin, setOtpSecret},
         {{"fido2", "info"}, "", "whether a FIDO2 PIN is set, PIN tries left", 0, kJson | kDevice, showFidoInfo},
         {{"fido2", "set-pin"}, "", "set the first FIDO2 PIN (4 to 63 characters)", 0, kDevice | kStdin, setFidoPin},
         {{"fido2", "change-pin"}, "", "change the FIDO2 PIN", 0, kDevice | kStdin, changeFidoPin},

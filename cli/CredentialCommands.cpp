@@ -13,7 +13,9 @@ namespace {
 constexpr std::size_t kPinMaxLength = 8;          // one 8-byte field of the command
 constexpr std::size_t kNewPinMinLength = 6;
 constexpr std::size_t kManagementKeyHexLength = 48;
-constexpr std::size_t kOtpSecretMaxHexLength = 246;  // 123 bytes: what the store command holds
+// As the window takes it: 16 to 32 bytes, written as 32 to 64 hexadecimal digits.
+constexpr std::size_t kOtpSecretMinHexLength = 32;
+constexpr std::size_t kOtpSecretMaxHexLength = 64;
 
 bool allOf(const SecretText& text, bool (*accept)(char)) {
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -130,13 +132,17 @@ int changeManagementKey(const Context& context, const QStringList&) {
 }
 
 int setOtpSecret(const Context& context, const QStringList&) {
-    SecretText secret;
+    SecretText typed, secret;
     const QString what = QStringLiteral("OTP secret (hexadecimal)");
-    int step = askSecret(context, what, secret, Repeat::OnTerminal);
+    int step = askSecret(context, what, typed, Repeat::OnTerminal);
     if (step != kExitDone) return step;
-    if (secret.empty() || secret.size() % 2 != 0 || secret.size() > kOtpSecretMaxHexLength || !allOf(secret, isHexDigit))
+    // White space between groups of digits, as secrets are often written, is dropped.
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (typed.data()[i] != ' ' && typed.data()[i] != '\t') secret.append(typed.data()[i]);
+    if (secret.size() % 2 != 0 || secret.size() < kOtpSecretMinHexLength || secret.size() > kOtpSecretMaxHexLength ||
+        !allOf(secret, isHexDigit))
         return context.fail(kExitUsage,
-                            QStringLiteral("the OTP secret must be an even number of hexadecimal digits, at most 246; nothing was sent"));
+                            QStringLiteral("the OTP secret must be 32 to 64 hexadecimal digits, an even number; nothing was sent"));
     KeyAccess access(context);
     if ((step = access.chooseKey()) != kExitDone) return step;
 

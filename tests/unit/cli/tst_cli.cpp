@@ -105,11 +105,13 @@ private slots:
                                                   << lines({kDefaultKey.left(47), kOtherKey}) << "48 hexadecimal digits";
         QTest::newRow("management key not hex") << QStringList{"piv", "change-management-key", "--stdin", "--generate"}
                                                 << lines({kDefaultKey.left(47) + "g"}) << "48 hexadecimal digits";
-        QTest::newRow("OTP secret odd") << QStringList{"otp", "set", "--stdin"} << lines({"abc"}) << "even number";
-        QTest::newRow("OTP secret not hex") << QStringList{"otp", "set", "--stdin"} << lines({"zz"}) << "even number";
-        QTest::newRow("OTP secret too long") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(248, 'a')})
-                                             << "at most 246";
-        QTest::newRow("OTP secret empty") << QStringList{"otp", "set", "--stdin"} << lines({""}) << "even number";
+        const QString otpRule = "the OTP secret must be 32 to 64 hexadecimal digits, an even number";
+        QTest::newRow("OTP secret odd") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(33, 'a')}) << otpRule;
+        QTest::newRow("OTP secret not hex") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(31, 'a') + "g"})
+                                            << otpRule;
+        QTest::newRow("OTP secret 30 digits") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(30, 'a')}) << otpRule;
+        QTest::newRow("OTP secret 66 digits") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(66, 'a')}) << otpRule;
+        QTest::newRow("OTP secret empty") << QStringList{"otp", "set", "--stdin"} << lines({""}) << otpRule;
         QTest::newRow("secret longer than any buffer") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(300, 'a')})
                                                        << "too long";
         QTest::newRow("FIDO2 PIN too short") << QStringList{"fido2", "set-pin", "--stdin"} << lines({"123"})
@@ -330,9 +332,11 @@ private slots:
 
     void otpSecret() {
         CliFixture cli;
-        QCOMPARE(cli.run({"otp", "set", "--stdin"}, lines({"0aFf0aFf0aFf0aFf"})), 0);
+        QCOMPARE(cli.run({"otp", "set", "--stdin"}, lines({"0aFf0aFf 0aFf0aFf\t0aFf0aFf 0aFf0aFf"})), 0);
         QCOMPARE(cli.out(), QStringLiteral("OTP secret written.\n"));
-        QCOMPARE(cli.stateUpper("otp.secret"), QStringLiteral("0AFF0AFF0AFF0AFF"));
+        QCOMPARE(cli.stateUpper("otp.secret"), QStringLiteral("0AFF").repeated(8));
+        QCOMPARE(cli.run({"otp", "set", "--stdin"}, lines({QByteArray(64, 'b')})), 0);
+        QCOMPARE(cli.stateUpper("otp.secret"), QStringLiteral("B").repeated(64));
     }
 
     void certificateFiles() {
