@@ -9,6 +9,7 @@
 #include "MemoryHidDiscovery.h"
 #include "SimulatedPcsc.h"
 #include "SoftAuthenticator.h"
+#include "SoftFidoIo.h"
 #include "SoftFidoTransport.h"
 
 #include <QByteArray>
@@ -78,22 +79,18 @@ public:
         for (int i = 0; i < authenticators; ++i) {
             fido.push_back(std::make_unique<SimulatedAuthenticator>());
             MemoryHidInterface hid =
-                MemoryHidDiscovery::fidoInterface(fido.back()->port.path(), keyUsbIds()->vendor, keyUsbIds()->product);
+                MemoryHidDiscovery::fidoInterface(fido.back()->port.path(), keyUsbIds().vendor, keyUsbIds().product);
             if (i < deniedFido) hid.probeError = EACCES;
             interfaces.push_back(hid);
         }
         hid = std::make_unique<MemoryHidDiscovery>(interfaces);
     }
 
-    static const fido_dev_io_t* simulatedIo(const std::string& path) {
-        return sim::isSoftFidoPath(path.c_str()) ? sim::softFidoIo() : nullptr;
-    }
-
     // Runs ombrel-key with `args` and `input` on standard input; the exit status.
     int run(const QStringList& args, const QByteArray& input = {}) {
         console.reset();
         console.input = input;
-        const cli::Services services{console, pcsc, *hid, simulatedIo};
+        const cli::Services services{console, pcsc, *hid, sim::softFidoIoFor};
         return cli::run(QStringList{QStringLiteral("ombrel-key")} + args, services);
     }
 
