@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "BuildSettings.h"
 #include "Commands.h"
 
 #include <QCommandLineParser>
@@ -153,7 +154,7 @@ int run(const QStringList& arguments, const Services& services) {
         return kExitDone;
     }
     if (parser.isSet(versionOption())) {
-        console.out(QStringLiteral("ombrel-key %1\n").arg(QStringLiteral(OMBREL_VERSION)));
+        console.out(QStringLiteral("ombrel-key %1\n").arg(QLatin1String(buildsettings::kVersion)));
         return kExitDone;
     }
 
