@@ -9,6 +9,7 @@ public:
     ByteCursor(const std::uint8_t* data, std::size_t size) : data_(data), size_(data != nullptr ? size : 0) {}
 
     std::size_t remaining() const { return size_ - pos_; }
+    std::size_t position() const { return pos_; }
     bool atEnd() const { return pos_ == size_; }
     const std::uint8_t* here() const { return data_ + pos_; }
 

@@ -25,35 +25,7 @@ constexpr std::uint8_t kSimpleFalse = 20;
 constexpr std::uint8_t kSimpleTrue = 21;
 constexpr std::uint8_t kSimpleNull = 22;
 
-<<<<<<< HEAD
 CborResult readHead(ByteCursor& in, std::uint8_t& major, std::uint8_t& info, std::uint64_t& value) {
-=======
-// Reads forward through the input; every read first checks what remains.
-class Cursor {
-public:
-    Cursor(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::size_t remaining() const { return size_ - pos_; }
-    std::size_t position() const { return pos_; }
-    bool byte(std::uint8_t& out) {
-        if (remaining() < 1) return false;
-        out = data_[pos_++];
-        return true;
-    }
-    bool take(std::size_t count, const std::uint8_t*& out) {
-        if (remaining() < count) return false;
-        out = data_ + pos_;
-        pos_ += count;
-        return true;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
-
-CborResult readHead(Cursor& in, std::uint8_t& major, std::uint8_t& info, std::uint64_t& value) {
->>>>>>> main
     std::uint8_t initial = 0;
     if (!in.readByte(initial)) return CborResult::Malformed;
     major = static_cast<std::uint8_t>(initial >> 5);
@@ -72,13 +44,9 @@ CborResult readHead(Cursor& in, std::uint8_t& major, std::uint8_t& info, std::ui
     return CborResult::Ok;
 }
 
-<<<<<<< HEAD
-CborResult decodeItem(ByteCursor& in, CborValue& out, int depth) {
-=======
-CborResult decodeBody(Cursor& in, CborValue& out, int depth);
+CborResult decodeBody(ByteCursor& in, CborValue& out, int depth);
 
-CborResult decodeItem(Cursor& in, CborValue& out, int depth) {
->>>>>>> main
+CborResult decodeItem(ByteCursor& in, CborValue& out, int depth) {
     if (depth > kCborMaxDepth) return CborResult::TooDeep;
     out.begin = in.position();
     const CborResult r = decodeBody(in, out, depth);
@@ -86,7 +54,7 @@ CborResult decodeItem(Cursor& in, CborValue& out, int depth) {
     return r;
 }
 
-CborResult decodeBody(Cursor& in, CborValue& out, int depth) {
+CborResult decodeBody(ByteCursor& in, CborValue& out, int depth) {
     std::uint8_t major = 0, info = 0;
     std::uint64_t value = 0;
     const CborResult head = readHead(in, major, info, value);
