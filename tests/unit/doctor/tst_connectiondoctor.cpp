@@ -48,11 +48,11 @@ struct World {
         write(device + "/report_descriptor", QByteArray::fromHex(kFidoDescriptor));
         write(dir.filePath("dev/hidraw0"), {});
     }
-    void addProcess(int pid, const char* name, bool pcsc) {
+    void addProcess(int pid, const char* name, bool usesPcsc) {
         const QString base = dir.filePath(QStringLiteral("proc/%1").arg(pid));
         write(base + "/comm", QByteArray(name) + "\n");
         write(base + "/maps", QByteArray("7f00-7f10 r-xp 0 08:01 1 /usr/lib/x86_64-linux-gnu/") +
-                                  (pcsc ? "libpcsclite.so.1.0.0\n" : "libc.so.6\n"));
+                                  (usesPcsc ? "libpcsclite.so.1.0.0\n" : "libc.so.6\n"));
     }
     std::vector<doctor::Finding> diagnose() {
         const KeyUsbIds ids = keyUsbIds();
