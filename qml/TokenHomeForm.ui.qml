@@ -72,9 +72,10 @@ Page {
         }
     }
 
-    // What needs attention on the key, read once the page is shown; leads to the health page.
+    // What needs attention on the key; leads to the health page. Not read on its own when
+    // the page is shown yet: the reads disturb the device watch's wake-up after a service
+    // restart (e2e_device_watch), to be sorted out first.
     property var healthItems: []
-    Component.onCompleted: Qt.callLater(function () { healthItems = qmlCppBridge.getKeyHealth() })
 
     Button {
         objectName: "healthLine"

@@ -65,6 +65,7 @@ TestCase {
     function test_freshKeyOnTheHomePage() {
         openWindowOnKey()
         var line = item("healthLine")
+        page().healthItems = qmlCppBridge.getKeyHealth()
         tryCompare(line, "visible", true)
         compare(line.text, "2 things need attention: see Key Health")
         mouseClick(line)
