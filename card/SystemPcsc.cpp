@@ -32,3 +32,9 @@ LONG SystemPcsc::transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* 
 LONG SystemPcsc::disconnect(SCARDHANDLE card, DWORD disposition) {
     return SCardDisconnect(card, disposition);
 }
+
+LONG SystemPcsc::beginTransaction(SCARDHANDLE card) { return SCardBeginTransaction(card); }
+
+LONG SystemPcsc::endTransaction(SCARDHANDLE card, DWORD disposition) {
+    return SCardEndTransaction(card, disposition);
+}

@@ -1,5 +1,6 @@
 #include "PivCredentials.h"
 
+#include "CardTransaction.h"
 #include "HexText.h"
 #include "PivApplet.h"
 #include "Secure.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr std::uint8_t kInsVerify = 0x20;
 constexpr std::uint8_t kInsChangeReference = 0x24;
-constexpr std::uint8_t kSw1Counter = 0x63;
-constexpr std::uint8_t kCounterMask = 0xC0;
 constexpr std::size_t kPinFieldLength = 8;
 constexpr std::uint8_t kPinPad = 0xFF;
 constexpr std::size_t kAnswerSize = 256;
@@ -76,10 +75,9 @@ int pinRetriesLeft(CardConnection* card) {
     const std::uint8_t verify[] = {0x00, kInsVerify, 0x00, kPinRef, 0x00};
     std::memset(answer, 0, sizeof answer);
     DWORD length = sizeof answer;
-    if (card->transmit(verify, sizeof verify, answer, &length) != SCARD_S_SUCCESS || length < 2) return 0;
-    const std::uint8_t sw1 = answer[length - 2], sw2 = answer[length - 1];
-    if (sw1 == kSw1Counter && (sw2 & kCounterMask) == kCounterMask) return sw2 & 0x0F;
-    return 0;
+    if (card->transmit(verify, sizeof verify, answer, &length) != SCARD_S_SUCCESS) return 0;
+    const auto sw = StatusWord::of(answer, length);
+    return sw ? sw->retriesLeft().value_or(0) : 0;
 }
 
 int changeManagementKey(CardConnection* card, const QString& oldKey, const QString& newKey) {
@@ -93,13 +91,16 @@ int changeManagementKey(CardConnection* card, const QString& oldKey, const QStri
                       hexToBytes(newBytes, sizeof newBytes, newText.constData()) >= 0;
     secureWipe(oldText);
     secureWipe(newText);
-    if (!fits || card == nullptr || !connect(*card)) return -1;
+    if (!fits || card == nullptr) return -1;
 
+    // One card transaction, ended with a card reset: the authentication with the old key
+    // ends with the operation.
+    CardTransaction transaction(*card);
+    if (!transaction.started()) return -1;
     PivApplet applet(*card);
     int result = applet.pivSelectApplet();
     if (result == 0) result = applet.pivAuthenticate(oldBytes);
     if (result == 0) result = applet.pivSetManagementKey(newBytes);
-    if (result == 0) card->disconnectLeave();
     return result;
 }
 
