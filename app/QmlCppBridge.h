@@ -1,8 +1,10 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include "FidoDevice.h"
+#include "PivRecovery.h"
 #include "SlotCertificates.h"
 #include "SlotOperations.h"
 
@@ -73,6 +75,26 @@ public:
     Q_INVOKABLE int getFidoDevicePinRetryCount();
     Q_INVOKABLE QString generatePivAdminKey();
 
+    // PIN state without using a try: "state" is "tries", "verified", "blocked" or "unknown";
+    // "tries" the count for "tries".
+    Q_INVOKABLE QVariantMap getPivPinStatus();
+    // PUK tries left as far as they can be known without using one (the card's answer to a
+    // status query, else its answer to the last wrong PUK in this session); -1 unknown.
+    Q_INVOKABLE int getPivPukRetriesKnown();
+    // Unblocks the PIN with the PUK and sets a new PIN. 0 done; 1 wrong PUK (tries left in
+    // getPivPukRetriesKnown); 2 the PUK is blocked; 3 the new PIN was refused; -1 any other failure.
+    Q_INVOKABLE int unblockPivPin(QString puk, QString newPin);
+
+    // The slot's cached certificate in full: subject, issuer, serial, validFrom, validTo,
+    // keyType, fingerprint, keyUsage (texts); empty when the cell is empty.
+    Q_INVOKABLE QVariantMap getCertDetails(int keyId);
+    // "expires in 12 days", "expired on 3-5-2026"; empty when the cached certificate is
+    // not near its end (or there is none).
+    Q_INVOKABLE QString getCertExpiryMark(int keyId);
+    // The key's certificates near or past their end, read from the key, one line each:
+    // "Authentication: expires in 12 days".
+    Q_INVOKABLE QStringList getPivCertExpiryNotes();
+
 private:
     PcscApi& pcsc_;
     std::unique_ptr<TokenPresence> presence_;
@@ -83,6 +105,10 @@ private:
 
     // The slot's change signal, to be emitted when the slot changed.
     certs::ChangedFn certChangedSignal(int keyId);
+    void rememberPukOutcome(const piv::CredentialOutcome& outcome);
+
+    // PUK tries the card reported on the last wrong PUK of this key; -1 unknown.
+    int knownPukTries_ = -1;
 
     int intValue = 0;
     int fidoTokenCount = 0;

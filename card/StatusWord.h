@@ -12,6 +12,7 @@ struct StatusWord {
     static constexpr std::uint8_t kSw1MoreData = 0x61;      // 61 xx: xx more bytes (00: 256) wait
     static constexpr std::uint8_t kSw1RetriesLeft = 0x63;   // 63 Cx: x tries left
     static constexpr std::uint8_t kRetriesMarker = 0xC0;
+    static constexpr std::uint16_t kBlocked = 0x6983;       // the reference data is blocked
 
     std::uint8_t sw1 = 0;
     std::uint8_t sw2 = 0;
@@ -27,6 +28,7 @@ struct StatusWord {
     constexpr bool ok() const { return sw1 == kSw1Ok && sw2 == kSw2Ok; }
     // 61 xx: more answer bytes wait for GET RESPONSE, which asks for them with Le = xx.
     constexpr bool moreData() const { return sw1 == kSw1MoreData; }
+    constexpr bool blocked() const { return value() == kBlocked; }
     // 63 Cx (SW2 from C0 to FF): the tries left, else nothing.
     constexpr std::optional<int> retriesLeft() const {
         if (sw1 != kSw1RetriesLeft || (sw2 & kRetriesMarker) != kRetriesMarker) return std::nullopt;

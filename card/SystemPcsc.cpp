@@ -38,3 +38,10 @@ LONG SystemPcsc::beginTransaction(SCARDHANDLE card) { return SCardBeginTransacti
 LONG SystemPcsc::endTransaction(SCARDHANDLE card, DWORD disposition) {
     return SCardEndTransaction(card, disposition);
 }
+
+LONG SystemPcsc::getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, SCARD_READERSTATE* states,
+                                 DWORD count) {
+    return SCardGetStatusChange(context, timeoutMs, states, count);
+}
+
+LONG SystemPcsc::cancel(SCARDCONTEXT context) { return SCardCancel(context); }

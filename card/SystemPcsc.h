@@ -14,4 +14,7 @@ public:
     LONG disconnect(SCARDHANDLE card, DWORD disposition) override;
     LONG beginTransaction(SCARDHANDLE card) override;
     LONG endTransaction(SCARDHANDLE card, DWORD disposition) override;
+    LONG getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, SCARD_READERSTATE* states,
+                         DWORD count) override;
+    LONG cancel(SCARDCONTEXT context) override;
 };

@@ -10,7 +10,15 @@ PivConfigurePinForm {
         pivConfigurePin.StackView.view.push(Qt.resolvedUrl(document))
     }
 
-    Component.onCompleted: retriesLeftString = qmlCppBridge.getPivPinRetriesLeft() + " retries left"
+    Component.onCompleted: {
+        retriesLeftString = qmlCppBridge.getPivPinRetriesLeft() + " retries left"
+        pinBlockedNotice.visible = qmlCppBridge.getPivPinStatus().state === "blocked"
+    }
+
+    unblockPinButton.onClicked: {
+        console.debug("unblockPinButton clicked")
+        openPage("PivPinUnblock.qml")
+    }
 
     changePinButton.onClicked: {
         console.debug("changePinButton clicked")

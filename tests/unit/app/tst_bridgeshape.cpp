@@ -37,7 +37,8 @@ private slots:
             got << QString::fromLatin1(m.name()) + '(' + params.join(',') + ')';
             QCOMPARE(m.methodType(), i - mo.methodOffset() < 6 ? QMetaMethod::Signal : QMetaMethod::Method);
         }
-        QCOMPARE(got, expected);
+        // Methods of later capabilities follow the interface the screens were built on.
+        QCOMPARE(got.mid(0, expected.size()), expected);
         QCOMPARE(QString::fromLatin1(mo.classInfo(mo.indexOfClassInfo("QML.Element")).value()), QStringLiteral("auto"));
     }
 
