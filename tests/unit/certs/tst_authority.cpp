@@ -45,7 +45,7 @@ public:
         DWORD length = sizeof answer;
         const LONG rv = pcsc_.transmit(card_, SCARD_PROTOCOL_T1, command.data(), static_cast<DWORD>(command.size()),
                                        answer, &length);
-        sw = rv == SCARD_S_SUCCESS && length >= 2 ? static_cast<std::uint16_t>(answer[length - 2] << 8 | answer[length - 1]) : 0;
+        sw = rv == SCARD_S_SUCCESS && length >= 2 ? static_cast<std::uint16_t>(answer[length - 2] << 8 | answer[length - 1]) : std::uint16_t{0};
         return rv;
     }
 
