@@ -27,10 +27,7 @@ KeyUsbIds keyUsbIds() { return KeyUsbIds{buildsettings::kKeyUsbVendor, buildsett
 bool FidoDevice::isAccessDenied(std::uint32_t error) { return error == EACCES || error == EPERM; }
 
 FidoDevice::FidoDevice(const HidDiscovery& discovery, FidoIoSelector io)
-    : discovery_(discovery), io_(std::move(io)) {
-    // The pseudo-random generator is shared with the rest of the program.
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-}
+    : discovery_(discovery), io_(std::move(io)) {}
 
 FidoDevice::~FidoDevice() { closeDevice(); }
 
