@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include "FidoDevice.h"
@@ -72,6 +73,14 @@ public:
     Q_INVOKABLE int setFidoDevicePin(QString oldPin, QString newPin);
     Q_INVOKABLE int getFidoDevicePinRetryCount();
     Q_INVOKABLE QString generatePivAdminKey();
+    // PIN tries left (0 to 15, 0 for a blocked PIN), or -1 when the count could not be read.
+    Q_INVOKABLE int readPivPinRetries();
+    // Reads the slot from the key again; the cache then holds exactly the key's
+    // certificate. 0 a certificate (the slot's change signal emitted); 1 no certificate
+    // object; 2 an object that is not a readable certificate; -1 the key was not reached.
+    Q_INVOKABLE int reloadPivCert(int keyId);
+    // True when the slot's last generation wrote its certificate but not its private key.
+    Q_INVOKABLE bool isPivCertKeyMismatch(int keyId);
 
 private:
     PcscApi& pcsc_;
@@ -83,6 +92,9 @@ private:
 
     // The slot's change signal, to be emitted when the slot changed.
     certs::ChangedFn certChangedSignal(int keyId);
+
+    // Slots whose last generation left a certificate without its private key.
+    QSet<int> certWithoutKey_;
 
     int intValue = 0;
     int fidoTokenCount = 0;

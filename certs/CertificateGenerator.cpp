@@ -137,7 +137,8 @@ int generateKeyPairAndCertificate(std::FILE* pem, std::uint8_t* modulus, std::si
 }
 
 int generateCert(CardConnection* card, SlotCertificates& cells, const QString& adminKey, int keyId,
-                 const ChangedFn& changed) {
+                 const ChangedFn& changed, bool* certificateWithoutKey) {
+    if (certificateWithoutKey != nullptr) *certificateWithoutKey = false;
     std::uint8_t modulus[kComponentBufferSize] = {};
     std::uint8_t exponent[kComponentBufferSize] = {};
     WipeOnExit wipeExponent(exponent);
@@ -180,6 +181,7 @@ int generateCert(CardConnection* card, SlotCertificates& cells, const QString& a
             if (result == 0) card->disconnectLeave();
         }
         if (result == 0) debugLine(QStringLiteral("pvk updated"));
+        else if (certificateWithoutKey != nullptr) *certificateWithoutKey = true;
     }
     debugLine(QStringLiteral("cert generated status ") + QString::number(result));
     return result;

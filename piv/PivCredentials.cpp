@@ -6,6 +6,7 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +17,8 @@ constexpr std::uint8_t kInsVerify = 0x20;
 constexpr std::uint8_t kInsChangeReference = 0x24;
 constexpr std::uint8_t kSw1Counter = 0x63;
 constexpr std::uint8_t kCounterMask = 0xC0;
+constexpr std::uint8_t kSw1Blocked = 0x69;  // 69 83: authentication method blocked
+constexpr std::uint8_t kSw2Blocked = 0x83;
 constexpr std::size_t kPinFieldLength = 8;
 constexpr std::uint8_t kPinPad = 0xFF;
 constexpr std::size_t kAnswerSize = 256;
@@ -69,17 +72,20 @@ int changePuk(CardConnection* card, const QString& oldPuk, const QString& newPuk
     return changeReference(card, kPukRef, oldPuk, newPuk);
 }
 
-int pinRetriesLeft(CardConnection* card) {
-    if (card == nullptr || !connect(*card)) return 0;
+int pinRetriesLeft(CardConnection* card) { return std::max(readPinRetries(card), 0); }
+
+int readPinRetries(CardConnection* card) {
+    if (card == nullptr || !connect(*card)) return -1;
     std::uint8_t answer[kAnswerSize];
-    if (!selectPiv(*card, answer)) return 0;
+    if (!selectPiv(*card, answer)) return -1;
     const std::uint8_t verify[] = {0x00, kInsVerify, 0x00, kPinRef, 0x00};
     std::memset(answer, 0, sizeof answer);
     DWORD length = sizeof answer;
-    if (card->transmit(verify, sizeof verify, answer, &length) != SCARD_S_SUCCESS || length < 2) return 0;
+    if (card->transmit(verify, sizeof verify, answer, &length) != SCARD_S_SUCCESS || length < 2) return -1;
     const std::uint8_t sw1 = answer[length - 2], sw2 = answer[length - 1];
     if (sw1 == kSw1Counter && (sw2 & kCounterMask) == kCounterMask) return sw2 & 0x0F;
-    return 0;
+    if (sw1 == kSw1Blocked && sw2 == kSw2Blocked) return 0;
+    return -1;  // 90 00 (already verified) and every other answer carry no count
 }
 
 int changeManagementKey(CardConnection* card, const QString& oldKey, const QString& newKey) {

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// Reads the PIN tries once, when the page is opened, and leads to the three change pages.
+// Reads the PIN tries each time the page is shown (so also after every change attempt on
+// the pages above it), and leads to the three change pages.
 PivConfigurePinForm {
     id: pivConfigurePin
     objectName: "pivConfigurePin"
@@ -10,7 +11,13 @@ PivConfigurePinForm {
         pivConfigurePin.StackView.view.push(Qt.resolvedUrl(document))
     }
 
-    Component.onCompleted: retriesLeftString = qmlCppBridge.getPivPinRetriesLeft() + " retries left"
+    // A count that could not be read is not shown as 0, which would read as a blocked PIN.
+    function readTries() {
+        var tries = qmlCppBridge.readPivPinRetries()
+        retriesLeftString = tries >= 0 ? tries + " retries left" : "Retries could not be read"
+    }
+
+    StackView.onActivating: readTries()
 
     changePinButton.onClicked: {
         console.debug("changePinButton clicked")

@@ -462,13 +462,14 @@ TestCase {
         if (text !== "")
             typeInto(inSlot(tag, "mgmtKey"), text)
         mouseClick(inSlot(tag, "okButton"))
+        // A generation makes a key pair first: it may take a while.
         if (errorPopup !== "") {
             var popup = inSlot(tag, errorPopup)
-            tryCompare(popup, "opened", true)
+            tryCompare(popup, "opened", true, 60000)
             popup.close()
             tryCompare(popup, "visible", false)
         } else {
-            tryCompare(inSlot(tag, "mgmtKeyDialog"), "visible", false)
+            tryCompare(inSlot(tag, "mgmtKeyDialog"), "visible", false, 60000)
         }
     }
 

@@ -26,7 +26,8 @@ private slots:
             "getCertIssuerName(int keyId)", "getCertExpiryDate(int keyId)", "checkAndLoadCert(int keyId)",
             "getNumPivCertsOnToken()", "initializeFidoInterface()", "resetFidoDevice()", "getFidoClientPin()",
             "setFidoDevicePin(QString oldPin,QString newPin)", "getFidoDevicePinRetryCount()",
-            "generatePivAdminKey()"};
+            "generatePivAdminKey()", "readPivPinRetries()", "reloadPivCert(int keyId)",
+            "isPivCertKeyMismatch(int keyId)"};
         const QMetaObject& mo = QmlCppBridge::staticMetaObject;
         QStringList got;
         for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
