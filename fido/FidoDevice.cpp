@@ -14,37 +14,15 @@
 namespace {
 
 constexpr int kNoHandle = -1;
-constexpr std::size_t kUsbIdDigits = 4;
-
-// A four-digit hexadecimal build setting ("1EA8").
-std::optional<std::uint16_t> usbId(const char* text) {
-    if (std::strlen(text) != kUsbIdDigits) return std::nullopt;
-    std::uint16_t value = 0;
-    for (std::size_t i = 0; i < kUsbIdDigits; ++i) {
-        const char c = text[i];
-        std::uint16_t digit = 0;
-        if (c >= '0' && c <= '9') digit = static_cast<std::uint16_t>(c - '0');
-        else if (c >= 'a' && c <= 'f') digit = static_cast<std::uint16_t>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') digit = static_cast<std::uint16_t>(c - 'A' + 10);
-        else return std::nullopt;
-        value = static_cast<std::uint16_t>((value << 4) | digit);
-    }
-    return value;
-}
 
 bool isKey(const HidInterfaceInfo& hid) {
-    static const std::optional<KeyUsbIds> key = keyUsbIds();
-    return hid.identified && key && hid.vendor == key->vendor && hid.product == key->product;
+    const KeyUsbIds key = keyUsbIds();
+    return hid.identified && hid.vendor == key.vendor && hid.product == key.product;
 }
 
 }  // namespace
 
-std::optional<KeyUsbIds> keyUsbIds() {
-    const auto vendor = usbId(buildsettings::kKeyUsbVid);
-    const auto product = usbId(buildsettings::kKeyUsbPid);
-    if (!vendor || !product) return std::nullopt;
-    return KeyUsbIds{*vendor, *product};
-}
+KeyUsbIds keyUsbIds() { return KeyUsbIds{buildsettings::kKeyUsbVendor, buildsettings::kKeyUsbProduct}; }
 
 bool FidoDevice::isAccessDenied(std::uint32_t error) { return error == EACCES || error == EPERM; }
 

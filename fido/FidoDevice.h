@@ -15,13 +15,12 @@
 // fido_dev_open; nullptr (or an empty selector) keeps libfido2's own HID I/O.
 using FidoIoSelector = std::function<const fido_dev_io_t*(const std::string& devicePath)>;
 
-// The key's USB vendor and product identifiers, from the build settings; empty when a
-// setting is not four hexadecimal digits (then no interface is the key's).
+// The key's USB vendor and product identifiers, from the build settings.
 struct KeyUsbIds {
     std::uint16_t vendor = 0;
     std::uint16_t product = 0;
 };
-std::optional<KeyUsbIds> keyUsbIds();
+KeyUsbIds keyUsbIds();
 
 class FidoDevice {
 public:

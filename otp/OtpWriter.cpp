@@ -36,8 +36,8 @@ int writeOtpKey(CardConnection* card, const QString& key) {
     const int n = hexToBytes(store + 5, kMaxSecretLength, text.constData());
     secureWipe(text);
     if (n < 0) return -1;  // does not fit the store command: refused before anything is sent
-    if (hexToBytes(access + 5, kAccessCodeLength, buildsettings::kOtpAccessCodeHex) != kAccessCodeLength)
-        return -1;
+    static_assert(sizeof buildsettings::kOtpAccessCode == kAccessCodeLength);
+    std::memcpy(access + 5, buildsettings::kOtpAccessCode, kAccessCodeLength);
     store[4] = static_cast<std::uint8_t>(n);
 
     int result = -1;

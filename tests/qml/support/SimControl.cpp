@@ -9,6 +9,7 @@
 #include "SimHex.h"
 #include "SimOtpApplet.h"
 #include "MemoryHidDiscovery.h"
+#include "SoftFidoIo.h"
 #include "PinProtocolOne.h"
 #include "SoftAuthenticator.h"
 #include "SoftFidoTransport.h"
@@ -174,9 +175,6 @@ bool pinHash(const QString& pin, std::array<std::uint8_t, 16>& out) {
     return ok;
 }
 
-const fido_dev_io_t* softFidoIoFor(const std::string& devicePath) {
-    return sim::isSoftFidoPath(devicePath.c_str()) ? sim::softFidoIo() : nullptr;
-}
 }  // namespace
 
 // The FIDO2 side of the simulated key for one test: the software authenticator, its
@@ -196,7 +194,7 @@ private:
     MemoryHidDiscovery view() const {
         std::vector<MemoryHidInterface> interfaces;
         if (shown != Interface::Absent) {
-            const KeyUsbIds ids = keyUsbIds().value_or(KeyUsbIds{});
+            const KeyUsbIds ids = keyUsbIds();
             MemoryHidInterface fido = MemoryHidDiscovery::fidoInterface(port.path(), ids.vendor, ids.product);
             if (shown == Interface::Denied) fido.probeError = EACCES;
             interfaces.push_back(fido);
@@ -217,7 +215,7 @@ SimControl::~SimControl() = default;
 void SimControl::reset() {
     auto pcsc = std::make_unique<sim::SimulatedPcsc>();
     auto fido = std::make_unique<SimFidoSide>();
-    auto bridge = std::make_unique<QmlCppBridge>(*pcsc, *fido, softFidoIoFor);
+    auto bridge = std::make_unique<QmlCppBridge>(*pcsc, *fido, sim::softFidoIoFor);
     context_->setContextProperty(QStringLiteral("qmlCppBridge"), bridge.get());
     bridge_ = std::move(bridge);   // the old bridge goes before the FIDO2 side it used
     fido_ = std::move(fido);

@@ -61,6 +61,7 @@ class TestCertificateOnKey : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    QTemporaryDir scratch;
 
     QString pemFile(const char* commonName, int derSize = 0) {
         X509* cert = derSize > 0 ? testcerts::ofDerSize(derSize)
@@ -74,6 +75,14 @@ class TestCertificateOnKey : public QObject {
     }
 
 private slots:
+    // The generation's scratch file goes to a temporary folder of this test's own, so what
+    // other programs put in the system's one cannot blur what is checked there.
+    void initTestCase() {
+        QVERIFY(scratch.isValid());
+        qputenv("TMPDIR", QFile::encodeName(scratch.path()));
+        QCOMPARE(QDir::tempPath(), QDir(scratch.path()).canonicalPath());
+    }
+
     void cacheFollowsTheKey() {
         BridgeOnKey k;
         QSignalSpy changed9c(&k.bridge, &QmlCppBridge::certChanged9c);

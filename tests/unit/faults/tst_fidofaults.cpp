@@ -6,6 +6,7 @@
 #include "DebugChannel.h"
 #include "FidoDevice.h"
 #include "MemoryHidDiscovery.h"
+#include "SoftFidoIo.h"
 #include "QmlCppBridge.h"
 #include "SimulatedPcsc.h"
 #include "SoftAuthenticator.h"
@@ -25,18 +26,14 @@ constexpr int kFreshRetries = 8;
 
 enum class Method { Initialize, ClientPin, RetryCount, SetPin, Reset };
 
-const fido_dev_io_t* softIo(const std::string& path) {
-    return sim::isSoftFidoPath(path.c_str()) ? sim::softFidoIo() : nullptr;
-}
-
 // The bridge with one simulated authenticator as the key's FIDO interface.
 struct FidoRig {
     SoftAuthenticator key;
     sim::SoftFidoPort port{key};
     MemoryHidDiscovery discovery{std::vector<MemoryHidInterface>{
-        MemoryHidDiscovery::fidoInterface(port.path(), keyUsbIds()->vendor, keyUsbIds()->product)}};
+        MemoryHidDiscovery::fidoInterface(port.path(), keyUsbIds().vendor, keyUsbIds().product)}};
     sim::SimulatedPcsc pcsc;
-    QmlCppBridge bridge{pcsc, discovery, softIo};
+    QmlCppBridge bridge{pcsc, discovery, sim::softFidoIoFor};
 };
 
 }  // namespace

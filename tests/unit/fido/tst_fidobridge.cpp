@@ -49,7 +49,7 @@ const fido_dev_io_t* simulatedIo(const std::string& path) {
 }
 
 MemoryHidInterface keyInterface(const std::string& path, std::uint32_t probeError) {
-    MemoryHidInterface hid = MemoryHidDiscovery::fidoInterface(path, keyUsbIds()->vendor, keyUsbIds()->product);
+    MemoryHidInterface hid = MemoryHidDiscovery::fidoInterface(path, keyUsbIds().vendor, keyUsbIds().product);
     hid.probeError = probeError;
     return hid;
 }

@@ -22,8 +22,8 @@ const char kBrokenDescriptor[] = "06 D0 F1 09";   // cut short before any collec
 
 QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
 
-std::uint16_t keyVendor() { return keyUsbIds()->vendor; }
-std::uint16_t keyProduct() { return keyUsbIds()->product; }
+std::uint16_t keyVendor() { return keyUsbIds().vendor; }
+std::uint16_t keyProduct() { return keyUsbIds().product; }
 
 QString hidId(std::uint16_t vendor, std::uint16_t product) {
     return QString::asprintf("HID_ID=0003:%08X:%08X", vendor, product);

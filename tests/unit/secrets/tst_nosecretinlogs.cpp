@@ -6,6 +6,7 @@
 #include "FidoDevice.h"
 #include "LogCapture.h"
 #include "MemoryHidDiscovery.h"
+#include "SoftFidoIo.h"
 #include "QmlCppBridge.h"
 #include "SecretSearch.h"
 #include "SimKeyFixture.h"
@@ -77,18 +78,14 @@ QList<Secret> fixedSecrets() {
     };
 }
 
-const fido_dev_io_t* simulatedIo(const std::string& path) {
-    return sim::isSoftFidoPath(path.c_str()) ? sim::softFidoIo() : nullptr;
-}
-
 // One key with both sides: its card applications in a reader, its FIDO2 authenticator
 // behind a HID interface, and a bridge found it as the main window does.
 struct WholeKey : SimKeyFixture {
     sim::SoftAuthenticator authenticator;
     sim::SoftFidoPort port{authenticator};
     MemoryHidDiscovery discovery{std::vector<MemoryHidInterface>{
-        MemoryHidDiscovery::fidoInterface(port.path(), keyUsbIds()->vendor, keyUsbIds()->product)}};
-    QmlCppBridge bridge{pcsc, discovery, simulatedIo};
+        MemoryHidDiscovery::fidoInterface(port.path(), keyUsbIds().vendor, keyUsbIds().product)}};
+    QmlCppBridge bridge{pcsc, discovery, sim::softFidoIoFor};
 
     WholeKey() {
         bridge.checkFidoTokenCount();
