@@ -93,7 +93,8 @@ Page {
             objectName: "changeFido2PinButtonText"
             text: changeFido2PinButton.text
             font: changeFido2PinButton.font
-            color: "#ffffff"
+            // Readable on the style's grey when the button is disabled.
+            color: changeFido2PinButton.enabled ? "#ffffff" : "#5c5c5c"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -152,7 +153,8 @@ Page {
             objectName: "resetFidoButtonText"
             text: resetFidoButton.text
             font: resetFidoButton.font
-            color: "#ffffff"
+            // Readable on the style's grey when the button is disabled.
+            color: resetFidoButton.enabled ? "#ffffff" : "#5c5c5c"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -226,7 +228,9 @@ Page {
 
         Label {
             objectName: "deviceResetErrorText"
-            text: "FIDO token reset failed\nA reset works only just after plugging the key\nin: unplug it, plug it in and reset at once"
+            width: deviceResetError.availableWidth
+            wrapMode: Text.WordWrap
+            text: "FIDO token reset failed\nA key allows a reset only within seconds of being plugged in: unplug it, plug it in again and reset at once"
             font.pointSize: 16
             color: "#666666"
         }

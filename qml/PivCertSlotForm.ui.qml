@@ -93,7 +93,7 @@ Item {
         color: "#666666"
     }
 
-    Button {
+    KeyButton {
         id: deleteButton
         objectName: "deleteButton"
         x: 532
@@ -107,7 +107,7 @@ Item {
         Material.background: "#e2183d"
     }
 
-    Button {
+    KeyButton {
         id: exportButton
         objectName: "exportButton"
         x: 634
@@ -121,7 +121,7 @@ Item {
         Material.background: "#e2183d"
     }
 
-    Button {
+    KeyButton {
         id: generateButton
         objectName: "generateButton"
         x: 532
@@ -134,7 +134,7 @@ Item {
         Material.background: "#e2183d"
     }
 
-    Button {
+    KeyButton {
         id: importButton
         objectName: "importButton"
         x: 634
@@ -232,7 +232,7 @@ Item {
                 font.pointSize: 10
             }
 
-            Button {
+            KeyButton {
                 id: cancelButton
                 objectName: "cancelButton"
                 x: 460
@@ -248,7 +248,7 @@ Item {
                 }
             }
 
-            Button {
+            KeyButton {
                 id: okButton
                 objectName: "okButton"
                 x: 540
@@ -337,9 +337,6 @@ Item {
     PivCertErrorPopup {
         id: certificateKeyMismatchError
         objectName: "certificateKeyMismatchError"
-        x: 100
-        width: 550
-        height: implicitHeight
         text: "Error generating certificate on token\nThe slot's certificate and key no longer match:\ngenerating again repairs it"
     }
 

@@ -23,7 +23,7 @@ TestCase {
     readonly property var popupTexts: ({
         accessDeniedError: "Access error. This user may not use the key's\nFIDO2 device: install the udev rule\n/usr/lib/udev/rules.d/70-ombrel-key.rules\n(see README) and plug the key in again",
         deviceResetSuccess: "FIDO token has been reset successfully",
-        deviceResetError: "FIDO token reset failed\nA reset works only just after plugging the key\nin: unplug it, plug it in and reset at once",
+        deviceResetError: "FIDO token reset failed\nA key allows a reset only within seconds of being plugged in: unplug it, plug it in again and reset at once",
         noPinRetryError: "PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token",
         popupPinTooShortError: "Error new PIN is short\nFIDO2 PIN has to be at least 4 digits",
         popupPinMatchError: "New PINs do not match",
