@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace sim {
 
@@ -98,6 +99,13 @@ bool slotNeedsPin(std::uint8_t ref) { return ref != kSlotCardAuthentication; }
 
 bool isTripleDes(std::uint8_t alg) { return alg == kAlgTripleDesDefault || alg == kAlgTripleDes; }
 
+// A GENERAL AUTHENTICATE with the management key (or a chained part of one): the only
+// command that may answer the challenge or witness the key handed out.
+bool continuesKeyAuthentication(const Apdu& a) {
+    return (a.cla & ~kClaChainBit) == kClaIso && a.ins == kInsGeneralAuthenticate &&
+           a.p2 == kRefManagementKey && isTripleDes(a.p1);
+}
+
 bool isPivObject(std::uint32_t tag) { return tag >= kFirstPivObject && tag <= kLastPivObject; }
 
 bool isKnownIns(std::uint8_t ins) {
@@ -170,6 +178,13 @@ std::optional<AuthTemplate> parseAuthTemplate(const Bytes& data) {
         *slot = item;
     }
     return t;
+}
+
+// 7C 0A <item> 08 <block>: a dynamic authentication template holding one 8-byte item.
+Bytes authTemplateOf(std::uint8_t item, const std::uint8_t* block) {
+    Bytes out{kTagAuthTemplate, 2 + kChallengeLength, item, kChallengeLength};
+    out.insert(out.end(), block, block + kChallengeLength);
+    return out;
 }
 
 void appendBerLength(Bytes& out, std::size_t length) {
@@ -246,9 +261,12 @@ void SimPivApplet::endSession() {
 }
 
 Bytes SimPivApplet::process(const Apdu& apdu) {
+    // A challenge or witness the key handed out answers only the command right after it.
+    if (!continuesKeyAuthentication(apdu)) challenge_.reset();
     if (auto forced = faults_.take(apdu.ins)) {
         chain_.clear();
         response_.clear();
+        challenge_.reset();
         return respond(*forced);
     }
     if ((apdu.cla & ~kClaChainBit) != kClaIso) {
@@ -433,37 +451,54 @@ Bytes SimPivApplet::importKey(const Apdu& apdu, const Bytes& data) {
 }
 
 Bytes SimPivApplet::generalAuthenticate(const Apdu& apdu, const Bytes& data) {
+    // What the key handed out answers this command only, whatever the command says.
+    const auto pending = std::exchange(challenge_, std::nullopt);
     const auto t = parseAuthTemplate(data);
     if (!t) return respond(sw::kWrongData);
 
     if (apdu.p2 == kRefManagementKey) {
-        if (t->witness.present || t->exponentiation.present) return respond(sw::kWrongData);
-        // Step 1: an empty challenge item asks the key for a challenge.
-        if (t->challenge.present && t->challenge.length == 0 && !t->response.present) {
-            std::array<std::uint8_t, kChallengeLength> challenge{};
-            if (!pivcrypto::randomBytes(challenge.data(), challenge.size())) return respond(sw::kWrongData);
-            challenge_ = challenge;
-            mgmtAuthenticated_ = false;
-            Bytes out(4 + kChallengeLength);
-            out[0] = kTagAuthTemplate;
-            out[1] = 2 + kChallengeLength;
-            out[2] = kItemChallenge;
-            out[3] = kChallengeLength;
-            std::copy(challenge.begin(), challenge.end(), out.begin() + 4);
-            return respond(out, sw::kOk);
-        }
-        // Step 2: the challenge encrypted under the management key.
-        if (t->response.present && !t->challenge.present) {
-            if (!challenge_) return respond(sw::kSecurityNotSatisfied);
-            const auto challenge = *challenge_;
-            challenge_.reset();
-            if (t->response.length != kChallengeLength) return respond(sw::kWrongData);
+        const AuthItem& witness = t->witness;
+        const AuthItem& challenge = t->challenge;
+        const AuthItem& response = t->response;
+        if (t->exponentiation.present) return respond(sw::kWrongData);
+
+        // First step: an empty challenge item asks for a challenge, an empty witness item
+        // for a witness.
+        if (challenge.present && challenge.length == 0 && !response.present && !witness.present)
+            return handOutChallenge(KeyChallenge::Kind::Challenge);
+        if (witness.present && witness.length == 0 && !challenge.present && !response.present)
+            return handOutChallenge(KeyChallenge::Kind::Witness);
+
+        // External authentication: the challenge encrypted under the management key.
+        if (response.present && !challenge.present && !witness.present) {
+            if (!pending || pending->kind != KeyChallenge::Kind::Challenge)
+                return respond(sw::kSecurityNotSatisfied);
+            if (response.length != kChallengeLength) return respond(sw::kWrongData);
             std::uint8_t expectedBlock[kChallengeLength] = {};
             WipeOnExit<std::uint8_t, kChallengeLength> wipeExpected(expectedBlock);
-            if (!pivcrypto::tripleDesEncryptBlock(mgmtKey_.data(), challenge.data(), expectedBlock))
+            if (!pivcrypto::tripleDesEncryptBlock(mgmtKey_.data(), pending->block.data(), expectedBlock))
                 return respond(sw::kSecurityNotSatisfied);
-            mgmtAuthenticated_ = CRYPTO_memcmp(expectedBlock, t->response.value, kChallengeLength) == 0;
+            mgmtAuthenticated_ = CRYPTO_memcmp(expectedBlock, response.value, kChallengeLength) == 0;
             return respond(mgmtAuthenticated_ ? sw::kOk : sw::kSecurityNotSatisfied);
+        }
+
+        // Mutual authentication: the witness decrypted, and the client's own challenge for the
+        // key to encrypt (an empty response item may ask for that answer).
+        if (witness.present && challenge.present && (!response.present || response.length == 0)) {
+            if (witness.length != kChallengeLength || challenge.length != kChallengeLength)
+                return respond(sw::kWrongData);
+            // No witness waits: none was asked for, it was answered already, or another
+            // command came in between.
+            if (!pending || pending->kind != KeyChallenge::Kind::Witness)
+                return respond(sw::kConditionsNotSatisfied);
+            std::uint8_t keyResponse[kChallengeLength] = {};
+            if (CRYPTO_memcmp(pending->block.data(), witness.value, kChallengeLength) != 0 ||
+                !pivcrypto::tripleDesEncryptBlock(mgmtKey_.data(), challenge.value, keyResponse)) {
+                mgmtAuthenticated_ = false;
+                return respond(sw::kSecurityNotSatisfied);
+            }
+            mgmtAuthenticated_ = true;
+            return respond(authTemplateOf(kItemResponse, keyResponse), sw::kOk);
         }
         return respond(sw::kWrongData);
     }
@@ -488,6 +523,25 @@ Bytes SimPivApplet::generalAuthenticate(const Apdu& apdu, const Bytes& data) {
     appendBerLength(out, item.size());
     out.insert(out.end(), item.begin(), item.end());
     return response_.start(std::move(out), expected(apdu));
+}
+
+// First step of a management-key authentication. A challenge goes out in the clear for
+// the client to encrypt; a witness goes out encrypted under the management key for the
+// client to decrypt. Either way the key's security status starts over.
+Bytes SimPivApplet::handOutChallenge(KeyChallenge::Kind kind) {
+    mgmtAuthenticated_ = false;
+    KeyChallenge handed;
+    handed.kind = kind;
+    if (!pivcrypto::randomBytes(handed.block.data(), handed.block.size())) return respond(sw::kWrongData);
+    if (kind == KeyChallenge::Kind::Challenge) {
+        challenge_ = handed;
+        return respond(authTemplateOf(kItemChallenge, handed.block.data()), sw::kOk);
+    }
+    std::uint8_t encrypted[kChallengeLength] = {};
+    if (!pivcrypto::tripleDesEncryptBlock(mgmtKey_.data(), handed.block.data(), encrypted))
+        return respond(sw::kWrongData);
+    challenge_ = handed;
+    return respond(authTemplateOf(kItemWitness, encrypted), sw::kOk);
 }
 
 Bytes SimPivApplet::getResponse(const Apdu& apdu) {

@@ -14,7 +14,11 @@ namespace sim {
 
 // The key's PIV application as in NIST SP 800-73-4, with the key's own instructions:
 // F3 (replace the management key, import an RSA-2048 key component) and F4 (delete a
-// data object). Factory PIN, PUK and management key are the build settings.
+// data object). Factory PIN, PUK and management key are the build settings. The
+// management key is proven by GENERAL AUTHENTICATE (3DES, key reference 9B) in either
+// of the two SP 800-73-4 ways: external authentication (the key's challenge comes back
+// encrypted) or mutual authentication (the key's witness comes back decrypted, with a
+// challenge of the client's own that the key encrypts in return).
 //
 // Saved state names: piv.pin, piv.pinTries, piv.puk, piv.pukTries, piv.mgmtKey (hex of
 // the 8-byte padded PIN/PUK and of the 24 key bytes), piv.object.<TAG> (e.g.
@@ -51,6 +55,13 @@ private:
         Bytes modulus;
         Bytes exponent;
     };
+    // What the first step of a management-key authentication handed out: a challenge the
+    // client must encrypt, or a witness it must decrypt. Good for the very next command only.
+    struct KeyChallenge {
+        enum class Kind { Challenge, Witness };
+        Kind kind = Kind::Challenge;
+        std::array<std::uint8_t, 8> block{};
+    };
 
     void endSession();
     void clearKeys();
@@ -66,6 +77,7 @@ private:
     Bytes deleteObject(const Bytes& data);
     Bytes importKey(const Apdu& apdu, const Bytes& data);
     Bytes generalAuthenticate(const Apdu& apdu, const Bytes& data);
+    Bytes handOutChallenge(KeyChallenge::Kind kind);
     Bytes getResponse(const Apdu& apdu);
 
     ReferenceData pin_;
@@ -77,7 +89,7 @@ private:
     // Session (dropped on deselect and card reset).
     bool pinVerified_ = false;
     bool mgmtAuthenticated_ = false;
-    std::optional<std::array<std::uint8_t, 8>> challenge_;
+    std::optional<KeyChallenge> challenge_;
     CommandChain chain_;
     PendingResponse response_;
 

@@ -1,8 +1,11 @@
 // SystemPcsc against the real pcscd hosting simulated keys through the reader driver.
+#include "BuildSettings.h"
 #include "PcscdRunner.h"
 #include "SystemPcsc.h"
 
 #include <QtTest>
+
+#include <openssl/evp.h>
 
 #include <cstdint>
 #include <string>
@@ -74,6 +77,26 @@ private:
     DWORD protocol_ = 0;
 };
 
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// One 8-byte block through three-key Triple-DES (ECB), as a PIV client does with the
+// management key.
+Bytes tripleDesBlock(const Bytes& key, const Bytes& block, bool decrypt) {
+    Bytes out(16);
+    int n = 0, tail = 0;
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    EVP_CipherInit_ex(ctx, EVP_des_ede3_ecb(), nullptr, key.data(), nullptr, decrypt ? 0 : 1);
+    EVP_CIPHER_CTX_set_padding(ctx, 0);
+    EVP_CipherUpdate(ctx, out.data(), &n, block.data(), static_cast<int>(block.size()));
+    EVP_CipherFinal_ex(ctx, out.data() + n, &tail);
+    EVP_CIPHER_CTX_free(ctx);
+    out.resize(static_cast<std::size_t>(n + tail));
+    return out;
+}
+
 QStringList toQt(const std::vector<std::string>& names) {
     QStringList out;
     for (const auto& n : names) out << QString::fromStdString(n);
@@ -93,6 +116,7 @@ private slots:
     void stateSurvivesRestart();
     void answerLongerThanReceiveBuffer();
     void stateWrittenAfterEveryCommand();
+    void mutualAuthenticationInRawApdus();
 
 private:
     SystemPcsc pcsc_;
@@ -232,6 +256,43 @@ void SystemPcscPcscdTest::stateWrittenAfterEveryCommand() {
     QCOMPARE(s.transmit(kSelectPiv, r), LONG(SCARD_S_SUCCESS));
     QCOMPARE(s.transmit(kVerifyWrongPin, r), LONG(SCARD_S_SUCCESS));
     QCOMPARE(r, (Bytes{0x63, 0xC1}));
+}
+
+// A PIV client other than the manager logs in with mutual authentication: the key's
+// witness comes back decrypted with the client's own challenge, which the key encrypts.
+void SystemPcscPcscdTest::mutualAuthenticationInRawApdus() {
+    PcscdRunner pcscd;
+    QVERIFY2(pcscd.start(1), qPrintable(pcscd.errorString()));
+    Session s(pcsc_);
+    QCOMPARE(s.connect(PcscdRunner::readerName(0)), LONG(SCARD_S_SUCCESS));
+    Bytes r;
+    QCOMPARE(s.transmit(kSelectPiv, r), LONG(SCARD_S_SUCCESS));
+    QCOMPARE(statusWord(r), kOk);
+
+    const QByteArray keyBytes = QByteArray::fromHex(buildsettings::kDefaultManagementKey);
+    const Bytes key(keyBytes.begin(), keyBytes.end());
+    const Bytes askWitness = {0x00, 0x87, 0x03, 0x9B, 0x04, 0x7C, 0x02, 0x80, 0x00};
+    QCOMPARE(s.transmit(askWitness, r), LONG(SCARD_S_SUCCESS));
+    QCOMPARE(r.size(), std::size_t(4 + 8 + 2));
+    QCOMPARE(Bytes(r.begin(), r.begin() + 4), (Bytes{0x7C, 0x0A, 0x80, 0x08}));
+    QCOMPARE(statusWord(r), kOk);
+    const Bytes witness = tripleDesBlock(key, Bytes(r.begin() + 4, r.begin() + 12), true);
+
+    const Bytes challenge = {0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8};
+    const Bytes answer = Bytes{0x00, 0x87, 0x03, 0x9B, 0x18, 0x7C, 0x16, 0x80, 0x08} + witness +
+                         Bytes{0x81, 0x08} + challenge + Bytes{0x82, 0x00, 0x00};
+    QCOMPARE(s.transmit(answer, r), LONG(SCARD_S_SUCCESS));
+    QCOMPARE(r, (Bytes{0x7C, 0x0A, 0x82, 0x08} + tripleDesBlock(key, challenge, false) + kOk));
+
+    // Authenticated: PUT DATA is accepted and the object is on the key.
+    const Bytes put = {0x00, 0xDB, 0x3F, 0xFF, 0x09, 0x5C, 0x03, 0x5F, 0xC1, 0x05, 0x53, 0x02, 0xAB, 0xCD};
+    QCOMPARE(s.transmit(put, r), LONG(SCARD_S_SUCCESS));
+    QCOMPARE(r, kOk);
+    QCOMPARE(pcscd.readState(0).value(QStringLiteral("piv.object.5FC105")), QStringLiteral("5302ABCD"));
+
+    // The witness answered once; the same answer again is out of sequence.
+    QCOMPARE(s.transmit(answer, r), LONG(SCARD_S_SUCCESS));
+    QCOMPARE(r, (Bytes{0x69, 0x85}));
 }
 
 QTEST_GUILESS_MAIN(SystemPcscPcscdTest)

@@ -51,14 +51,14 @@ QString expandTokens(QString text) {
 
 Bytes defaultManagementKey() { return hx(buildsettings::kDefaultManagementKey); }
 
-Bytes tripleDes(const Bytes& key, const Bytes& block) {
+Bytes tripleDes(const Bytes& key, const Bytes& block, bool decrypt = false) {
     Bytes out(16);
     int n = 0, tail = 0;
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    EVP_EncryptInit_ex(ctx, EVP_des_ede3_ecb(), nullptr, key.data(), nullptr);
+    EVP_CipherInit_ex(ctx, EVP_des_ede3_ecb(), nullptr, key.data(), nullptr, decrypt ? 0 : 1);
     EVP_CIPHER_CTX_set_padding(ctx, 0);
-    EVP_EncryptUpdate(ctx, out.data(), &n, block.data(), static_cast<int>(block.size()));
-    EVP_EncryptFinal_ex(ctx, out.data() + n, &tail);
+    EVP_CipherUpdate(ctx, out.data(), &n, block.data(), static_cast<int>(block.size()));
+    EVP_CipherFinal_ex(ctx, out.data() + n, &tail);
     EVP_CIPHER_CTX_free(ctx);
     out.resize(static_cast<std::size_t>(n + tail));
     return out;
@@ -127,6 +127,46 @@ class TestSimPiv : public QObject {
             return 0;
         const Bytes answer = tripleDes(managementKey, Bytes(challenge.begin() + 4, challenge.end()));
         return swOf(send(command(0x00, 0x87, secondAlg, 0x9B, hx("7C 0A 82 08") + answer, 0)));
+    }
+
+    // Management-key dialogues: {CAPTURE} in an answer matches the 8 bytes the key handed out
+    // and keeps them; commands then send {WITNESS} (those bytes decrypted under the key),
+    // {BADWITNESS} (the same with one bit off) or {ANSWER} (those bytes encrypted, the
+    // external-authentication answer). {RESPONSE} in an answer is the client challenge
+    // C1..C8 encrypted under the key.
+    Bytes handedOut_;
+
+    QString expandAuthTokens(QString text) const {
+        const Bytes key = defaultManagementKey();
+        Bytes bad = tripleDes(key, handedOut_, true);
+        bad[7] ^= 0x01;
+        text.replace("{WITNESS}", toHex(tripleDes(key, handedOut_, true)));
+        text.replace("{BADWITNESS}", toHex(bad));
+        text.replace("{ANSWER}", toHex(tripleDes(key, handedOut_)));
+        text.replace("{RESPONSE}", toHex(tripleDes(key, hx("C1C2C3C4C5C6C7C8"))));
+        return expandTokens(text);
+    }
+
+    // Sends one "command -> answer" step; the answer must match byte for byte.
+    bool authStep(const QString& step, QString* failure) {
+        const QStringList parts = step.split("->");
+        if (parts.size() != 2) {
+            *failure = "no arrow";
+            return false;
+        }
+        const Bytes answer = send(hx(expandAuthTokens(parts[0])));
+        const QString got = toHex(answer);
+        QString want = expandAuthTokens(parts[1]).remove(' ').toUpper();
+        const int capture = want.indexOf("{CAPTURE}");
+        if (capture >= 0) want.replace(capture, 9, QString(16, '?'));
+        bool same = got.size() == want.size();
+        for (int i = 0; same && i < want.size(); ++i) same = want[i] == '?' || want[i] == got[i];
+        if (!same) {
+            *failure = QString("answered %1, expected %2").arg(got, want);
+            return false;
+        }
+        if (capture >= 0) handedOut_ = hx(got.mid(capture, 16));
+        return true;
     }
 
     // PUT DATA in pieces as the manager sends them: 244 data bytes first, then at most 249.
@@ -301,6 +341,114 @@ private slots:
         QCOMPARE(int(put), expected == 0x9000 ? 0x9000 : 0x6982);
         // A challenge answers once; the answer cannot be replayed.
         QCOMPARE(int(swOf(send(hx("00 87 03 9B 0C 7C 0A 82 08 0000000000000000 00")))), 0x6982);
+    }
+
+    // Mutual authentication: the key hands out a witness encrypted under the management key;
+    // the client returns it decrypted with a challenge of its own, which the key encrypts.
+    void mutualAuthenticationDialogues_data() {
+        QTest::addColumn<QStringList>("steps");
+        const QString askWitness = "00 87 03 9B 04 7C 02 80 00 -> 7C 0A 80 08 {CAPTURE} 90 00";
+        const QString askChallenge = "00 87 03 9B 04 7C 02 81 00 -> 7C 0A 81 08 {CAPTURE} 90 00";
+        const QString witness = "00 87 03 9B 18 7C 16 80 08 {WITNESS} 81 08 C1C2C3C4C5C6C7C8 82 00 00";
+        const QString badWitness = "00 87 03 9B 18 7C 16 80 08 {BADWITNESS} 81 08 C1C2C3C4C5C6C7C8 82 00 00";
+        const QString accepted = " -> 7C 0A 82 08 {RESPONSE} 90 00";
+        const QString externalAnswer = "00 87 03 9B 0C 7C 0A 82 08 {ANSWER} 00";
+        const QString put = "00 DB 3F FF 07 5C 03 5F C1 05 53 00 -> ";
+        const QString selectAnswer = " -> 61 11 4F 06 00 00 10 00 01 00 79 07 4F 05 A0 00 00 03 08 90 00";
+        QTest::newRow("witness, then witness and challenge with 82 00")
+            << QStringList{put + "6982", askWitness, witness + accepted, put + "9000"};
+        QTest::newRow("without 82 00, algorithm 00")
+            << QStringList{"00 87 00 9B 04 7C 02 80 00 -> 7C 0A 80 08 {CAPTURE} 90 00",
+                           "00 87 00 9B 16 7C 14 80 08 {WITNESS} 81 08 C1C2C3C4C5C6C7C8 00" + accepted,
+                           put + "9000"};
+        QTest::newRow("challenge item first")
+            << QStringList{askWitness, "00 87 03 9B 18 7C 16 81 08 C1C2C3C4C5C6C7C8 82 00 80 08 {WITNESS} 00" + accepted};
+        QTest::newRow("answer chained in two parts")
+            << QStringList{askWitness, "10 87 03 9B 0C 7C 16 80 08 {WITNESS} -> 90 00",
+                           "00 87 03 9B 0C 81 08 C1C2C3C4C5C6C7C8 82 00 00" + accepted, put + "9000"};
+        QTest::newRow("wrong witness: nothing authenticated, the witness is gone")
+            << QStringList{askWitness, badWitness + " -> 69 82", put + "6982", witness + " -> 69 85", put + "6982"};
+        QTest::newRow("a witness answers once")
+            << QStringList{askWitness, witness + accepted, witness + " -> 69 85"};
+        QTest::newRow("no witness asked for") << QStringList{witness + " -> 69 85", put + "6982"};
+        QTest::newRow("a second request replaces the witness")
+            << QStringList{askWitness, askWitness, witness + accepted};
+        QTest::newRow("a new request ends the authentication")
+            << QStringList{askWitness, witness + accepted, askWitness, put + "6982"};
+        QTest::newRow("another command in between takes the witness away")
+            << QStringList{askWitness, "00 20 00 80 -> 63 C3", witness + " -> 69 85", put + "6982"};
+        QTest::newRow("selecting the application again takes it away")
+            << QStringList{askWitness, QString(kSelectPiv) + selectAnswer, witness + " -> 69 85"};
+        QTest::newRow("GET RESPONSE in between takes it away")
+            << QStringList{askWitness, "00 C0 00 00 00 -> 69 85", witness + " -> 69 85"};
+        QTest::newRow("a challenge is no witness, and is gone after")
+            << QStringList{askChallenge, witness + " -> 69 85", externalAnswer + " -> 69 82", put + "6982"};
+        QTest::newRow("a witness is no challenge, and is gone after")
+            << QStringList{askWitness, externalAnswer + " -> 69 82", witness + " -> 69 85", put + "6982"};
+        QTest::newRow("another command takes an external-authentication challenge away too")
+            << QStringList{askChallenge, "00 20 00 80 -> 63 C3", externalAnswer + " -> 69 82", put + "6982"};
+        QTest::newRow("the external answer right after its challenge still works")
+            << QStringList{askChallenge, externalAnswer + " -> 90 00", put + "9000"};
+    }
+    void mutualAuthenticationDialogues() {
+        QFETCH(QStringList, steps);
+        for (int i = 0; i < steps.size(); ++i) {
+            QString failure;
+            QVERIFY2(authStep(steps[i], &failure), qPrintable(QString("step %1 (%2) %3").arg(i).arg(steps[i], failure)));
+        }
+    }
+
+    // A witness answer the key cannot read is refused as wrong data; the witness is used up
+    // all the same and nothing is authenticated.
+    void mutualAuthenticationMalformed_data() {
+        QTest::addColumn<int>("algorithm");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("expected");
+        const QString cc = " 81 08 C1C2C3C4C5C6C7C8";
+        QTest::newRow("template longer than the data") << 3 << "7C 16 80 08 {WITNESS}" + cc << 0x6A80;
+        QTest::newRow("template shorter than the data") << 3 << "7C 13 80 08 {WITNESS}" + cc << 0x6A80;
+        QTest::newRow("witness item cut short") << 3 << "7C 0A 80 09 {WITNESS}" << 0x6A80;
+        QTest::newRow("client challenge of 7 bytes") << 3 << "7C 13 80 08 {WITNESS} 81 07 C1C2C3C4C5C6C7" << 0x6A80;
+        QTest::newRow("witness of 9 bytes") << 3 << "7C 15 80 09 {WITNESS} 00" + cc << 0x6A80;
+        QTest::newRow("witness without a client challenge") << 3 << "7C 0A 80 08 {WITNESS}" << 0x6A80;
+        QTest::newRow("response item with data") << 3 << "7C 1E 80 08 {WITNESS}" + cc + " 82 08 C1C2C3C4C5C6C7C8"
+                                                  << 0x6A80;
+        QTest::newRow("witness given twice") << 3 << "7C 1E 80 08 {WITNESS} 80 08 {WITNESS}" + cc << 0x6A80;
+        QTest::newRow("unknown item 83") << 3 << "7C 18 80 08 {WITNESS}" + cc + " 83 02 00 00" << 0x6A80;
+        QTest::newRow("exponentiation item 85") << 3 << "7C 16 80 08 {WITNESS}" + cc + " 85 00" << 0x6A80;
+        QTest::newRow("not a 7C template") << 3 << "7D 14 80 08 {WITNESS}" + cc << 0x6A80;
+        QTest::newRow("bytes after the template") << 3 << "7C 14 80 08 {WITNESS}" + cc + " 00" << 0x6A80;
+        QTest::newRow("empty template") << 3 << "7C 00" << 0x6A80;
+        QTest::newRow("no data") << 3 << "" << 0x6A80;
+        QTest::newRow("witness request with a challenge") << 3 << "7C 04 80 00 81 00" << 0x6A80;
+        QTest::newRow("algorithm 07 with the management key") << 7 << "7C 14 80 08 {WITNESS}" + cc << 0x6A86;
+    }
+    void mutualAuthenticationMalformed() {
+        QFETCH(int, algorithm);
+        QFETCH(QString, data);
+        QFETCH(int, expected);
+        QString failure;
+        QVERIFY2(authStep("00 87 03 9B 04 7C 02 80 00 -> 7C 0A 80 08 {CAPTURE} 90 00", &failure), qPrintable(failure));
+        const Bytes answer = send(command(0x00, 0x87, std::uint8_t(algorithm), 0x9B, hx(expandAuthTokens(data)), 0));
+        QCOMPARE(toHex(answer), QString::asprintf("%04X", expected));
+        QVERIFY(!piv()->managementKeyAuthenticated());
+        QVERIFY2(authStep("00 87 03 9B 16 7C 14 80 08 {WITNESS} 81 08 C1C2C3C4C5C6C7C8 00 -> 69 85", &failure),
+                 qPrintable(failure));
+    }
+
+    void mutualAuthenticationWithAReplacedKey() {
+        const Bytes newKey = hx("0102030405060708 1112131415161718 2122232425262728");
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        QCOMPARE(int(swOf(send(command(0x00, 0xF3, 0x9B, 0x00, newKey)))), 0x9000);
+        const Bytes first = send(hx("00 87 03 9B 04 7C 02 80 00"));
+        QCOMPARE(int(swOf(first)), 0x9000);
+        QCOMPARE(first.size(), std::size_t(14));
+        const Bytes witness = tripleDes(newKey, Bytes(first.begin() + 4, first.end() - 2), true);
+        const Bytes clientChallenge = hx("0011223344556677");
+        const Bytes answer =
+            send(command(0x00, 0x87, 0x03, 0x9B, hx("7C 14 80 08") + witness + hx("81 08") + clientChallenge, 0));
+        QCOMPARE(toHex(answer), toHex(hx("7C 0A 82 08") + tripleDes(newKey, clientChallenge) + hx("90 00")));
+        QVERIFY(piv()->managementKeyAuthenticated());
     }
 
     void authenticationEndsWithTheSession() {
