@@ -1,10 +1,14 @@
 #include "QmlCppBridge.h"
 
+#include "CertificateDetails.h"
 #include "CertificateGenerator.h"
 #include "FidoOperations.h"
+#include "KeyCertificates.h"
 #include "LinuxHidDiscovery.h"
 #include "OtpWriter.h"
+#include "PivApplet.h"
 #include "PivCredentials.h"
+#include "PivRecovery.h"
 #include "Secure.h"
 #include "SystemPcsc.h"
 #include "TokenIdentity.h"
@@ -68,6 +72,7 @@ QString QmlCppBridge::getFidoTokenDeviceName() {
 }
 
 int QmlCppBridge::initializeDevice(QString pcscName) {
+    knownPukTries_ = -1;
     return presence_->initializeDevice(pcscName.toStdString());
 }
 
@@ -114,10 +119,11 @@ int QmlCppBridge::changePivPin(QString oldPin, QString newPin) {
 }
 
 int QmlCppBridge::changePivPuk(QString oldPuk, QString newPuk) {
-    const int result = piv::changePuk(presence_->connection(), oldPuk, newPuk);
+    const auto outcome = piv::changeReferenceData(presence_->connection(), piv::kPukRef, oldPuk, newPuk);
     secureWipe(oldPuk);
     secureWipe(newPuk);
-    return result;
+    rememberPukOutcome(outcome);
+    return outcome.kind == piv::CredentialOutcome::Kind::Done ? 0 : -1;
 }
 
 int QmlCppBridge::changePivAdminKey(QString oldKey, QString newKey) {
@@ -131,7 +137,46 @@ int QmlCppBridge::getNumPivCertsOnToken() { return piv::countCertificates(presen
 
 QString QmlCppBridge::generatePivAdminKey() { return piv::generateManagementKey(); }
 
-int QmlCppBridge::readPivPinRetries() { return piv::readPinRetries(presence_->connection()); }
+// --- PIN recovery -------------------------------------------------------------------
+
+void QmlCppBridge::rememberPukOutcome(const piv::CredentialOutcome& outcome) {
+    using Kind = piv::CredentialOutcome::Kind;
+    if (outcome.kind == Kind::Wrong || outcome.kind == Kind::Blocked) knownPukTries_ = outcome.triesLeft;
+    else if (outcome.kind == Kind::Done) knownPukTries_ = -1;  // the card starts its count afresh
+}
+
+QVariantMap QmlCppBridge::getPivPinStatus() {
+    const piv::ReferenceStatus status = piv::queryReferenceStatus(presence_->connection(), piv::kPinRef);
+    using Kind = piv::ReferenceStatus::Kind;
+    QString state = QStringLiteral("unknown");
+    if (status.kind == Kind::Tries) state = QStringLiteral("tries");
+    else if (status.kind == Kind::Verified) state = QStringLiteral("verified");
+    else if (status.kind == Kind::Blocked) state = QStringLiteral("blocked");
+    return {{QStringLiteral("state"), state}, {QStringLiteral("tries"), status.tries}};
+}
+
+int QmlCppBridge::getPivPukRetriesKnown() {
+    const piv::ReferenceStatus status = piv::queryReferenceStatus(presence_->connection(), piv::kPukRef);
+    if (status.kind == piv::ReferenceStatus::Kind::Tries || status.kind == piv::ReferenceStatus::Kind::Blocked)
+        knownPukTries_ = status.tries;
+    return knownPukTries_;
+}
+
+int QmlCppBridge::unblockPivPin(QString puk, QString newPin) {
+    const auto outcome = piv::unblockPin(presence_->connection(), puk, newPin);
+    secureWipe(puk);
+    secureWipe(newPin);
+    rememberPukOutcome(outcome);
+    using Kind = piv::CredentialOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::Done: return 0;
+    case Kind::Wrong: return outcome.triesLeft == 0 ? 2 : 1;
+    case Kind::Blocked: return 2;
+    case Kind::Refused: return 3;
+    case Kind::Failed: break;
+    }
+    return -1;
+}
 
 // --- slot certificates --------------------------------------------------------------
 
@@ -204,6 +249,33 @@ QString QmlCppBridge::getCertExpiryDate(int keyId) {
 
 int QmlCppBridge::checkAndLoadCert(int keyId) {
     return certs::checkAndLoadCert(presence_->connection(), slotCertificates_, keyId, certChangedSignal(keyId));
+}
+
+// --- certificate details and expiry ---------------------------------------------------
+
+QVariantMap QmlCppBridge::getCertDetails(int keyId) {
+    const SlotCertificate* holder = slotCertificates_.get(keyId);
+    const auto details = certs::describe(holder != nullptr ? holder->certificate() : nullptr);
+    if (!details) return {};
+    return {{QStringLiteral("subject"), details->subject},         {QStringLiteral("issuer"), details->issuer},
+            {QStringLiteral("serial"), details->serial},           {QStringLiteral("validFrom"), details->validFrom},
+            {QStringLiteral("validTo"), details->validTo},         {QStringLiteral("keyType"), details->keyType},
+            {QStringLiteral("fingerprint"), details->fingerprint}, {QStringLiteral("keyUsage"), details->keyUsage}};
+}
+
+QString QmlCppBridge::getCertExpiryMark(int keyId) {
+    const SlotCertificate* holder = slotCertificates_.get(keyId);
+    if (holder == nullptr) return {};
+    return certs::expiryMark(certs::expiryOf(holder->certificate(), QDateTime::currentDateTimeUtc()));
+}
+
+QStringList QmlCppBridge::getPivCertExpiryNotes() {
+    const auto certificates = certs::readKeyCertificates(presence_->connection());
+    QStringList lines;
+    if (!certificates) return lines;
+    for (const auto& note : certs::expiryNotes(*certificates, QDateTime::currentDateTimeUtc()))
+        lines << certs::slotName(note.keyId) + QStringLiteral(": ") + certs::expiryMark(note.expiry);
+    return lines;
 }
 
 // --- FIDO2 --------------------------------------------------------------------------

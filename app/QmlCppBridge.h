@@ -2,8 +2,10 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QVariantMap>
 
 #include "FidoDevice.h"
+#include "PivRecovery.h"
 #include "SlotCertificates.h"
 #include "SlotOperations.h"
 
@@ -73,14 +75,32 @@ public:
     Q_INVOKABLE int setFidoDevicePin(QString oldPin, QString newPin);
     Q_INVOKABLE int getFidoDevicePinRetryCount();
     Q_INVOKABLE QString generatePivAdminKey();
-    // PIN tries left (0 to 15, 0 for a blocked PIN), or -1 when the count could not be read.
-    Q_INVOKABLE int readPivPinRetries();
     // Reads the slot from the key again; the cache then holds exactly the key's
     // certificate. 0 a certificate (the slot's change signal emitted); 1 no certificate
     // object; 2 an object that is not a readable certificate; -1 the key was not reached.
     Q_INVOKABLE int reloadPivCert(int keyId);
     // True when the slot's last generation wrote its certificate but not its private key.
     Q_INVOKABLE bool isPivCertKeyMismatch(int keyId);
+
+    // PIN state without using a try: "state" is "tries", "verified", "blocked" or "unknown";
+    // "tries" the count for "tries".
+    Q_INVOKABLE QVariantMap getPivPinStatus();
+    // PUK tries left as far as they can be known without using one (the card's answer to a
+    // status query, else its answer to the last wrong PUK in this session); -1 unknown.
+    Q_INVOKABLE int getPivPukRetriesKnown();
+    // Unblocks the PIN with the PUK and sets a new PIN. 0 done; 1 wrong PUK (tries left in
+    // getPivPukRetriesKnown); 2 the PUK is blocked; 3 the new PIN was refused; -1 any other failure.
+    Q_INVOKABLE int unblockPivPin(QString puk, QString newPin);
+
+    // The slot's cached certificate in full: subject, issuer, serial, validFrom, validTo,
+    // keyType, fingerprint, keyUsage (texts); empty when the cell is empty.
+    Q_INVOKABLE QVariantMap getCertDetails(int keyId);
+    // "expires in 12 days", "expired on 3-5-2026"; empty when the cached certificate is
+    // not near its end (or there is none).
+    Q_INVOKABLE QString getCertExpiryMark(int keyId);
+    // The key's certificates near or past their end, read from the key, one line each:
+    // "Authentication: expires in 12 days".
+    Q_INVOKABLE QStringList getPivCertExpiryNotes();
 
 private:
     PcscApi& pcsc_;
@@ -92,6 +112,10 @@ private:
 
     // The slot's change signal, to be emitted when the slot changed.
     certs::ChangedFn certChangedSignal(int keyId);
+    void rememberPukOutcome(const piv::CredentialOutcome& outcome);
+
+    // PUK tries the card reported on the last wrong PUK of this key; -1 unknown.
+    int knownPukTries_ = -1;
 
     // Slots whose last generation left a certificate without its private key.
     QSet<int> certWithoutKey_;

@@ -12,9 +12,6 @@ int changePin(CardConnection* card, const QString& oldPin, const QString& newPin
 int changePuk(CardConnection* card, const QString& oldPuk, const QString& newPuk);
 // Tries left as the card tells them (0 to 15); 0 for every failure.
 int pinRetriesLeft(CardConnection* card);
-// Tries left as the card tells them (0 to 15; 0 for a blocked PIN), or -1 when the
-// count could not be read: no card, a failed exchange, or an answer without a count.
-int readPinRetries(CardConnection* card);
 // 0 changed; 1 the card refused a step; -1 no connection, transport or cipher failure.
 int changeManagementKey(CardConnection* card, const QString& oldKey, const QString& newKey);
 // 48 lower-case hex digits from the system's secure random source.

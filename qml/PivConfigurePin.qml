@@ -12,12 +12,23 @@ PivConfigurePinForm {
     }
 
     // A count that could not be read is not shown as 0, which would read as a blocked PIN.
-    function readTries() {
-        var tries = qmlCppBridge.readPivPinRetries()
-        retriesLeftString = tries >= 0 ? tries + " retries left" : "Retries could not be read"
+    function readPinState() {
+        var status = qmlCppBridge.getPivPinStatus()
+        if (status.state === "tries")
+            retriesLeftString = status.tries + " retries left"
+        else if (status.state === "blocked")
+            retriesLeftString = "0 retries left"
+        else
+            retriesLeftString = "Retries could not be read"
+        pinBlockedNotice.visible = status.state === "blocked"
     }
 
-    StackView.onActivating: readTries()
+    StackView.onActivating: readPinState()
+
+    unblockPinButton.onClicked: {
+        console.debug("unblockPinButton clicked")
+        openPage("PivPinUnblock.qml")
+    }
 
     changePinButton.onClicked: {
         console.debug("changePinButton clicked")

@@ -19,6 +19,8 @@ Page {
     property alias changePukButton: changePukButton
     property alias managementKeyButton: managementKeyButton
     property alias pinText: pinText
+    property alias pinBlockedNotice: pinBlockedNotice
+    property alias unblockPinButton: unblockPinButton
 
     Label {
         id: title
@@ -181,5 +183,20 @@ Page {
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
+    }
+
+    PinBlockedNotice {
+        id: pinBlockedNotice
+        x: 33
+        y: 120
+        visible: false
+    }
+
+    UnblockPinButton {
+        id: unblockPinButton
+        x: 33
+        y: 260
+        width: 180
+        height: 36
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "LastTryTexts.js" as LastTry
 
 // Checks the new PIN (at least 6 digits, confirmed) and asks the key to change it. The
 // key itself checks the current PIN.
@@ -28,6 +29,19 @@ PivPinChangeForm {
             popupPinMatchError.open()
             return
         }
+        // One try left: a wrong current PIN would block the PIN; ask first.
+        var status = qmlCppBridge.getPivPinStatus()
+        if (status.state === "tries" && status.tries === 1) {
+            lastTryConfirm.text = LastTry.pinText(qmlCppBridge.getPivPukRetriesKnown())
+            lastTryConfirm.open()
+            return
+        }
+        changePin()
+    }
+
+    function changePin() {
+        var currentPin = useDefaultCheckBox.checked ? buildSettings.defaultPivPin : currentPinField.text
+        var newPin = newPinField.text
         console.debug("changing PIN")
         if (qmlCppBridge.changePivPin(currentPin, newPin) === 0) {
             popupChangePinSuccess.open()
@@ -39,6 +53,15 @@ PivPinChangeForm {
         } else {
             popupChangePinFailed.open()
         }
+        pinBlockedNotice.visible = qmlCppBridge.getPivPinStatus().state === "blocked"
+    }
+
+    Component.onCompleted: pinBlockedNotice.visible = qmlCppBridge.getPivPinStatus().state === "blocked"
+    lastTryConfirm.onConfirmed: changePin()
+
+    unblockPinButton.onClicked: {
+        console.debug("unblockPinButton clicked")
+        pivPinChange.StackView.view.push(Qt.resolvedUrl("PivPinUnblock.qml"))
     }
 
     useDefaultCheckBox.onCheckedChanged: {

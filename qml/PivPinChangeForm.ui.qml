@@ -23,6 +23,9 @@ Page {
     property alias popupPinMatchError: popupPinMatchError
     property alias popupChangePinSuccess: popupChangePinSuccess
     property alias popupChangePinFailed: popupChangePinFailed
+    property alias pinBlockedNotice: pinBlockedNotice
+    property alias unblockPinButton: unblockPinButton
+    property alias lastTryConfirm: lastTryConfirm
     property alias popupPinTooLongError: popupPinTooLongError
 
     Label {
@@ -237,6 +240,22 @@ Page {
         }
     }
 
+    PinBlockedNotice {
+        id: pinBlockedNotice
+        x: 173
+        y: 92
+        visible: false
+    }
+
+    UnblockPinButton {
+        id: unblockPinButton
+        x: 173
+        y: 289
+        width: 120
+        height: 44
+    }
+
+    LastTryConfirm { id: lastTryConfirm; objectName: "lastTryConfirm" }
     MessagePopup {
         id: popupPinTooLongError
         objectName: "popupPinTooLongError"

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "LastTryTexts.js" as LastTry
 
 // Checks the new PUK (at least 6 digits, confirmed) and asks the key to change it. The
 // key itself checks the current PUK.
@@ -28,6 +29,18 @@ PivPukChangeForm {
             popupPukMatchError.open()
             return
         }
+        // One PUK try known to be left: a wrong current PUK would block it for good; ask first.
+        if (qmlCppBridge.getPivPukRetriesKnown() === 1) {
+            lastTryConfirm.text = LastTry.pukText()
+            lastTryConfirm.open()
+            return
+        }
+        changePuk()
+    }
+
+    function changePuk() {
+        var currentPuk = useDefaultCheckBox.checked ? buildSettings.defaultPivPuk : currentPukField.text
+        var newPuk = newPukField.text
         console.debug("changing PUK")
         if (qmlCppBridge.changePivPuk(currentPuk, newPuk) === 0) {
             popupChangePukSuccess.open()
@@ -63,5 +76,11 @@ PivPukChangeForm {
     backButton.onClicked: {
         console.debug("backButton clicked")
         pivPukChange.StackView.view.pop()
+    }
+
+    LastTryConfirm {
+        id: lastTryConfirm
+        objectName: "lastTryConfirm"
+        onConfirmed: pivPukChange.changePuk()
     }
 }

@@ -327,6 +327,34 @@ TestCase {
         checkNothingLeaked([data.line], [])
     }
 
+    // --- PIV PIN unblock ---------------------------------------------------------------
+
+    function test_pivPinUnblock() {
+        var wrong = secret("wrong PUK", pukWrong, false)
+        var fresh = secret("new PIN", pinNext, false)
+        simKeys.setKeyState(0, "piv.pinTries", "0")
+        openWindow()
+        win.processPiv()
+        settle()
+        click("configurePinButton")
+        click("unblockPinButton")
+        compare(page().objectName, "pivPinUnblock")
+
+        type("pukField", wrong)
+        type("newPinField", fresh)
+        type("confirmNewPinField", fresh)
+        click("finishButton")
+        expectPopup("popupWrongPuk")
+
+        item("pukField").text = ""
+        setBox(item("useDefaultCheckBox"), true)
+        click("finishButton")
+        expectPopup("popupUnblockSuccess")
+        verify(simKeys.keyState(0, "piv.pin").indexOf(hexOf(fresh).toUpperCase()) === 0, "the key holds the new PIN")
+
+        checkNothingLeaked(["unblocking PIN"], [])
+    }
+
     // --- PIV management key -------------------------------------------------------------
 
     function test_pivManagementKey() {

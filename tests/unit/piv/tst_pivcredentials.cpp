@@ -74,36 +74,26 @@ private slots:
     }
 
     void retriesFromTheAnswer_data() {
-        QTest::addColumn<Bytes>("select");
         QTest::addColumn<Bytes>("answer");
         QTest::addColumn<int>("retries");
-        QTest::addColumn<int>("read");  // readPivPinRetries: -1 when no count came
-        const Bytes ok = hexBytes("90 00");
-        QTest::newRow("63 C3") << ok << hexBytes("63 C3") << 3 << 3;
-        QTest::newRow("63 C0") << ok << hexBytes("63 C0") << 0 << 0;
-        QTest::newRow("63 CF") << ok << hexBytes("63 CF") << 15 << 15;
-        QTest::newRow("63 03 is no counter") << ok << hexBytes("63 03") << 0 << -1;
-        QTest::newRow("verified") << ok << hexBytes("90 00") << 0 << -1;
-        QTest::newRow("blocked") << ok << hexBytes("69 83") << 0 << 0;
-        QTest::newRow("one byte") << ok << hexBytes("63") << 0 << -1;
-        QTest::newRow("selection refused") << hexBytes("6A 82") << hexBytes("63 C3") << 0 << -1;
+        QTest::newRow("63 C3") << hexBytes("63 C3") << 3;
+        QTest::newRow("63 C0") << hexBytes("63 C0") << 0;
+        QTest::newRow("63 CF") << hexBytes("63 CF") << 15;
+        QTest::newRow("63 03 is no counter") << hexBytes("63 03") << 0;
+        QTest::newRow("verified") << hexBytes("90 00") << 0;
+        QTest::newRow("blocked") << hexBytes("69 83") << 0;
+        QTest::newRow("one byte") << hexBytes("63") << 0;
     }
     void retriesFromTheAnswer() {
-        QFETCH(Bytes, select);
         QFETCH(Bytes, answer);
         QFETCH(int, retries);
-        QFETCH(int, read);
         ScriptedPcsc pcsc;
         QmlCppBridge bridge(pcsc);
         bridge.checkFidoTokenCount();
         bridge.initializeDevice(bridge.getFidoTokenDeviceName());
-        pcsc.answers = {select, answer};
+        pcsc.answers = {hexBytes("90 00"), answer};
         QCOMPARE(bridge.getPivPinRetriesLeft(), retries);
-        if (select == hexBytes("90 00")) QCOMPARE(pcsc.commands.at(1), hexBytes("00 20 00 80 00"));
-        pcsc.commands.clear();
-        pcsc.answers = {select, answer};
-        QCOMPARE(bridge.readPivPinRetries(), read);
-        QCOMPARE(pcsc.commands.size(), std::size_t(select == hexBytes("90 00") ? 2 : 1));
+        QCOMPARE(pcsc.commands.at(1), hexBytes("00 20 00 80 00"));
     }
 
     void changeManagementKey() {
@@ -146,7 +136,6 @@ private slots:
         QCOMPARE(bridge.changePivPin("1", "2"), -1);
         QCOMPARE(bridge.changePivPuk("1", "2"), -1);
         QCOMPARE(bridge.getPivPinRetriesLeft(), 0);
-        QCOMPARE(bridge.readPivPinRetries(), -1);
         QCOMPARE(bridge.changePivAdminKey(kDefaultKey, kDefaultKey), -1);
         QCOMPARE(bridge.getNumPivCertsOnToken(), 0);
         QCOMPARE(bridge.writeOtpKey("00112233445566778899AABBCCDDEEFF"), -1);

@@ -145,6 +145,10 @@ private slots:
             QCOMPARE(k.bridge.changePivPuk(kDefaultPuk, kPuk), 0);
             QCOMPARE(k.bridge.changePivPuk(kPukWrong, kPukNext), -1);
             QCOMPARE(k.bridge.changePivPuk(kPuk, kPukNext), 0);
+            // PIN unblock with the PUK: wrong PUK, accepted.
+            QCOMPARE(k.bridge.unblockPivPin(kPukWrong, kPin), 1);
+            QCOMPARE(k.bridge.unblockPivPin(kPukNext, kPin), 0);
+            QCOMPARE(k.bridge.changePivPin(kPin, kPinNext), 0);
 
             // Management key: changed, refused, generated and put in, too long.
             QCOMPARE(k.bridge.changePivAdminKey(kDefaultKey, kKey), 0);

@@ -1,0 +1,49 @@
+#include "KeyCertificates.h"
+
+#include "PivApplet.h"
+#include "PivSession.h"
+
+namespace certs {
+namespace {
+constexpr std::size_t kReadBufferSize = 4096;
+constexpr int kSlots[] = {piv::kSlot9A, piv::kSlot9C, piv::kSlot9D, piv::kSlot9E};
+}  // namespace
+
+std::optional<std::vector<KeyCertificate>> readKeyCertificates(CardConnection* card) {
+    if (card == nullptr || !piv::connectCard(*card)) return std::nullopt;
+    std::vector<KeyCertificate> found;
+    {
+        piv::PivApplet applet(*card);
+        if (applet.pivSelectApplet() != 0) return std::nullopt;
+        std::uint8_t buffer[kReadBufferSize];
+        for (int keyId : kSlots) {
+            const int size = applet.pivReadCert(keyId, buffer, sizeof buffer);
+            if (size <= 0) continue;
+            auto holder = SlotCertificate::fromDer(buffer, static_cast<std::size_t>(size));
+            if (holder && holder->hasCertificate()) found.push_back({keyId, std::move(holder)});
+        }
+    }
+    card->disconnectLeave();
+    return found;
+}
+
+QString slotName(int keyId) {
+    switch (keyId) {
+    case piv::kSlot9A: return QStringLiteral("Authentication");
+    case piv::kSlot9C: return QStringLiteral("Digital Signature");
+    case piv::kSlot9D: return QStringLiteral("Key Management");
+    case piv::kSlot9E: return QStringLiteral("Card Authentication");
+    default: return {};
+    }
+}
+
+std::vector<ExpiryNote> expiryNotes(const std::vector<KeyCertificate>& certificates, const QDateTime& now) {
+    std::vector<ExpiryNote> notes;
+    for (const auto& c : certificates) {
+        const Expiry e = expiryOf(c.holder->certificate(), now);
+        if (e.state == Expiry::State::Expired || e.state == Expiry::State::ExpiringSoon) notes.push_back({c.keyId, e});
+    }
+    return notes;
+}
+
+}  // namespace certs

@@ -1,0 +1,36 @@
+#pragma once
+#include "CardConnection.h"
+#include "CertificateDetails.h"
+#include "SlotCertificate.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The certificates the key holds now, read straight from its four slots (the slot pages'
+// cache is left alone), and the ones near or past their end.
+namespace certs {
+
+struct KeyCertificate {
+    int keyId = 0;
+    std::unique_ptr<SlotCertificate> holder;   // always holds a certificate
+};
+
+// Slots 9A, 9C, 9D, 9E in this order, those holding a readable certificate; nothing when
+// the key cannot be reached or the PIV application not selected.
+std::optional<std::vector<KeyCertificate>> readKeyCertificates(CardConnection* card);
+
+// The slot's name as its tab shows it: "Authentication", "Digital Signature", ...
+QString slotName(int keyId);
+
+struct ExpiryNote {
+    int keyId = 0;
+    Expiry expiry;
+};
+// The certificates expired or expiring within kExpiringSoonDays of `now`.
+std::vector<ExpiryNote> expiryNotes(const std::vector<KeyCertificate>& certificates, const QDateTime& now);
+
+}  // namespace certs

@@ -1,0 +1,63 @@
+#include "PivRecovery.h"
+
+#include "PivApplet.h"
+#include "PivSession.h"
+#include "SecureWipe.h"
+
+namespace piv {
+namespace {
+constexpr std::uint8_t kInsVerify = 0x20;
+constexpr std::uint8_t kInsChangeReference = 0x24;
+constexpr std::uint8_t kInsResetRetryCounter = 0x2C;
+constexpr std::uint8_t kSw1WrongData = 0x6A;
+constexpr std::uint8_t kSw2WrongData = 0x80;
+constexpr std::uint8_t kSw2ReferenceNotFound = 0x88;
+constexpr std::size_t kHeaderLength = 5;
+
+// Sends `ins` with two FF-padded 8-byte fields (the value checked, then the new value).
+CredentialOutcome sendTwoFields(CardConnection* card, std::uint8_t ins, std::uint8_t reference,
+                                const QString& checked, const QString& replacement) {
+    if (card == nullptr) return {};
+    std::uint8_t command[kHeaderLength + 2 * kPinFieldLength] = {0x00, ins, 0x00, reference, 2 * kPinFieldLength};
+    WipeOnExit wipeCommand(command);
+    // Texts longer than a field are refused before the card is touched.
+    if (!fillPinField(command + kHeaderLength, checked) ||
+        !fillPinField(command + kHeaderLength + kPinFieldLength, replacement))
+        return {CredentialOutcome::Kind::Refused, -1};
+    if (!connectCard(*card)) return {};
+    std::uint8_t answer[kPinAnswerSize];
+    if (!selectPiv(*card, answer)) return {};
+    const StatusWord sw = exchangeForStatus(*card, command, sizeof command, answer);
+    if (!sw.valid) return {};
+    if (sw.sw1 == 0x90 && sw.sw2 == 0x00) return {CredentialOutcome::Kind::Done, -1};
+    if (isTriesStatus(sw)) return {CredentialOutcome::Kind::Wrong, sw.sw2 & 0x0F};
+    if (isBlockedStatus(sw)) return {CredentialOutcome::Kind::Blocked, 0};
+    if (sw.sw1 == kSw1WrongData && sw.sw2 == kSw2WrongData) return {CredentialOutcome::Kind::Refused, -1};
+    return {};
+}
+}  // namespace
+
+ReferenceStatus queryReferenceStatus(CardConnection* card, std::uint8_t reference) {
+    if (card == nullptr || !connectCard(*card)) return {};
+    std::uint8_t answer[kPinAnswerSize];
+    if (!selectPiv(*card, answer)) return {};
+    const std::uint8_t verify[] = {0x00, kInsVerify, 0x00, reference, 0x00};
+    const StatusWord sw = exchangeForStatus(*card, verify, sizeof verify, answer);
+    if (isTriesStatus(sw)) return {ReferenceStatus::Kind::Tries, sw.sw2 & 0x0F};
+    if (isBlockedStatus(sw)) return {ReferenceStatus::Kind::Blocked, 0};
+    if (sw.valid && sw.sw1 == 0x90 && sw.sw2 == 0x00) return {ReferenceStatus::Kind::Verified, -1};
+    if (sw.valid && sw.sw1 == kSw1WrongData && sw.sw2 == kSw2ReferenceNotFound)
+        return {ReferenceStatus::Kind::NotQueryable, -1};
+    return {};
+}
+
+CredentialOutcome changeReferenceData(CardConnection* card, std::uint8_t reference, const QString& current,
+                                      const QString& replacement) {
+    return sendTwoFields(card, kInsChangeReference, reference, current, replacement);
+}
+
+CredentialOutcome unblockPin(CardConnection* card, const QString& puk, const QString& newPin) {
+    return sendTwoFields(card, kInsResetRetryCounter, kPinRef, puk, newPin);
+}
+
+}  // namespace piv

@@ -1,0 +1,184 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// Unblock of the PIV PIN: the PUK, then the new PIN and its confirmation, at most 8 digits each.
+Page {
+    id: pivPinUnblockForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property alias backButton: backButton
+    property alias pukField: pukField
+    property alias useDefaultCheckBox: useDefaultCheckBox
+    property alias newPinField: newPinField
+    property alias confirmNewPinField: confirmNewPinField
+    property alias finishButton: finishButton
+    property alias popupPinTooShortError: popupPinTooShortError
+    property alias popupPinMatchError: popupPinMatchError
+    property alias popupPinTooLongError: popupPinTooLongError
+    property alias popupPukTooLongError: popupPukTooLongError
+    property alias popupUnblockSuccess: popupUnblockSuccess
+    property alias popupWrongPuk: popupWrongPuk
+    property alias popupPukBlocked: popupPukBlocked
+    property alias popupUnblockFailed: popupUnblockFailed
+    property alias lastTryConfirm: lastTryConfirm
+    property alias pinBlockedNotice: pinBlockedNotice
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "Unblock PIN"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            width: 68
+            height: 26
+            text: "Home/PIV/Configure PINs/Unblock PIN"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        id: pukLabel
+        objectName: "pukLabel"
+        x: 31
+        y: 132
+        width: 125
+        height: 17
+        text: "PUK"
+        horizontalAlignment: Text.AlignRight
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    Label {
+        id: newPinLabel
+        objectName: "newPinLabel"
+        x: 39
+        y: 172
+        width: 117
+        height: 14
+        text: "New PIN"
+        horizontalAlignment: Text.AlignRight
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    Label {
+        id: confirmNewPinLabel
+        objectName: "confirmNewPinLabel"
+        x: 39
+        y: 210
+        width: 117
+        height: 15
+        text: "Confirm new PIN"
+        horizontalAlignment: Text.AlignRight
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    TextField {
+        id: pukField
+        objectName: "pukField"
+        x: 173
+        y: 118
+        width: 315
+        height: 44
+        maximumLength: 64
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
+    }
+
+    CheckBox {
+        id: useDefaultCheckBox
+        objectName: "useDefaultCheckBox"
+        x: 503
+        y: 118
+        text: "Use default"
+        tristate: false
+        checked: false
+    }
+
+    TextField {
+        id: newPinField
+        objectName: "newPinField"
+        x: 173
+        y: 162
+        width: 315
+        height: 44
+        maximumLength: 64
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
+    }
+
+    TextField {
+        id: confirmNewPinField
+        objectName: "confirmNewPinField"
+        x: 173
+        y: 202
+        width: 315
+        height: 44
+        maximumLength: 64
+        echoMode: TextInput.Password
+        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
+    }
+
+    Button {
+        id: finishButton
+        objectName: "finishButton"
+        x: 595
+        y: 289
+        width: 107
+        height: 44
+        text: "Unblock PIN"
+        highlighted: true
+        enabled: false
+        Material.background: "#e2183d"
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+
+    PinBlockedNotice {
+        id: pinBlockedNotice
+        x: 173
+        y: 92
+        visible: false
+    }
+
+    MessagePopup { id: popupPinTooShortError; objectName: "popupPinTooShortError"; text: "Error new PIN is short\nPIV PIN has to be at least 6 digits" }
+    MessagePopup { id: popupPinTooLongError; objectName: "popupPinTooLongError"; text: "Error PIN is long\nPIV PIN has to be at most 8 digits" }
+    MessagePopup { id: popupPukTooLongError; objectName: "popupPukTooLongError"; text: "Error PUK is long\nPIV PUK has to be at most 8 digits" }
+    MessagePopup { id: popupPinMatchError; objectName: "popupPinMatchError"; text: "New PINs do not match" }
+    MessagePopup { id: popupUnblockSuccess; objectName: "popupUnblockSuccess"; text: "PIN unblocked successfully" }
+    MessagePopup { id: popupWrongPuk; objectName: "popupWrongPuk" }
+    MessagePopup { id: popupPukBlocked; objectName: "popupPukBlocked"; text: "PUK blocked\nThe PIV application can no longer be unlocked with it" }
+    MessagePopup { id: popupUnblockFailed; objectName: "popupUnblockFailed"; text: "PIN unblock failed" }
+    LastTryConfirm { id: lastTryConfirm; objectName: "lastTryConfirm" }
+}

@@ -1,0 +1,13 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// Leads from the PIN pages to the unblock page.
+Button {
+    objectName: "unblockPinButton"
+    flat: true
+    text: "Unblock PIN"
+    font.pointSize: 9
+    font.capitalization: Font.MixedCase
+    Material.foreground: "#e2183d"
+}
