@@ -1,8 +1,12 @@
 #include "ManagerWindow.h"
 
+#include "DeviceWatch.h"
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
+#include "SystemPcsc.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
@@ -10,6 +14,8 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QUrl>
+
+#include <memory>
 
 int runManagerWindow(int& argc, char** argv, QmlCppBridge* bridge) {
     QGuiApplication app(argc, argv);
@@ -30,6 +36,24 @@ int runManagerWindow(int& argc, char** argv, QmlCppBridge* bridge) {
         },
         Qt::QueuedConnection);
     engine.load(url);
+
+    // Keys are found at once by watching the devices; the window's 2-second poll remains
+    // beside it, and alone with --poll-only.
+    QCommandLineParser options;
+    const QCommandLineOption pollOnly(QStringLiteral("poll-only"),
+                                      QStringLiteral("Find keys by the 2-second poll alone."));
+    options.addOption(pollOnly);
+    options.parse(QCoreApplication::arguments());
+    SystemPcsc watchPcsc;
+    std::unique_ptr<DeviceWatch> watch;
+    QObject* window = engine.rootObjects().value(0);
+    if (!options.isSet(pollOnly) && window != nullptr) {
+        watch = std::make_unique<DeviceWatch>(watchPcsc, window->findChild<QObject*>(QStringLiteral("tokenCheckTimer")));
+        watch->start();
+    }
+
     qDebug().noquote() << QStringLiteral("Before app.exec()\n");
-    return app.exec();
+    const int result = app.exec();
+    if (watch) watch->stop();
+    return result;
 }

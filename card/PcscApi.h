@@ -22,4 +22,23 @@ public:
     virtual LONG transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command,
                           DWORD commandLength, std::uint8_t* response, DWORD* responseLength) = 0;
     virtual LONG disconnect(SCARDHANDLE card, DWORD disposition) = 0;
+
+    // Waits until a reader of `states` differs from its dwCurrentState, `timeoutMs` passes
+    // (INFINITE waits for good) or cancel() ends the wait; fills in each dwEventState. The
+    // reader "\\?PnP?\Notification" changes when readers come or go. A service without
+    // these calls answers SCARD_E_UNSUPPORTED_FEATURE.
+    virtual LONG getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, SCARD_READERSTATE* states,
+                                 DWORD count) {
+        (void)context, (void)timeoutMs, (void)states, (void)count;
+        return SCARD_E_UNSUPPORTED_FEATURE;
+    }
+    // Ends a getStatusChange waiting on `context` (from another thread); a wait that starts
+    // later is not affected.
+    virtual LONG cancel(SCARDCONTEXT context) {
+        (void)context;
+        return SCARD_E_UNSUPPORTED_FEATURE;
+    }
 };
+
+// The pseudo-reader whose state changes whenever a reader is added or removed.
+inline constexpr const char kPnpNotificationReader[] = "\\\\?PnP?\\Notification";

@@ -32,3 +32,10 @@ LONG SystemPcsc::transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* 
 LONG SystemPcsc::disconnect(SCARDHANDLE card, DWORD disposition) {
     return SCardDisconnect(card, disposition);
 }
+
+LONG SystemPcsc::getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, SCARD_READERSTATE* states,
+                                 DWORD count) {
+    return SCardGetStatusChange(context, timeoutMs, states, count);
+}
+
+LONG SystemPcsc::cancel(SCARDCONTEXT context) { return SCardCancel(context); }

@@ -2,8 +2,10 @@
 #include "PcscApi.h"
 #include "SimulatedKey.h"
 
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +13,9 @@
 namespace sim {
 
 // PcscApi in process: readers that may hold simulated keys, and the faults a real
-// service shows (missing, stopped, failing exchanges, cards pulled out).
+// service shows (missing, stopped, failing exchanges, cards pulled out). Safe to use from
+// several threads, as the real service is: a status-change wait on one thread sees readers
+// and cards changed, or the service stopped, from another.
 class SimulatedPcsc final : public PcscApi {
 public:
     // Readers, in listing order. A reader without a key holds no card.
@@ -36,11 +40,11 @@ public:
     void removeCardAfterTransmit(int n);
 
     // Observations.
-    int transmitCount() const { return transmitCount_; }
-    int openHandleCount() const { return static_cast<int>(handles_.size()); }
+    int transmitCount() const;
+    int openHandleCount() const;
     int openContextCount() const;
-    int connectCount() const { return connectCount_; }
-    int disconnectCount() const { return disconnectCount_; }
+    int connectCount() const;
+    int disconnectCount() const;
 
     LONG establishContext(DWORD scope, SCARDCONTEXT* context) override;
     LONG releaseContext(SCARDCONTEXT context) override;
@@ -50,6 +54,16 @@ public:
     LONG transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command, DWORD commandLength,
                   std::uint8_t* response, DWORD* responseLength) override;
     LONG disconnect(SCARDHANDLE card, DWORD disposition) override;
+    // As pcsc-lite 1.9.9: a reader's event state is SCARD_STATE_PRESENT or SCARD_STATE_EMPTY
+    // with an insertion counter in the high word; an unknown reader answers
+    // SCARD_STATE_UNKNOWN | SCARD_STATE_IGNORE; the notification reader changes when the
+    // reader set changed since the call began. A wait ended by the service stopping answers
+    // SCARD_F_COMM_ERROR; a call on a context of a stopped service SCARD_E_NO_SERVICE.
+    LONG getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, SCARD_READERSTATE* states,
+                         DWORD count) override;
+    LONG cancel(SCARDCONTEXT context) override;
+    // How many status-change calls are waiting now.
+    int waitingCount() const;
 
 private:
     struct Reader {
@@ -64,6 +78,23 @@ private:
     Reader* findReader(const std::string& name);
     LONG checkContext(SCARDCONTEXT context) const;
     void afterTransmit();
+    void stopServiceLocked();
+    // Fills in the event states; true when one of them differs from the caller's.
+    bool fillStates(SCARD_READERSTATE* states, DWORD count, int readerSetAtStart);
+
+    // The lock and the waits' wake-up (readers, cards, the service or a cancel changed).
+    // Each object keeps its own: assigning a fresh service to an old one moves neither.
+    struct Sync {
+        std::mutex mutex;
+        std::condition_variable changed;
+        Sync() = default;
+        Sync(Sync&&) noexcept {}
+        Sync& operator=(Sync&&) noexcept { return *this; }
+    };
+    mutable Sync sync_;
+    int readerSet_ = 0;                // counts additions and removals of readers
+    std::map<SCARDCONTEXT, int> waiting_;  // context → status-change calls waiting on it
+    std::set<SCARDCONTEXT> cancelled_;
 
     std::vector<Reader> readers_;
     bool serviceMissing_ = false;

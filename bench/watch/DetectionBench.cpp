@@ -54,6 +54,25 @@ double waitForForeignPcscd(ChildProcess& manager, pid_t pid) {
 }
 }  // namespace
 
+namespace {
+// One manager under measurement and what it showed in each run.
+struct Watched {
+    std::string name;
+    ChildProcess process;
+    std::vector<double> toScreen, toCount, countToScreen, toStartPage;
+};
+
+// The frame that begins the start page: the first one after the manager counted no key.
+LogLine startPageFrame(ChildProcess& app, double deadlineMs) {
+    const auto gone =
+        app.waitFor([](const LogLine& l) { return contains(l, std::string(kKeyCounted) + "0"); }, deadlineMs);
+    if (!gone) fail("the manager did not notice the key leaving");
+    const auto frame = app.waitFor([](const LogLine& l) { return contains(l, kFrameSwapped); }, deadlineMs);
+    if (!frame) fail("the manager showed no frame after the key left");
+    return *frame;
+}
+}  // namespace
+
 int runDetection(const Options& o) {
     const std::string app = o.get("app");
     const std::string script = o.get("pcscd-sim");
@@ -61,14 +80,23 @@ int runDetection(const Options& o) {
     const std::string dir = o.get("dir");
     const int runs = o.number("runs", 10);
 
-    ChildProcess manager;
-    if (!manager.start({app}, kQtEnvironment)) fail("cannot start " + app);
-    firstFrame(manager, "the manager");
+    // Side by side, seeing the same keys come and go: the manager as it starts (watching the
+    // devices, the poll beside it) and the manager finding keys by its poll alone.
+    Watched watching{"watch and poll", {}, {}, {}, {}, {}};
+    Watched polling{"poll alone (--poll-only)", {}, {}, {}, {}, {}};
+    if (!watching.process.start({app}, kQtEnvironment)) fail("cannot start " + app);
+    if (!polling.process.start({app, "--poll-only"}, kQtEnvironment)) fail("cannot start " + app);
+    firstFrame(watching.process, "the manager");
+    firstFrame(polling.process, "the manager (poll alone)");
     // Every run starts from a poll that found no key.
-    const auto firstPoll =
-        manager.waitFor([](const LogLine& l) { return contains(l, kKeyCounted); }, nowMs() + 3 * kPollIntervalMs);
+    const auto firstPoll = polling.process.waitFor([](const LogLine& l) { return contains(l, kKeyCounted); },
+                                                   nowMs() + 3 * kPollIntervalMs);
     if (!firstPoll) fail("the manager does not poll");
     double pollAt = firstPoll->atMs;
+    const auto drainBoth = [&](double untilMs) {
+        polling.process.drain(untilMs, {});
+        watching.process.drain(nowMs(), {});
+    };
 
     // The key appears at moments spread evenly over the poll cycle, in random order, as a
     // user's would: each run waits from a poll for a delay of its own before pcscd starts.
@@ -76,47 +104,58 @@ int runDetection(const Options& o) {
     for (int i = 0; i < runs; ++i) phases.push_back((i + 0.5) * kPollIntervalMs / runs);
     std::mt19937 random(std::random_device{}());
     std::shuffle(phases.begin(), phases.end(), random);
-    std::vector<double> toScreen, toCount, countToScreen;
     int retries = 0;
     for (int i = 0; i < runs; ++i) {
-        manager.drain(pollAt + kAfterRemovalMs + phases[i], {});
+        drainBoth(pollAt + kAfterRemovalMs + phases[i]);
         if (runCommand({"/bin/bash", script, "start", "--driver", driver, dir, "1"}) != 0) {
             const pid_t other = foreignPcscd();
             if (other == 0 || ++retries > runs) fail("scripts/pcscd-sim could not start pcscd");
-            pollAt = waitForForeignPcscd(manager, other);
+            pollAt = waitForForeignPcscd(polling.process, other);
+            drainBoth(nowMs());
             --i;
             continue;
         }
         const double appeared = nowMs();
         const double deadline = appeared + 3 * kPollIntervalMs + 10000;
-        const auto counted = manager.waitFor(
-            [](const LogLine& l) { return contains(l, std::string(kKeyCounted) + "1"); }, deadline);
-        if (!counted) fail("the manager did not count the key");
-        const LogLine frame = homePageFrame(manager, deadline);
-        toScreen.push_back(frame.atMs - appeared);
-        toCount.push_back(counted->atMs - appeared);
-        countToScreen.push_back(frame.atMs - counted->atMs);
-        std::cerr << "  detection run " << i + 1 << "/" << runs << ": " << fixed(toScreen.back(), 0) << " ms\n";
-
+        for (Watched* w : {&watching, &polling}) {
+            const auto counted = w->process.waitFor(
+                [](const LogLine& l) { return contains(l, std::string(kKeyCounted) + "1"); }, deadline);
+            if (!counted) fail("the manager (" + w->name + ") did not count the key");
+            const LogLine frame = homePageFrame(w->process, deadline);
+            w->toScreen.push_back(frame.atMs - appeared);
+            w->toCount.push_back(counted->atMs - appeared);
+            w->countToScreen.push_back(frame.atMs - counted->atMs);
+        }
+        // Pulled out: timed from the moment pcscd is asked to end (it ends within that command).
+        const double removing = nowMs();
         if (runCommand({"/bin/bash", script, "stop", dir}) != 0) fail("scripts/pcscd-sim could not stop pcscd");
-        const auto gone = manager.waitFor(
-            [](const LogLine& l) { return contains(l, std::string(kKeyCounted) + "0"); },
-            nowMs() + 3 * kPollIntervalMs + 5000);
-        if (!gone) fail("the manager did not notice the key leaving");
-        pollAt = gone->atMs;
+        const double removedDeadline = nowMs() + 3 * kPollIntervalMs + 5000;
+        for (Watched* w : {&watching, &polling}) {
+            const LogLine frame = startPageFrame(w->process, removedDeadline);
+            w->toStartPage.push_back(frame.atMs - removing);
+            if (w == &polling) pollAt = frame.atMs;
+        }
+        std::cerr << "  detection run " << i + 1 << "/" << runs << ": appears " << fixed(watching.toScreen.back(), 0)
+                  << " ms watching, " << fixed(polling.toScreen.back(), 0) << " ms polling; leaves "
+                  << fixed(watching.toStartPage.back(), 0) << " ms watching, " << fixed(polling.toStartPage.back(), 0)
+                  << " ms polling\n";
     }
-    manager.stop();
+    watching.process.stop();
+    polling.process.stop();
 
-    std::vector<double> interval(toScreen.size(), kPollIntervalMs);
-    Table t({"Detection (" + std::to_string(runs) + " runs)", "ms (min / median / max)",
-             "ratio to the " + fixed(kPollIntervalMs, 0) + " ms poll interval"});
-    t.add({"key in pcscd to home page on screen (serial, version, model)", spread(summarize(toScreen), 0),
-           spread(summarize(ratios(toScreen, interval)), 2)});
-    t.add({"  of which: waiting for the next poll", spread(summarize(toCount), 0),
-           spread(summarize(ratios(toCount, interval)), 2)});
-    t.add({"  of which: identity reads and the frame", spread(summarize(countToScreen), 0),
-           spread(summarize(ratios(countToScreen, interval)), 3)});
+    Table t({"Detection (" + std::to_string(runs) + " runs, both managers at once)", "watch and poll, ms (min / median / max)",
+             "poll alone, ms (min / median / max)", "ratio watch / poll alone (min / median / max)"});
+    const auto row = [&t](const std::string& name, const std::vector<double>& w, const std::vector<double>& p, int decimals) {
+        t.add({name, spread(summarize(w), decimals), spread(summarize(p), decimals), spread(summarize(ratios(w, p)), 3)});
+    };
+    row("key in pcscd to home page on screen (serial, version, model)", watching.toScreen, polling.toScreen, 0);
+    row("  of which: until the key was counted", watching.toCount, polling.toCount, 0);
+    row("  of which: identity reads and the frame", watching.countToScreen, polling.countToScreen, 0);
+    row("key pulled out (pcscd asked to end) to the start page's first frame", watching.toStartPage,
+        polling.toStartPage, 0);
     std::cout << "\n" << t.render();
+    std::cout << "(The poll interval is " << fixed(kPollIntervalMs, 0)
+              << " ms; the key appears at phases spread evenly over it.)\n";
     return 0;
 }
 

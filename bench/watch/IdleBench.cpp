@@ -1,5 +1,6 @@
-// Idle cost: CPU time per minute of the manager polling one key through pcscd, beside a
-// minimal Qt Quick program and sleep over the same minute, and pcscd's own.
+// Idle cost: CPU time per minute of the manager with one key present through pcscd, as it
+// starts (watching the devices and polling) and polling alone, beside a minimal Qt Quick
+// program and sleep over the same minute, and pcscd's own.
 #include "BenchReport.h"
 #include "ProcessCpu.h"
 #include "QtWatch.h"
@@ -28,19 +29,25 @@ int runIdle(const Options& o) {
     if (pcscd <= 0) fail("missing --pcscd-pid");
     const int seconds = o.number("seconds", 60);
 
-    ChildProcess manager, minimal, sleeper;
+    // The manager as it starts (watching the devices, polling beside it) and, side by side,
+    // the manager polling alone.
+    ChildProcess manager, pollOnly, minimal, sleeper;
     if (!manager.start({app}, kQtEnvironment)) fail("cannot start " + app);
+    if (!pollOnly.start({app, "--poll-only"}, kQtEnvironment)) fail("cannot start " + app + " --poll-only");
     if (!minimal.start({baseline}, kQtEnvironment)) fail("cannot start " + baseline);
     if (!sleeper.start({"/bin/sleep", std::to_string(seconds + 600)})) fail("cannot start sleep");
     homePageFrame(manager, nowMs() + kFrameTimeoutMs);
+    homePageFrame(pollOnly, nowMs() + kFrameTimeoutMs);
     firstFrame(minimal, "the minimal program");
     manager.drain(nowMs() + kHomePageSettleMs, {});
+    pollOnly.drain(nowMs(), {});
     minimal.drain(nowMs(), {});
 
-    std::vector<Watched> watched = {{"manager (key present, polling)", manager.pid(), {}, {}},
+    std::vector<Watched> watched = {{"manager (key present, watching and polling)", manager.pid(), {}, {}},
+                                    {"manager (key present, polling alone)", pollOnly.pid(), {}, {}},
                                     {"minimal Qt Quick program", minimal.pid(), {}, {}},
                                     {"sleep", sleeper.pid(), {}, {}},
-                                    {"pcscd with one simulated key", pcscd, {}, {}}};
+                                    {"pcscd with one simulated key (serving both managers)", pcscd, {}, {}}};
     const auto sample = [&watched] {
         for (auto& w : watched) {
             const auto onCpu = threadsOnCpuMs(w.pid);
@@ -62,6 +69,7 @@ int runIdle(const Options& o) {
     const double windowMs = seconds * 1000.0 / kIdleWindows;
     for (int w = 1; w <= kIdleWindows; ++w) {
         manager.drain(at.front() + w * windowMs, count);
+        pollOnly.drain(nowMs(), {});
         minimal.drain(nowMs(), {});
         at.push_back(nowMs());
         sample();
@@ -91,19 +99,22 @@ int runIdle(const Options& o) {
               << "The manager polled " << polls << " times and swapped " << frames << " frames in the window; "
               << "CPU per poll: "
               << (polls > 0 ? fixed(cpu[0] / pollsPerMinute, 2) + " ms in the manager, " +
-                                  fixed(cpu[3] / pollsPerMinute, 2) + " ms in pcscd"
+                                  fixed(cpu[4] / pollsPerMinute / 2, 2) + " ms in pcscd (serving both managers)"
                             : std::string("-"))
               << ".\n";
     const auto against = [&cpu](std::size_t baseline, const char* name) {
-        std::cout << "Against " << name << " in the same minute: +" << fixed(cpu[0] - cpu[baseline], 1)
+        const double more = cpu[0] - cpu[baseline];
+        std::cout << "Against " << name << " in the same minute: " << (more >= 0 ? "+" : "") << fixed(more, 1)
                   << " ms, ratio "
-                  << (cpu[baseline] > 0 ? fixed(cpu[0] / cpu[baseline], 1)
+                  << (cpu[baseline] > 0 ? fixed(cpu[0] / cpu[baseline], 2)
                                         : std::string("- (the baseline used no measurable CPU)"))
                   << ".\n";
     };
-    against(1, "the minimal Qt Quick program");
-    against(2, "sleep");
+    against(1, "the manager polling alone");
+    against(2, "the minimal Qt Quick program");
+    against(3, "sleep");
     manager.stop();
+    pollOnly.stop();
     minimal.stop();
     sleeper.stop();
     return 0;
