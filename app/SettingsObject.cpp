@@ -2,6 +2,8 @@
 
 #include "BuildSettings.h"
 
+QString SettingsObject::version() const { return QString::fromLatin1(buildsettings::kVersion); }
+
 QString SettingsObject::manualUrl() const {
     return QStringLiteral("https://") + QString::fromLatin1(buildsettings::kManualHost) +
            QStringLiteral("/manual/ombrel-key-manager-software.pdf");

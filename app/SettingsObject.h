@@ -6,6 +6,7 @@
 // "buildSettings").
 class SettingsObject : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString manualUrl READ manualUrl CONSTANT)
     Q_PROPERTY(QString defaultPivPin READ defaultPivPin CONSTANT)
     Q_PROPERTY(QString defaultPivPuk READ defaultPivPuk CONSTANT)
@@ -13,6 +14,7 @@ class SettingsObject : public QObject {
 
 public:
     using QObject::QObject;
+    QString version() const;
     QString manualUrl() const;
     QString defaultPivPin() const;
     QString defaultPivPuk() const;

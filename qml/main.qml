@@ -166,7 +166,7 @@ ApplicationWindow {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         Label {
             objectName: "aboutText"
-            text: "Ombrel Key Manager\nVersion 1.0.0.0"
+            text: "Ombrel Key Manager\nVersion " + buildSettings.version
             font.pointSize: 16
             color: "#666666"
         }
