@@ -3,6 +3,7 @@
 #include "CertificateDetails.h"
 #include "CertificateGenerator.h"
 #include "FidoOperations.h"
+#include "FidoScreenValues.h"
 #include "KeyCertificates.h"
 #include "LinuxHidDiscovery.h"
 #include "OtpWriter.h"
@@ -281,10 +282,15 @@ QStringList QmlCppBridge::getPivCertExpiryNotes() {
 // --- FIDO2 --------------------------------------------------------------------------
 
 int QmlCppBridge::initializeFidoInterface() {
+    passkeys_.forget();
     return fido::initializeInterface(currentFidoDevice, hidDiscovery_, fidoIo_);
 }
 
-int QmlCppBridge::resetFidoDevice() { return fido::reset(currentFidoDevice.get()); }
+int QmlCppBridge::resetFidoDevice() {
+    const int result = fido::reset(currentFidoDevice.get());
+    if (result == 0) passkeys_.forget();
+    return result;
+}
 
 bool QmlCppBridge::getFidoClientPin() { return fido::clientPinSet(currentFidoDevice.get()); }
 
@@ -296,3 +302,29 @@ int QmlCppBridge::setFidoDevicePin(QString oldPin, QString newPin) {
 }
 
 int QmlCppBridge::getFidoDevicePinRetryCount() { return fido::pinRetryCount(currentFidoDevice.get()); }
+
+QVariantMap QmlCppBridge::getFidoAuthenticatorInfo() {
+    fido::AuthenticatorInfo info;
+    fido_dev_t* dev = currentFidoDevice ? currentFidoDevice->handle() : nullptr;
+    return fido::infoForScreen(fido::readAuthenticatorInfo(dev, info), info);
+}
+
+int QmlCppBridge::unlockFidoPasskeys(QString pin) {
+    const int result = passkeys_.unlock(currentFidoDevice.get(), pin);
+    secureWipe(pin);
+    return result;
+}
+
+QVariantList QmlCppBridge::getFidoPasskeys() { return fido::passkeysForScreen(passkeys_.listing()); }
+
+int QmlCppBridge::getFidoPasskeyRoom() {
+    return passkeys_.unlocked() ? static_cast<int>(passkeys_.listing().remaining) : -1;
+}
+
+int QmlCppBridge::deleteFidoPasskey(QString credentialId) {
+    return passkeys_.remove(currentFidoDevice.get(), credentialId);
+}
+
+void QmlCppBridge::closeFidoPasskeys() { passkeys_.close(); }
+
+int QmlCppBridge::getFidoPasskeyCount() { return passkeys_.knownCount(); }

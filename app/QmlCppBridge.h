@@ -2,9 +2,11 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include "FidoDevice.h"
+#include "Passkeys.h"
 #include "PivRecovery.h"
 #include "SlotCertificates.h"
 #include "SlotOperations.h"
@@ -81,6 +83,17 @@ public:
     Q_INVOKABLE int reloadPivCert(int keyId);
     // True when the slot's last generation wrote its certificate but not its private key.
     Q_INVOKABLE bool isPivCertKeyMismatch(int keyId);
+    // The authenticator's details and passkeys (for the FIDO2 pages): see FidoScreenValues.h.
+    Q_INVOKABLE QVariantMap getFidoAuthenticatorInfo();
+    // Lists the passkeys with the PIN, which is kept for this visit to the passkeys page only.
+    Q_INVOKABLE int unlockFidoPasskeys(QString pin);
+    Q_INVOKABLE QVariantList getFidoPasskeys();
+    Q_INVOKABLE int getFidoPasskeyRoom();
+    Q_INVOKABLE int deleteFidoPasskey(QString credentialId);
+    // The visit ends: the PIN is wiped.
+    Q_INVOKABLE void closeFidoPasskeys();
+    // Passkeys counted since the PIN was given while this FIDO2 page is open; -1 when not known.
+    Q_INVOKABLE int getFidoPasskeyCount();
 
     // PIN state without using a try: "state" is "tries", "verified", "blocked" or "unknown";
     // "tries" the count for "tries".
@@ -109,6 +122,7 @@ private:
     const HidDiscovery& hidDiscovery_;
     FidoIoSelector fidoIo_;
     std::unique_ptr<FidoDevice> currentFidoDevice;
+    fido::PasskeySession passkeys_;
 
     // The slot's change signal, to be emitted when the slot changed.
     certs::ChangedFn certChangedSignal(int keyId);

@@ -56,6 +56,8 @@ public:
     std::uint32_t lastError() const { return lastError_; }
     const char* devicePath() const { return devicePath_; }
     bool isOpen() const { return fidoDev_ != nullptr && opened_; }
+    // The open libfido2 handle for the authenticator's other operations; nullptr when not open.
+    fido_dev_t* handle() const { return isOpen() ? fidoDev_ : nullptr; }
 
 private:
     const HidDiscovery& discovery_;

@@ -93,4 +93,13 @@ Fido2Form {
         fido2.StackView.view.pop()
         qmlCppBridge.clearSerialNumberDisplay()
     }
+
+    // The authenticator's details and its passkeys, once the authenticator is open.
+    Fido2Links {
+        objectName: "fido2Links"
+        x: 532
+        y: 296
+        stack: fido2.StackView.view
+        enabled: resetFidoButton.enabled
+    }
 }

@@ -28,6 +28,7 @@ class Cursor {
 public:
     Cursor(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     std::size_t remaining() const { return size_ - pos_; }
+    std::size_t position() const { return pos_; }
     bool byte(std::uint8_t& out) {
         if (remaining() < 1) return false;
         out = data_[pos_++];
@@ -65,8 +66,17 @@ CborResult readHead(Cursor& in, std::uint8_t& major, std::uint8_t& info, std::ui
     return CborResult::Ok;
 }
 
+CborResult decodeBody(Cursor& in, CborValue& out, int depth);
+
 CborResult decodeItem(Cursor& in, CborValue& out, int depth) {
     if (depth > kCborMaxDepth) return CborResult::TooDeep;
+    out.begin = in.position();
+    const CborResult r = decodeBody(in, out, depth);
+    out.end = in.position();
+    return r;
+}
+
+CborResult decodeBody(Cursor& in, CborValue& out, int depth) {
     std::uint8_t major = 0, info = 0;
     std::uint64_t value = 0;
     const CborResult head = readHead(in, major, info, value);

@@ -15,6 +15,7 @@ struct CborValue {
     bool flag = false;                 // Bool
     std::vector<std::uint8_t> bytes;   // Bytes and Text (UTF-8 as received)
     std::vector<CborValue> items;      // Array: elements; Map: key, value, key, value...
+    std::size_t begin = 0, end = 0;    // where the item's encoding lies in the decoded input
 
     // The value as a signed integer, when it is an integer that fits.
     bool asInt(std::int64_t& out) const;

@@ -65,6 +65,8 @@ constexpr std::uint8_t kGetInfo = 0x04;
 constexpr std::uint8_t kClientPin = 0x06;
 constexpr std::uint8_t kReset = 0x07;
 constexpr std::uint8_t kGetNextAssertion = 0x08;
+constexpr std::uint8_t kCredentialManagement = 0x0A;
+constexpr std::uint8_t kCredentialManagementPreview = 0x41;   // the same command, as FIDO_2_1_PRE keys number it
 }  // namespace cmd
 
 // ---- CTAP2 status codes (first byte of every CBOR answer) ----
@@ -76,6 +78,12 @@ constexpr std::uint8_t kInvalidLength = 0x03;
 constexpr std::uint8_t kCborUnexpectedType = 0x11;
 constexpr std::uint8_t kInvalidCbor = 0x12;
 constexpr std::uint8_t kMissingParameter = 0x14;
+constexpr std::uint8_t kCredentialExcluded = 0x19;
+constexpr std::uint8_t kUnsupportedAlgorithm = 0x26;
+constexpr std::uint8_t kKeyStoreFull = 0x28;
+constexpr std::uint8_t kUnsupportedOption = 0x2B;
+constexpr std::uint8_t kInvalidOption = 0x2C;
+constexpr std::uint8_t kNoCredentials = 0x2E;
 constexpr std::uint8_t kKeepaliveCancel = 0x2D;
 constexpr std::uint8_t kUserActionTimeout = 0x2F;
 constexpr std::uint8_t kNotAllowed = 0x30;
@@ -84,7 +92,10 @@ constexpr std::uint8_t kPinBlocked = 0x32;
 constexpr std::uint8_t kPinAuthInvalid = 0x33;
 constexpr std::uint8_t kPinAuthBlocked = 0x34;
 constexpr std::uint8_t kPinNotSet = 0x35;
+constexpr std::uint8_t kPuatRequired = 0x36;
 constexpr std::uint8_t kPinPolicyViolation = 0x37;
+constexpr std::uint8_t kInvalidSubcommand = 0x3E;
+constexpr std::uint8_t kUnauthorizedPermission = 0x40;
 constexpr std::uint8_t kOther = 0x7F;
 }  // namespace status
 
@@ -106,6 +117,21 @@ constexpr int kGetKeyAgreement = 0x02;
 constexpr int kSetPin = 0x03;
 constexpr int kChangePin = 0x04;
 constexpr int kGetPinToken = 0x05;
+constexpr int kGetPinUvAuthTokenUsingPinWithPermissions = 0x09;
+
+constexpr int kReqPermissions = 0x09;
+constexpr int kReqRpId = 0x0A;
+
+// Permissions a pinUvAuthToken can carry.
+constexpr std::uint64_t kPermissionMakeCredential = 0x01;
+constexpr std::uint64_t kPermissionGetAssertion = 0x02;
+constexpr std::uint64_t kPermissionCredentialManagement = 0x04;
+constexpr std::uint64_t kPermissionBioEnrollment = 0x08;
+constexpr std::uint64_t kPermissionLargeBlobWrite = 0x10;
+constexpr std::uint64_t kPermissionAuthenticatorConfig = 0x20;
+// What getPinToken gives, and what this authenticator can grant at all.
+constexpr std::uint64_t kLegacyPermissions = kPermissionMakeCredential | kPermissionGetAssertion;
+constexpr std::uint64_t kGrantablePermissions = kLegacyPermissions | kPermissionCredentialManagement;
 
 constexpr int kProtocolOne = 1;
 constexpr int kMaxRetries = 8;
@@ -125,7 +151,76 @@ constexpr int kAaguid = 0x03;
 constexpr int kOptions = 0x04;
 constexpr int kMaxMsgSize = 0x05;
 constexpr int kPinProtocols = 0x06;
+constexpr int kMaxCredentialCountInList = 0x07;
+constexpr int kMaxCredentialIdLength = 0x08;
+constexpr int kTransports = 0x09;
+constexpr int kAlgorithms = 0x0A;
+constexpr int kMinPinLength = 0x0D;
+constexpr int kFirmwareVersion = 0x0E;
+constexpr int kRemainingDiscoverableCredentials = 0x14;
 }  // namespace info
+
+// authenticatorMakeCredential request and answer keys.
+namespace mc {
+constexpr int kClientDataHash = 0x01;
+constexpr int kRp = 0x02;
+constexpr int kUser = 0x03;
+constexpr int kPubKeyCredParams = 0x04;
+constexpr int kExcludeList = 0x05;
+constexpr int kExtensions = 0x06;
+constexpr int kOptions = 0x07;
+constexpr int kPinUvAuthParam = 0x08;
+constexpr int kPinUvAuthProtocol = 0x09;
+
+constexpr int kRespFmt = 0x01;
+constexpr int kRespAuthData = 0x02;
+constexpr int kRespAttStmt = 0x03;
+
+constexpr std::size_t kClientDataHashSize = 32;
+// authenticator data flags
+constexpr std::uint8_t kFlagUserPresent = 0x01;
+constexpr std::uint8_t kFlagUserVerified = 0x04;
+constexpr std::uint8_t kFlagAttestedCredential = 0x40;
+}  // namespace mc
+
+// authenticatorCredentialManagement request keys, subcommands and answer keys.
+namespace cm {
+constexpr int kReqSubCommand = 0x01;
+constexpr int kReqSubCommandParams = 0x02;
+constexpr int kReqPinUvAuthProtocol = 0x03;
+constexpr int kReqPinUvAuthParam = 0x04;
+
+constexpr int kParamRpIdHash = 0x01;
+constexpr int kParamCredentialId = 0x02;
+constexpr int kParamUser = 0x03;
+
+constexpr int kGetCredsMetadata = 0x01;
+constexpr int kEnumerateRpsBegin = 0x02;
+constexpr int kEnumerateRpsGetNextRp = 0x03;
+constexpr int kEnumerateCredentialsBegin = 0x04;
+constexpr int kEnumerateCredentialsGetNextCredential = 0x05;
+constexpr int kDeleteCredential = 0x06;
+constexpr int kUpdateUserInformation = 0x07;
+
+constexpr int kRespExistingCount = 0x01;
+constexpr int kRespRemainingCount = 0x02;
+constexpr int kRespRp = 0x03;
+constexpr int kRespRpIdHash = 0x04;
+constexpr int kRespTotalRps = 0x05;
+constexpr int kRespUser = 0x06;
+constexpr int kRespCredentialId = 0x07;
+constexpr int kRespPublicKey = 0x08;
+constexpr int kRespTotalCredentials = 0x09;
+constexpr int kRespCredProtect = 0x0A;
+}  // namespace cm
+
+// The one credential algorithm: ES256 (ECDSA on P-256 with SHA-256).
+constexpr int kAlgEs256 = -7;
+constexpr std::size_t kMaxResidentCredentials = 25;
+constexpr std::size_t kCredentialIdSize = 32;
+constexpr std::size_t kMaxRpIdLength = 128;        // a longer relying party id is refused
+constexpr std::size_t kMaxUserIdLength = 64;       // as is a longer user handle
+constexpr std::size_t kMaxNameLength = 64;         // longer names are cut, as CTAP allows
 
 // COSE_Key of the ECDH key agreement (P-256).
 namespace cose {

@@ -2,6 +2,7 @@
 
 #include "Cbor.h"
 #include "CtapConstants.h"
+#include "CtapReply.h"
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
@@ -14,23 +15,20 @@ using namespace ctap;
 
 namespace {
 
-// The simulated model's authenticator identifier.
-constexpr std::array<std::uint8_t, 16> kAaguid = {0x6D, 0x1E, 0x3B, 0x52, 0x0A, 0x47, 0x4C, 0x8E,
-                                                  0x9F, 0x21, 0xB5, 0x70, 0xD3, 0x0C, 0x84, 0x19};
 constexpr std::size_t kMaxRecordedRequests = 1024;
+constexpr std::uint64_t kFirmwareVersion = 0x050704;   // 5.7.4
+constexpr std::uint64_t kMaxCredentialCountInList = 8;
+constexpr std::uint64_t kMaxCredentialIdLength = 64;
 
 constexpr char kStatePinHash[] = "fido.pinHash";
 constexpr char kStateRetries[] = "fido.retries";
 constexpr char kStateRefuseReset[] = "fido.refuseReset";
+constexpr char kStateCredentialManagement[] = "fido.credentialManagement";
+constexpr char kStateSignCount[] = "fido.signCount";
+constexpr char kStateCredentialPrefix[] = "fido.credential.";   // followed by its place, 00, 01...
+constexpr char kCredentialFieldSeparator = ':';
+constexpr std::size_t kCredentialFields = 7;
 constexpr char kNoPin[] = "none";
-
-Bytes statusOnly(std::uint8_t status) { return Bytes{status}; }
-
-Bytes okWith(const CborWriter& body) {
-    Bytes reply{status::kOk};
-    reply.insert(reply.end(), body.data().begin(), body.data().end());
-    return reply;
-}
 
 // A byte-string parameter of the request, or nullptr.
 const Bytes* bytesParam(const CborValue* value) { return value == nullptr ? nullptr : &value->bytes; }
@@ -59,6 +57,51 @@ bool fromHex(const std::string& text, std::uint8_t* out, std::size_t size) {
         out[i] = static_cast<std::uint8_t>((hi << 4) | lo);
     }
     return true;
+}
+
+std::string hexOf(const std::string& text) {
+    return toHex(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+std::string hexOf(const Bytes& bytes) { return toHex(bytes.data(), bytes.size()); }
+
+bool bytesFromHex(const std::string& text, Bytes& out) {
+    if (text.size() % 2 != 0) return false;
+    out.assign(text.size() / 2, 0);
+    return out.empty() || fromHex(text, out.data(), out.size());
+}
+
+bool textFromHex(const std::string& text, std::string& out) {
+    Bytes raw;
+    if (!bytesFromHex(text, raw)) return false;
+    out.assign(raw.begin(), raw.end());
+    return true;
+}
+
+// One credential as a line of the state file: its fields in hex, separated by ':'.
+std::string credentialLine(const SoftCredential& c) {
+    const std::string fields[kCredentialFields] = {hexOf(c.id),       hexOf(c.rpId),     hexOf(c.rpName),
+                                                   hexOf(c.userId),   hexOf(c.userName), hexOf(c.displayName),
+                                                   hexOf(c.privateKey)};
+    std::string line;
+    for (std::size_t i = 0; i < kCredentialFields; ++i) {
+        if (i > 0) line += kCredentialFieldSeparator;
+        line += fields[i];
+    }
+    return line;
+}
+
+bool credentialFromLine(const std::string& line, SoftCredential& c) {
+    std::string fields[kCredentialFields];
+    std::size_t field = 0;
+    for (const char ch : line) {
+        if (ch != kCredentialFieldSeparator) fields[field] += ch;
+        else if (++field == kCredentialFields) return false;
+    }
+    return field + 1 == kCredentialFields && bytesFromHex(fields[0], c.id) && !c.id.empty()
+           && textFromHex(fields[1], c.rpId) && !c.rpId.empty() && textFromHex(fields[2], c.rpName)
+           && bytesFromHex(fields[3], c.userId) && !c.userId.empty() && textFromHex(fields[4], c.userName)
+           && textFromHex(fields[5], c.displayName) && bytesFromHex(fields[6], c.privateKey)
+           && !c.privateKey.empty();
 }
 
 // The shared secret with the platform whose COSE_Key arrived as the keyAgreement parameter.
@@ -94,6 +137,8 @@ struct SoftCtap2::PinRequest {
     const Bytes* pinAuth = nullptr;
     const Bytes* newPinEnc = nullptr;
     const Bytes* pinHashEnc = nullptr;
+    const CborValue* permissions = nullptr;
+    const CborValue* rpId = nullptr;
 };
 
 SoftCtap2::SoftCtap2() { renewSession(); }
@@ -101,12 +146,16 @@ SoftCtap2::SoftCtap2() { renewSession(); }
 SoftCtap2::~SoftCtap2() {
     OPENSSL_cleanse(state_.pinHash.data(), state_.pinHash.size());
     OPENSSL_cleanse(pinToken_.data(), pinToken_.size());
+    for (SoftCredential& c : state_.credentials) OPENSSL_cleanse(c.privateKey.data(), c.privateKey.size());
 }
 
 void SoftCtap2::renewSession() {
     keyAgreementKey_.regenerate();
     if (RAND_bytes(pinToken_.data(), static_cast<int>(pinToken_.size())) != 1) pinToken_.fill(0);
+    tokenPermissions_ = 0;
+    tokenRpId_.clear();
     consecutiveMismatches_ = 0;
+    listing_ = Listing::None;
 }
 
 void SoftCtap2::powerCycle() {
@@ -142,7 +191,17 @@ SoftCtap2::Step SoftCtap2::handle(const std::uint8_t* request, std::size_t size)
     const std::uint8_t command = request[0];
     const std::uint8_t* params = request + 1;
     const std::size_t paramSize = size - 1;
+    // Listing relying parties or credentials goes on only while nothing else comes between.
+    if (command != cmd::kCredentialManagement && command != cmd::kCredentialManagementPreview)
+        listing_ = Listing::None;
     switch (command) {
+    case cmd::kMakeCredential:
+        step = makeCredential(params, paramSize);
+        break;
+    case cmd::kCredentialManagement:
+    case cmd::kCredentialManagementPreview:
+        step.reply = credentialManagement(params, paramSize);
+        break;
     case cmd::kGetInfo:
         step.reply = paramSize == 0 ? getInfo() : statusOnly(status::kInvalidLength);
         break;
@@ -154,8 +213,10 @@ SoftCtap2::Step SoftCtap2::handle(const std::uint8_t* request, std::size_t size)
             step.reply = statusOnly(status::kInvalidLength);
         else if (state_.refuseReset)
             step.reply = statusOnly(status::kNotAllowed);
-        else
+        else {
             step.awaitingTouch = awaitingTouch_ = true;
+            touchFor_ = TouchFor::Reset;
+        }
         break;
     default:
         step.reply = statusOnly(status::kInvalidCommand);
@@ -175,35 +236,81 @@ Bytes SoftCtap2::finishTouch(TouchOutcome outcome) {
     case TouchOutcome::Touched:
         break;
     }
+    if (touchFor_ == TouchFor::MakeCredential) return finishMakeCredential();
     OPENSSL_cleanse(state_.pinHash.data(), state_.pinHash.size());
     state_.pinSet = false;
     state_.retries = pin::kMaxRetries;
+    for (SoftCredential& c : state_.credentials) OPENSSL_cleanse(c.privateKey.data(), c.privateKey.size());
+    state_.credentials.clear();
     stateChanged_ = true;
     renewSession();
     return statusOnly(status::kOk);
 }
 
 Bytes SoftCtap2::getInfo() const {
+    const bool current = state_.credentialManagement;
     CborWriter w;
-    w.map(5);
+    w.map(current ? 12 : 5);
     w.unsignedInt(info::kVersions);
-    w.array(1);
-    w.text("FIDO_2_0");
+    if (current) {
+        w.array(3);
+        w.text("FIDO_2_0");
+        w.text("FIDO_2_1_PRE");
+        w.text("FIDO_2_1");
+    } else {
+        w.array(1);
+        w.text("FIDO_2_0");
+    }
     w.unsignedInt(info::kAaguid);
-    w.bytes(kAaguid.data(), kAaguid.size());
+    w.bytes(kSoftAaguid.data(), kSoftAaguid.size());
     w.unsignedInt(info::kOptions);
-    w.map(3);   // canonical order: shorter keys first
+    // canonical order: shorter keys first, then byte by byte
+    w.map(current ? 7 : 3);
     w.text("rk");
     w.boolean(true);
     w.text("up");
     w.boolean(true);
+    if (current) {
+        w.text("plat");
+        w.boolean(false);
+        w.text("credMgmt");
+        w.boolean(true);
+    }
     w.text("clientPin");
     w.boolean(state_.pinSet);
+    if (current) {
+        w.text("pinUvAuthToken");
+        w.boolean(true);
+        w.text("credentialMgmtPreview");
+        w.boolean(true);
+    }
     w.unsignedInt(info::kMaxMsgSize);
     w.unsignedInt(kMaxCborMessage);
     w.unsignedInt(info::kPinProtocols);
     w.array(1);
     w.unsignedInt(pin::kProtocolOne);
+    if (!current) return okWith(w);
+
+    w.unsignedInt(info::kMaxCredentialCountInList);
+    w.unsignedInt(kMaxCredentialCountInList);
+    w.unsignedInt(info::kMaxCredentialIdLength);
+    w.unsignedInt(kMaxCredentialIdLength);
+    w.unsignedInt(info::kTransports);
+    w.array(1);
+    w.text("usb");
+    w.unsignedInt(info::kAlgorithms);
+    w.array(1);
+    w.map(2);
+    w.text("alg");
+    w.integer(kAlgEs256);
+    w.text("type");
+    w.text("public-key");
+    w.unsignedInt(info::kMinPinLength);
+    w.unsignedInt(pin::kMinPinBytes);
+    w.unsignedInt(info::kFirmwareVersion);
+    w.unsignedInt(kFirmwareVersion);
+    w.unsignedInt(info::kRemainingDiscoverableCredentials);
+    w.unsignedInt(kMaxResidentCredentials - std::min(kMaxResidentCredentials, state_.credentials.size()));
     return okWith(w);
 }
 
@@ -229,10 +336,14 @@ Bytes SoftCtap2::clientPin(const std::uint8_t* params, std::size_t size) {
     const CborValue* pinAuth = root.find(pin::kReqPinAuth);
     const CborValue* newPinEnc = root.find(pin::kReqNewPinEnc);
     const CborValue* pinHashEnc = root.find(pin::kReqPinHashEnc);
+    request.permissions = root.find(pin::kReqPermissions);
+    request.rpId = root.find(pin::kReqRpId);
     if ((request.keyAgreement != nullptr && request.keyAgreement->type != CborValue::Type::Map)
         || (pinAuth != nullptr && pinAuth->type != CborValue::Type::Bytes)
         || (newPinEnc != nullptr && newPinEnc->type != CborValue::Type::Bytes)
-        || (pinHashEnc != nullptr && pinHashEnc->type != CborValue::Type::Bytes))
+        || (pinHashEnc != nullptr && pinHashEnc->type != CborValue::Type::Bytes)
+        || (request.permissions != nullptr && request.permissions->type != CborValue::Type::Unsigned)
+        || (request.rpId != nullptr && request.rpId->type != CborValue::Type::Text))
         return statusOnly(status::kCborUnexpectedType);
     request.pinAuth = bytesParam(pinAuth);
     request.newPinEnc = bytesParam(newPinEnc);
@@ -254,7 +365,14 @@ Bytes SoftCtap2::clientPin(const std::uint8_t* params, std::size_t size) {
     case pin::kChangePin:
         return changePin(request);
     case pin::kGetPinToken:
-        return getPinToken(request);
+        return getPinToken(request, pin::kLegacyPermissions);
+    case pin::kGetPinUvAuthTokenUsingPinWithPermissions:
+        if (!state_.credentialManagement) return statusOnly(status::kInvalidParameter);   // a CTAP 2.0 key
+        if (request.permissions == nullptr) return statusOnly(status::kMissingParameter);
+        if (request.permissions->number == 0) return statusOnly(status::kInvalidParameter);
+        if ((request.permissions->number & ~pin::kGrantablePermissions) != 0)
+            return statusOnly(status::kUnauthorizedPermission);
+        return getPinToken(request, request.permissions->number);
     default:
         return statusOnly(status::kInvalidParameter);
     }
@@ -331,7 +449,10 @@ Bytes SoftCtap2::changePin(const PinRequest& request) {
     return statusOnly(result);
 }
 
-Bytes SoftCtap2::getPinToken(const PinRequest& request) {
+// getPinToken gives the token of this power cycle with the permissions a CTAP 2.0 token has;
+// getPinUvAuthTokenUsingPinWithPermissions renews it first and gives the ones asked for,
+// bound to the relying party when one is named.
+Bytes SoftCtap2::getPinToken(const PinRequest& request, std::uint64_t permissions) {
     if (request.keyAgreement == nullptr || request.pinHashEnc == nullptr)
         return statusOnly(status::kMissingParameter);
     if (!state_.pinSet) return statusOnly(status::kPinNotSet);
@@ -345,6 +466,11 @@ Bytes SoftCtap2::getPinToken(const PinRequest& request) {
     const std::uint8_t check = checkPinHash(secret.bytes, *request.pinHashEnc);
     if (check != status::kOk) return statusOnly(check);
 
+    const bool withPermissions = request.permissions != nullptr;
+    if (withPermissions && RAND_bytes(pinToken_.data(), static_cast<int>(pinToken_.size())) != 1)
+        return statusOnly(status::kOther);
+    tokenPermissions_ = permissions;
+    tokenRpId_ = withPermissions && request.rpId != nullptr ? textOf(*request.rpId) : std::string();
     std::uint8_t tokenEnc[pin::kPinTokenSize];
     if (!aes256CbcZeroIv(true, secret.bytes, pinToken_.data(), pinToken_.size(), tokenEnc))
         return statusOnly(status::kOther);
@@ -405,6 +531,12 @@ void SoftCtap2::saveState(NameValues& out) const {
     out[kStatePinHash] = state_.pinSet ? toHex(state_.pinHash.data(), state_.pinHash.size()) : kNoPin;
     out[kStateRetries] = std::to_string(state_.retries);
     out[kStateRefuseReset] = state_.refuseReset ? "1" : "0";
+    out[kStateCredentialManagement] = state_.credentialManagement ? "1" : "0";
+    out[kStateSignCount] = std::to_string(state_.signCount);
+    for (std::size_t i = 0; i < state_.credentials.size(); ++i) {
+        const std::string place = (i < 10 ? "0" : "") + std::to_string(i);
+        out[kStateCredentialPrefix + place] = credentialLine(state_.credentials[i]);
+    }
 }
 
 bool SoftCtap2::loadState(const NameValues& in) {
@@ -426,6 +558,26 @@ bool SoftCtap2::loadState(const NameValues& in) {
     if (auto it = in.find(kStateRefuseReset); it != in.end()) {
         if (it->second != "0" && it->second != "1") return false;
         loaded.refuseReset = it->second == "1";
+    }
+    if (auto it = in.find(kStateCredentialManagement); it != in.end()) {
+        if (it->second != "0" && it->second != "1") return false;
+        loaded.credentialManagement = it->second == "1";
+    }
+    if (auto it = in.find(kStateSignCount); it != in.end()) {
+        const std::string& text = it->second;
+        if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+        loaded.signCount = static_cast<std::uint32_t>(std::stoul(text));
+    }
+    // Credentials in the order of their places; the map keeps names sorted, 00 before 01.
+    for (auto it = in.lower_bound(kStateCredentialPrefix);
+         it != in.end() && it->first.compare(0, std::strlen(kStateCredentialPrefix), kStateCredentialPrefix) == 0;
+         ++it) {
+        SoftCredential c;
+        if (loaded.credentials.size() >= kMaxResidentCredentials || !credentialFromLine(it->second, c)) {
+            for (SoftCredential& kept : loaded.credentials) OPENSSL_cleanse(kept.privateKey.data(), kept.privateKey.size());
+            return false;
+        }
+        loaded.credentials.push_back(std::move(c));
     }
     setState(loaded);
     return true;

@@ -6,11 +6,27 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace sim {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The simulated model's authenticator identifier.
+inline constexpr std::array<std::uint8_t, 16> kSoftAaguid = {0x6D, 0x1E, 0x3B, 0x52, 0x0A, 0x47, 0x4C, 0x8E,
+                                                             0x9F, 0x21, 0xB5, 0x70, 0xD3, 0x0C, 0x84, 0x19};
+
+// A discoverable credential the authenticator keeps for a relying party and one of its users.
+struct SoftCredential {
+    Bytes id;
+    std::string rpId;
+    std::string rpName;        // empty when the relying party gave none
+    Bytes userId;
+    std::string userName;
+    std::string displayName;
+    Bytes privateKey;          // DER of the ES256 key, as the key keeps it inside
+};
 
 // What the simulated authenticator keeps across power cycles (and in its state file).
 // The PIN itself is never kept: only LEFT(SHA-256(PIN), 16), which PIN protocol one compares.
@@ -19,13 +35,23 @@ struct SoftFidoState {
     std::array<std::uint8_t, 16> pinHash{};
     int retries = 8;
     bool refuseReset = false;   // answer CTAP2_ERR_NOT_ALLOWED to reset, as a key long after insertion
+    // false: an older model, CTAP 2.0 only, without authenticatorCredentialManagement (its
+    // getInfo lists neither credMgmt nor the remaining room for credentials)
+    bool credentialManagement = true;
+    std::uint32_t signCount = 0;              // one counter for every credential
+    std::vector<SoftCredential> credentials;  // discoverable ones, oldest first
 };
 
 // The CTAP2 command layer of the simulated authenticator: one CBOR request (command byte and
 // parameters) in, one answer (status byte and CBOR) out. Serves authenticatorGetInfo,
-// authenticatorClientPIN (getRetries, getKeyAgreement, setPIN, changePIN, getPinToken; PIN
-// protocol one) and authenticatorReset. Credentials are not modelled: makeCredential,
-// getAssertion and every other command answer CTAP1_ERR_INVALID_COMMAND.
+// authenticatorClientPIN (getRetries, getKeyAgreement, setPIN, changePIN, getPinToken and
+// getPinUvAuthTokenUsingPinWithPermissions; PIN/UV auth protocol one), authenticatorReset,
+// authenticatorMakeCredential (ES256, "packed" self attestation, discoverable credentials kept
+// up to kMaxResidentCredentials) and authenticatorCredentialManagement (0x0A, and 0x41 as
+// FIDO_2_1_PRE keys number it: metadata, enumerate relying parties and credentials, delete,
+// update user information). Reset and makeCredential wait for the user's touch.
+// getAssertion and every other command answer CTAP1_ERR_INVALID_COMMAND; a credential that
+// is not discoverable is made and signed for but not kept.
 class SoftCtap2 {
 public:
     SoftCtap2();
@@ -63,12 +89,21 @@ public:
 
 private:
     struct PinRequest;
+    enum class TouchFor { Reset, MakeCredential };
+    enum class Listing { None, RelyingParties, Credentials };
+    Step makeCredential(const std::uint8_t* params, std::size_t size);
+    Bytes finishMakeCredential();
+    Bytes credentialManagement(const std::uint8_t* params, std::size_t size);
+    Bytes nextListed();
+    // Checks a pinUvAuthParam: LEFT(HMAC-SHA-256(token, message), 16) with a token that
+    // carries `permission`.
+    std::uint8_t checkPinUvAuth(const Bytes& param, const Bytes& message, std::uint64_t permission) const;
     Bytes getInfo() const;
     Bytes clientPin(const std::uint8_t* params, std::size_t size);
     Bytes keyAgreement() const;
     Bytes setPin(const PinRequest& request);
     Bytes changePin(const PinRequest& request);
-    Bytes getPinToken(const PinRequest& request);
+    Bytes getPinToken(const PinRequest& request, std::uint64_t permissions);
     bool storeNewPin(const std::uint8_t secret[ctap::kSharedSecretSize], const Bytes& newPinEnc,
                      std::uint8_t& status);
     std::uint8_t checkPinHash(const std::uint8_t secret[ctap::kSharedSecretSize], const Bytes& pinHashEnc);
@@ -77,8 +112,18 @@ private:
     SoftFidoState state_;
     ctap::KeyAgreementKey keyAgreementKey_;
     std::array<std::uint8_t, ctap::pin::kPinTokenSize> pinToken_{};
+    std::uint64_t tokenPermissions_ = 0;   // 0: no token given out in this power cycle
+    std::string tokenRpId_;                // the relying party the token is bound to, if any
     int consecutiveMismatches_ = 0;
     bool awaitingTouch_ = false;
+    TouchFor touchFor_ = TouchFor::Reset;
+    SoftCredential pendingCredential_;     // made when the user touches
+    Bytes pendingClientDataHash_;
+    bool pendingResident_ = false;
+    bool pendingVerified_ = false;
+    Listing listing_ = Listing::None;      // what enumerate...GetNext... continues
+    std::vector<std::size_t> listed_;      // indices into the credentials
+    std::size_t listedNext_ = 0;
     bool stateChanged_ = false;
     std::vector<Bytes> received_;
 };

@@ -483,6 +483,35 @@ TestCase {
         checkNothingLeaked(["changing FIDO2 PIN"], ["sim:"])
     }
 
+    // --- passkeys page: the FIDO2 PIN given once, a wrong one first, then a delete ---------
+
+    function test_passkeysPin() {
+        var right = secret("FIDO2 PIN for passkeys", fidoPin, false)
+        var wrong = secret("wrong FIDO2 PIN for passkeys", fidoPinWrong, false)
+        simKeys.fidoSetPin(right, 8)
+        verify(simKeys.fidoMakePasskey("example.com", "alice", "Alice", right))
+        verify(simKeys.fidoMakePasskey("example.org", "bob", "Bob", right))
+        openWindow()
+        win.processFido2()
+        settle()
+        click("passkeysLink")
+        compare(page().objectName, "fido2Passkeys")
+        type("pinField", wrong)
+        click("unlockButton")
+        expectPopup("passkeysMessage")
+        type("pinField", right)
+        click("unlockButton")
+        compare(item("passkeyList").count, 2)
+        mouseClick(findChild(findChild(item("passkeyList"), "passkey0"), "deleteButton"))
+        tryCompare(item("deleteConfirm"), "opened", true)
+        click("deleteConfirmButton")
+        expectPopup("passkeysMessage")
+        compare(simKeys.fidoPasskeyCount(), 1)
+        click("backButton")
+
+        checkNothingLeaked(["passkeys clicked", "backButton clicked"], ["sim:"])
+    }
+
     // --- certificate pages' management-key dialog --------------------------------------------
 
     function slotPage(tag) { return findChild(page(), "pivCert" + tag) }

@@ -12,6 +12,7 @@
 #include "SoftFidoIo.h"
 #include "PinProtocolOne.h"
 #include "SoftAuthenticator.h"
+#include "PlatformCredential.h"
 #include "SoftFidoTransport.h"
 
 #include <QFile>
@@ -385,6 +386,27 @@ int SimControl::fidoLastCommand() const {
     const std::vector<sim::Bytes> requests = fido_->authenticator.receivedRequests();
     if (requests.empty() || requests.back().empty()) return -1;
     return requests.back().front();
+}
+
+bool SimControl::fidoMakePasskey(const QString& site, const QString& userName, const QString& displayName,
+                                 const QString& pin) {
+    sim::PlatformCredentialRequest request;
+    request.rpId = site.toStdString();
+    request.userId = ("user-" + userName).left(64).toStdString();
+    request.userName = userName.toStdString();
+    request.displayName = displayName.toStdString();
+    const QByteArray pinBytes = pin.toUtf8();
+    return sim::makePlatformCredential(fido_->port.path(), request, pin.isEmpty() ? nullptr : pinBytes.constData())
+           == FIDO_OK;
+}
+
+int SimControl::fidoPasskeyCount() const { return static_cast<int>(fido_->authenticator.state().credentials.size()); }
+
+void SimControl::fidoCredentialManagement(bool offered) {
+    sim::SoftFidoState state = fido_->authenticator.state();
+    state.credentialManagement = offered;
+    fido_->authenticator.setState(state);
+    OPENSSL_cleanse(state.pinHash.data(), state.pinHash.size());
 }
 
 void SimControl::captureLog() {

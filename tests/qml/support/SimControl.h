@@ -81,6 +81,13 @@ public:
     // CTAP2 requests the authenticator has received, and the command byte of the last (-1: none).
     Q_INVOKABLE int fidoRequestCount() const;
     Q_INVOKABLE int fidoLastCommand() const;
+    // A passkey made on the authenticator through libfido2, as a browser makes one (with the
+    // PIN when it is not empty); true when the key made it.
+    Q_INVOKABLE bool fidoMakePasskey(const QString& site, const QString& userName, const QString& displayName,
+                                     const QString& pin = QString());
+    Q_INVOKABLE int fidoPasskeyCount() const;
+    // false: the authenticator is of the older model without credential management.
+    Q_INVOKABLE void fidoCredentialManagement(bool offered);
 
     // ---- the debug log ----
     // Starts keeping every log line written from now on (the lines kept so far are dropped).

@@ -7,6 +7,7 @@
 #include "FidoDevice.h"
 #include "MemoryHidDiscovery.h"
 #include "SoftFidoIo.h"
+#include "PlatformCredential.h"
 #include "QmlCppBridge.h"
 #include "SimulatedPcsc.h"
 #include "SoftAuthenticator.h"
@@ -24,7 +25,7 @@ const QString kPin = QStringLiteral("1234");
 const QString kNewPin = QStringLiteral("5678");
 constexpr int kFreshRetries = 8;
 
-enum class Method { Initialize, ClientPin, RetryCount, SetPin, Reset };
+enum class Method { Initialize, ClientPin, RetryCount, SetPin, Reset, Info, Passkeys, DeletePasskey };
 
 // The bridge with one simulated authenticator as the key's FIDO interface.
 struct FidoRig {
@@ -61,7 +62,8 @@ void TestFidoFaults::sweep_data() {
     const std::pair<Method, const char*> methods[] = {
         {Method::Initialize, "initializeFidoInterface"}, {Method::ClientPin, "getFidoClientPin"},
         {Method::RetryCount, "getFidoDevicePinRetryCount"}, {Method::SetPin, "setFidoDevicePin"},
-        {Method::Reset, "resetFidoDevice"}};
+        {Method::Reset, "resetFidoDevice"}, {Method::Info, "getFidoAuthenticatorInfo"},
+        {Method::Passkeys, "unlockFidoPasskeys"}, {Method::DeletePasskey, "deleteFidoPasskey"}};
     const std::pair<Fault, const char*> faults[] = {
         {Fault::Silent, "silent"}, {Fault::Garbage, "garbage"}, {Fault::DropMidMessage, "drops mid-message"}};
     for (const auto& [method, methodName] : methods)
@@ -76,8 +78,20 @@ void TestFidoFaults::sweep() {
     FidoRig k;
     QCOMPARE(k.bridge.initializeFidoInterface(), 0);
     QCOMPARE(k.bridge.setFidoDevicePin(QString(), kPin), 0);  // a PIN, so that losing track of it shows
+    for (const char* user : {"alice", "bob"}) {                 // and two passkeys, made as a browser would
+        sim::PlatformCredentialRequest passkey;
+        passkey.rpId = "example.com";
+        passkey.userId = passkey.userName = user;
+        QCOMPARE(sim::makePlatformCredential(k.port.path(), passkey, "1234"), FIDO_OK);
+    }
+    QString alice;
+    if (method == Method::DeletePasskey) {
+        QCOMPARE(k.bridge.initializeFidoInterface(), 0);
+        QCOMPARE(k.bridge.unlockFidoPasskeys(kPin), 0);
+        alice = k.bridge.getFidoPasskeys().at(0).toMap()["credentialId"].toString();
+    }
     const bool opening = method == Method::Initialize || method == Method::ClientPin;
-    if (!opening) QCOMPARE(k.bridge.initializeFidoInterface(), 0);
+    if (!opening && method != Method::DeletePasskey) QCOMPARE(k.bridge.initializeFidoInterface(), 0);
 
     k.key.setFault(fault);
     if (fault == Fault::DropMidMessage && (method == Method::RetryCount || method == Method::Reset)) {
@@ -110,6 +124,20 @@ void TestFidoFaults::sweep() {
         QVERIFY(k.bridge.getFidoClientPin());
         QVERIFY(k.key.hasPin());
         break;
+    case Method::Info:
+        QVERIFY(k.bridge.getFidoAuthenticatorInfo()["result"].toInt() != 0);
+        QCOMPARE(k.bridge.getFidoAuthenticatorInfo().size(), 1);   // nothing else reported
+        break;
+    case Method::Passkeys:
+        QVERIFY(k.bridge.unlockFidoPasskeys(kPin) != 0);
+        QVERIFY(k.bridge.getFidoPasskeys().isEmpty());
+        QCOMPARE(k.bridge.getFidoPasskeyCount(), -1);
+        break;
+    case Method::DeletePasskey:
+        QVERIFY(k.bridge.deleteFidoPasskey(alice) != 0);
+        QCOMPARE(k.key.state().credentials.size(), std::size_t{2});
+        QCOMPARE(k.bridge.getFidoPasskeys().size(), 2);   // the listing is not changed
+        break;
     case Method::Reset: {
         const int reset = k.bridge.resetFidoDevice();
         // Garbage keeps the frame but not the one status byte: that reads 00 once in 256, and
@@ -135,6 +163,18 @@ void TestFidoFaults::sweep() {
     case Method::SetPin:
         QCOMPARE(k.bridge.setFidoDevicePin(kPin, kNewPin), 0);  // the old PIN still held
         QVERIFY(k.bridge.getFidoClientPin());
+        break;
+    case Method::Info:
+        QCOMPARE(k.bridge.getFidoAuthenticatorInfo()["remaining"].toString(), QStringLiteral("23"));
+        break;
+    case Method::Passkeys:
+        QCOMPARE(k.bridge.unlockFidoPasskeys(kPin), 0);
+        QCOMPARE(k.bridge.getFidoPasskeys().size(), 2);
+        break;
+    case Method::DeletePasskey:
+        QCOMPARE(k.bridge.unlockFidoPasskeys(kPin), 0);
+        QCOMPARE(k.bridge.deleteFidoPasskey(alice), 0);
+        QCOMPARE(k.key.state().credentials.size(), std::size_t{1});
         break;
     case Method::Reset:
         QCOMPARE(k.bridge.resetFidoDevice(), 0);

@@ -144,6 +144,27 @@ public:
         return token == nullptr ? Bytes{} : decrypt(token->bytes);
     }
 
+    // getPinUvAuthTokenUsingPinWithPermissions: the decrypted token, or the status alone.
+    Bytes getTokenWithPermissions(SoftCtap2& a, const QByteArray& pin, std::uint64_t permissions,
+                                  const char* rpId = nullptr) {
+        if (!agree(a)) return {};
+        CborWriter w;
+        head(w, pin::kGetPinUvAuthTokenUsingPinWithPermissions, rpId ? 6 : 5);
+        w.unsignedInt(pin::kReqPinHashEnc);
+        w.bytes(encrypt(pinHash(pin)));
+        w.unsignedInt(pin::kReqPermissions);
+        w.unsignedInt(permissions);
+        if (rpId) {
+            w.unsignedInt(pin::kReqRpId);
+            w.text(rpId);
+        }
+        const Bytes reply = send(a, request(cmd::kClientPin, w));
+        CborValue answer;
+        if (reply.size() < 2 || decodeCbor(reply.data() + 1, reply.size() - 1, answer) != CborResult::Ok) return reply;
+        const CborValue* token = answer.find(pin::kRespPinToken);
+        return token == nullptr ? Bytes{} : decrypt(token->bytes);
+    }
+
 private:
     KeyAgreementKey own_;
     std::uint8_t secret_[32] = {};
@@ -166,6 +187,7 @@ private slots:
     void malformedRequests_data();
     void malformedRequests();
     void stateNames();
+    void credentialManagementNeedsItsPermission();
 };
 
 void TestSoftCtap2::getInfoAnswer() {
@@ -176,7 +198,7 @@ void TestSoftCtap2::getInfoAnswer() {
     CborValue info;
     QCOMPARE(decodeCbor(reply.data() + 1, reply.size() - 1, info), CborResult::Ok);
     const CborValue* versions = info.find(info::kVersions);
-    QVERIFY(versions && versions->items.size() == 1);
+    QVERIFY(versions && versions->items.size() == 3);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(versions->items[0].bytes.data()), 8), QByteArray("FIDO_2_0"));
     QVERIFY(info.find(info::kAaguid) && info.find(info::kAaguid)->bytes.size() == 16);
     const CborValue* protocols = info.find(info::kPinProtocols);
@@ -186,11 +208,26 @@ void TestSoftCtap2::getInfoAnswer() {
     std::int64_t maxMsg = 0;
     QVERIFY(info.find(info::kMaxMsgSize) && info.find(info::kMaxMsgSize)->asInt(maxMsg));
     QCOMPARE(maxMsg, std::int64_t(kMaxCborMessage));
-    // options: the last entry is "clientPin", false on a fresh key
+    // options: "clientPin" is false on a fresh key; credential management is offered
     const CborValue* options = info.find(info::kOptions);
-    QVERIFY(options && options->items.size() == 6);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(options->items[4].bytes.data()), 9), QByteArray("clientPin"));
-    QCOMPARE(options->items[5].flag, false);
+    QVERIFY(options && options->items.size() == 14);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(options->items[8].bytes.data()), 9), QByteArray("clientPin"));
+    QCOMPARE(options->items[9].flag, false);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(options->items[6].bytes.data()), 8), QByteArray("credMgmt"));
+    std::int64_t remaining = 0;
+    QVERIFY(info.find(info::kRemainingDiscoverableCredentials)
+            && info.find(info::kRemainingDiscoverableCredentials)->asInt(remaining));
+    QCOMPARE(remaining, std::int64_t(kMaxResidentCredentials));
+
+    // The older model: CTAP 2.0 alone, no credential management, nothing said of the room.
+    sim::SoftFidoState older = a.state();
+    older.credentialManagement = false;
+    a.setState(older);
+    const Bytes olderReply = send(a, {cmd::kGetInfo});
+    QCOMPARE(decodeCbor(olderReply.data() + 1, olderReply.size() - 1, info), CborResult::Ok);
+    QCOMPARE(info.find(info::kVersions)->items.size(), std::size_t{1});
+    QCOMPARE(info.find(info::kOptions)->items.size(), std::size_t{6});
+    QVERIFY(info.find(info::kRemainingDiscoverableCredentials) == nullptr);
 }
 
 void TestSoftCtap2::setPinChecksPolicyAndAuth_data() {
@@ -274,7 +311,8 @@ void TestSoftCtap2::malformedRequests_data() {
     QTest::newRow("getRetries") << QByteArray("06a201010201") << int(status::kOk);
     QTest::newRow("getRetries without protocol") << QByteArray("06a10201") << int(status::kOk);
     QTest::newRow("unknown command") << QByteArray("40") << int(status::kInvalidCommand);
-    QTest::newRow("makeCredential not modelled") << QByteArray("01a0") << int(status::kInvalidCommand);
+    QTest::newRow("makeCredential without parameters") << QByteArray("01a0") << int(status::kMissingParameter);
+    QTest::newRow("getAssertion not modelled") << QByteArray("02a0") << int(status::kInvalidCommand);
     QTest::newRow("getInfo with parameters") << QByteArray("04a0") << int(status::kInvalidLength);
     QTest::newRow("reset with parameters") << QByteArray("07a0") << int(status::kInvalidLength);
     QTest::newRow("clientPIN without parameters") << QByteArray("06") << int(status::kInvalidCbor);
@@ -293,12 +331,24 @@ void TestSoftCtap2::malformedRequests_data() {
     QTest::newRow("keyAgreement without protocol") << QByteArray("06a10202") << int(status::kMissingParameter);
     QTest::newRow("setPIN without parameters") << QByteArray("06a201010203") << int(status::kMissingParameter);
     QTest::newRow("protocol two") << QByteArray("06a201020201") << int(status::kInvalidParameter);
-    QTest::newRow("unknown subCommand") << QByteArray("06a201010209") << int(status::kInvalidParameter);
+    QTest::newRow("unknown subCommand") << QByteArray("06a20101020b") << int(status::kInvalidParameter);
     // setPIN whose keyAgreement is {1: 2, 3: -25, -1: curve, -2: x, -3: y}
     auto setPinWith = [](const char* curve, char xDigit) {
         return QByteArray("06a50101020303a50102033818") + curve + "215820" + QByteArray(64, xDigit) + "225820"
                + QByteArray(64, '2') + "0450" + QByteArray(32, '0') + "055840" + QByteArray(128, '0');
     };
+    // authenticatorCredentialManagement, under both its numbers
+    QTest::newRow("credential management without subCommand") << QByteArray("41a0") << int(status::kMissingParameter);
+    QTest::newRow("metadata without pinUvAuthParam") << QByteArray("41a10101") << int(status::kPuatRequired);
+    QTest::newRow("metadata without pinUvAuthParam (0x0A)") << QByteArray("0aa10101") << int(status::kPuatRequired);
+    QTest::newRow("metadata before any token") << QByteArray("41a3010103010450") + QByteArray(32, '0')
+                                                << int(status::kPinAuthInvalid);
+    QTest::newRow("next relying party, none listed") << QByteArray("41a10103") << int(status::kNotAllowed);
+    QTest::newRow("next credential, none listed") << QByteArray("41a10105") << int(status::kNotAllowed);
+    QTest::newRow("unknown credential management subCommand") << QByteArray("41a10109")
+                                                               << int(status::kInvalidSubcommand);
+    QTest::newRow("subCommandParams not a map") << QByteArray("41a201040201") << int(status::kCborUnexpectedType);
+    QTest::newRow("token without permissions") << QByteArray("06a201010209") << int(status::kMissingParameter);
     QTest::newRow("keyAgreement on P-384") << setPinWith("2002", '1') << int(status::kInvalidParameter);
     QTest::newRow("keyAgreement point off the curve") << setPinWith("2001", '1') << int(status::kInvalidParameter);
 }
@@ -313,6 +363,47 @@ void TestSoftCtap2::malformedRequests() {
     QVERIFY(!reply.empty());
     QCOMPARE(int(reply[0]), expected);
     QCOMPARE(a.received().back(), r);
+}
+
+// Credential management takes only a token given with the cm permission, and one bound to a
+// relying party reaches only that party's credentials.
+void TestSoftCtap2::credentialManagementNeedsItsPermission() {
+    SoftCtap2 a;
+    PinClient client;
+    QCOMPARE(client.setPin(a, PinClient::padded("1234")), answerOf(status::kOk));
+    auto metadata = [&a](const Bytes& token) {
+        const std::uint8_t message[] = {cm::kGetCredsMetadata};
+        std::uint8_t mac[16];
+        hmacSha256Left16(token.data(), message, sizeof message, mac);
+        CborWriter w;
+        w.map(3);
+        w.unsignedInt(cm::kReqSubCommand);
+        w.unsignedInt(cm::kGetCredsMetadata);
+        w.unsignedInt(cm::kReqPinUvAuthProtocol);
+        w.unsignedInt(pin::kProtocolOne);
+        w.unsignedInt(cm::kReqPinUvAuthParam);
+        w.bytes(mac, sizeof mac);
+        return send(a, request(cmd::kCredentialManagementPreview, w));
+    };
+
+    const Bytes legacy = client.getPinToken(a, "1234");
+    QCOMPARE(legacy.size(), std::size_t{32});
+    QCOMPARE(metadata(legacy), answerOf(status::kPinAuthInvalid));
+
+    const Bytes managing = client.getTokenWithPermissions(a, "1234", pin::kPermissionCredentialManagement);
+    QCOMPARE(managing.size(), std::size_t{32});
+    // {1: 0 existing, 2: 25 remaining}
+    QCOMPARE(metadata(managing), (Bytes{status::kOk, 0xA2, 0x01, 0x00, 0x02, 0x18, 0x19}));
+    QCOMPARE(metadata(legacy), answerOf(status::kPinAuthInvalid));   // the old token is gone
+
+    const Bytes bound = client.getTokenWithPermissions(a, "1234", pin::kPermissionCredentialManagement, "example.com");
+    QCOMPARE(metadata(bound), answerOf(status::kPinAuthInvalid));
+
+    QCOMPARE(client.getTokenWithPermissions(a, "1234", 0), answerOf(status::kInvalidParameter));
+    QCOMPARE(client.getTokenWithPermissions(a, "1234", pin::kPermissionBioEnrollment),
+             answerOf(status::kUnauthorizedPermission));
+    QCOMPARE(client.getTokenWithPermissions(a, "9999", pin::kPermissionCredentialManagement),
+             answerOf(status::kPinInvalid));
 }
 
 void TestSoftCtap2::stateNames() {
@@ -337,7 +428,9 @@ void TestSoftCtap2::stateNames() {
 
     const std::pair<const char*, const char*> bad[] = {
         {"fido.pinHash", "03ac67"}, {"fido.pinHash", "zz"}, {"fido.retries", "9"}, {"fido.retries", "-1"},
-        {"fido.refuseReset", "yes"}};
+        {"fido.refuseReset", "yes"}, {"fido.credentialManagement", "2"}, {"fido.signCount", "-1"},
+        {"fido.credential.00", "01:6161:::"}, {"fido.credential.00", "01:6161::02:::zz"},
+        {"fido.credential.00", "01::::::30"}, {"fido.credential.00", "01:6161::02:::30:"}};
     for (const auto& [name, value] : bad) {
         sim::NameValues broken = saved;
         broken[name] = value;

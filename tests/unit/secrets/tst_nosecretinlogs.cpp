@@ -183,6 +183,11 @@ private slots:
             QCOMPARE(k.bridge.setFidoDevicePin(kFidoPinWrong, kFidoPinNext), int(FIDO_ERR_PIN_INVALID));
             QCOMPARE(k.bridge.setFidoDevicePin(kFidoPin, kFidoPinNext), 0);
             QCOMPARE(k.bridge.setFidoDevicePin(kFidoPinNext, kFidoPinOverlong), FidoDevice::kPinRefused);
+            // The same PIN for the passkeys: a wrong one, one too long, the right one.
+            QCOMPARE(k.bridge.unlockFidoPasskeys(kFidoPinWrong), int(FIDO_ERR_PIN_INVALID));
+            QCOMPARE(k.bridge.unlockFidoPasskeys(kFidoPinOverlong), FidoDevice::kPinRefused);
+            QCOMPARE(k.bridge.unlockFidoPasskeys(kFidoPinNext), 0);
+            k.bridge.closeFidoPasskeys();
             QCOMPARE(k.bridge.getFidoDevicePinRetryCount(), 8);
         }
         capture.finish();

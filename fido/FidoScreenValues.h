@@ -1,0 +1,19 @@
+#pragma once
+// The authenticator's details and its passkeys as the screens show them.
+#include "AuthenticatorInfo.h"
+#include "Passkeys.h"
+
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace fido {
+
+// {result, aaguid, versions, extensions, clientPin, residentKeys, credentialManagement,
+//  userVerification, minPinLength, firmwareVersion, pinProtocols, remaining: display texts;
+//  canManagePasskeys: bool}. With a result other than 0 only "result" is there.
+QVariantMap infoForScreen(int result, const AuthenticatorInfo& info);
+
+// One map per passkey: {rpId, rpName, userName, displayName, credentialId (hexadecimal), shortId}.
+QVariantList passkeysForScreen(const PasskeyListing& listing);
+
+}  // namespace fido

@@ -1,0 +1,104 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// Authenticator details page: what the key's FIDO2 authenticator says of itself, one line
+// per fact, the name on the left and the key's answer on the right.
+Page {
+    id: fido2InfoForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property alias backButton: backButton
+    property alias infoText: infoText
+    // [name, object name of the value, value] per line, filled by the behaviour.
+    property var rows: []
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "Authenticator"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            text: "Home/FIDO2/Details"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    // Shown instead of the lines when the authenticator did not answer.
+    Label {
+        id: infoText
+        objectName: "infoText"
+        x: 150
+        y: 170
+        width: 450
+        height: 19
+        visible: false
+        font.pointSize: 10
+        color: "#666666"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Column {
+        id: infoRows
+        objectName: "infoRows"
+        x: 110
+        y: 84
+        spacing: 2
+
+        Repeater {
+            model: fido2InfoForm.rows
+
+            Row {
+                spacing: 20
+
+                Label {
+                    width: 200
+                    height: 17
+                    text: modelData[0]
+                    font.pointSize: 10
+                    color: "#666666"
+                    horizontalAlignment: Text.AlignRight
+                }
+                Label {
+                    objectName: modelData[1]
+                    width: 400
+                    height: 17
+                    text: modelData[2]
+                    font.pointSize: 10
+                    color: "#055b86"
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+}

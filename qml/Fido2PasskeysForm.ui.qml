@@ -1,0 +1,287 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// Passkeys page: the FIDO2 PIN asked once, then the passkeys on the key, one line each with
+// its site, user, name and credential id, and the way to delete one.
+Page {
+    id: fido2PasskeysForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property alias backButton: backButton
+    property alias stateText: stateText
+    property alias pinTitle: pinTitle
+    property alias pinField: pinField
+    property alias unlockButton: unlockButton
+    property alias passkeyList: passkeyList
+    property alias passkeysMessage: passkeysMessage
+    property alias passkeysMessageText: passkeysMessageText
+    property alias deleteConfirm: deleteConfirm
+    property alias deleteConfirmText: deleteConfirmText
+    property alias deleteCancelButton: deleteCancelButton
+    property alias deleteConfirmButton: deleteConfirmButton
+    // The delete button of a line was pressed; `passkey` is that line's map.
+    signal deleteRequested(var passkey)
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "Passkeys"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            text: "Home/FIDO2/Passkeys"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        id: stateText
+        objectName: "stateText"
+        x: 31
+        y: 94
+        width: 671
+        height: 17
+        text: ""
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    Label {
+        id: pinTitle
+        objectName: "pinTitle"
+        x: 31
+        y: 132
+        width: 125
+        height: 17
+        text: "FIDO2 PIN"
+        font.pointSize: 10
+        color: "#666666"
+        horizontalAlignment: Text.AlignRight
+    }
+
+    TextField {
+        id: pinField
+        objectName: "pinField"
+        x: 173
+        y: 118
+        width: 529
+        height: 44
+        placeholderText: "FIDO2 PIN"
+        echoMode: TextInput.Password
+        maximumLength: 63
+        font.pointSize: 10
+    }
+
+    Button {
+        id: unlockButton
+        objectName: "unlockButton"
+        x: 595
+        y: 289
+        width: 107
+        height: 44
+        text: "Show"
+        highlighted: true
+        flat: false
+        visible: pinField.visible
+        enabled: pinField.visible && pinField.length >= 4
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+    }
+
+    ListView {
+        id: passkeyList
+        objectName: "passkeyList"
+        x: 31
+        y: 118
+        width: 690
+        height: 172
+        visible: false
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // Always shown when not every line fits, so that no passkey goes unseen.
+        ScrollBar.vertical: ScrollBar {
+            policy: passkeyList.contentHeight > passkeyList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+
+        header: Row {
+            height: 22
+            spacing: 5
+            Repeater {
+                model: [["Site", 195], ["User", 165], ["Name", 145], ["ID", 95]]
+                Label {
+                    width: modelData[1]
+                    text: modelData[0]
+                    font.pointSize: 9
+                    color: "#055b86"
+                }
+            }
+        }
+
+        delegate: Item {
+            objectName: "passkey" + index
+            width: passkeyList.width - 12
+            height: 30
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: "#d8d8d8"
+            }
+
+            Row {
+                y: 1
+                height: 29
+                spacing: 5
+
+                Label {
+                    objectName: "site"
+                    width: 195
+                    height: 29
+                    text: modelData.rpId
+                    font.pointSize: 9
+                    color: "#666666"
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Label {
+                    objectName: "user"
+                    width: 165
+                    height: 29
+                    text: modelData.userName
+                    font.pointSize: 9
+                    color: "#666666"
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Label {
+                    objectName: "name"
+                    width: 145
+                    height: 29
+                    text: modelData.displayName
+                    font.pointSize: 9
+                    color: "#666666"
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Label {
+                    objectName: "shortId"
+                    width: 95
+                    height: 29
+                    text: modelData.shortId
+                    font.pointSize: 8
+                    color: "#666666"
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Button {
+                    objectName: "deleteButton"
+                    width: 60
+                    height: 29
+                    flat: true
+                    text: "Delete"
+                    font.pointSize: 8
+                    font.capitalization: Font.MixedCase
+                    Material.foreground: "#e2183d"
+                    onClicked: fido2PasskeysForm.deleteRequested(modelData)
+                }
+            }
+        }
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+
+    Popup {
+        id: passkeysMessage
+        objectName: "passkeysMessage"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Label {
+            id: passkeysMessageText
+            objectName: "passkeysMessageText"
+            font.pointSize: 16
+            color: "#666666"
+        }
+    }
+
+    Popup {
+        id: deleteConfirm
+        objectName: "deleteConfirm"
+        x: 100
+        y: 25
+        width: 500
+        modal: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Column {
+            spacing: 16
+
+            Label {
+                id: deleteConfirmText
+                objectName: "deleteConfirmText"
+                width: 460
+                font.pointSize: 14
+                color: "#666666"
+                wrapMode: Text.Wrap
+            }
+
+            Row {
+                x: 460 - width
+                spacing: 16
+
+                Button {
+                    id: deleteCancelButton
+                    objectName: "deleteCancelButton"
+                    width: 107
+                    height: 44
+                    text: "Cancel"
+                    font.capitalization: Font.MixedCase
+                }
+
+                Button {
+                    id: deleteConfirmButton
+                    objectName: "deleteConfirmButton"
+                    width: 107
+                    height: 44
+                    text: "Delete"
+                    highlighted: true
+                    font.capitalization: Font.MixedCase
+                    Material.background: "#e2183d"
+                }
+            }
+        }
+    }
+}

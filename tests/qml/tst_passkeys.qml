@@ -1,0 +1,285 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+
+// The authenticator details page and the passkeys page, reached as a user does: Applications >
+// FIDO2, then "Details >" or "Passkeys >". The passkeys are made beforehand on the simulated
+// authenticator through libfido2, as a browser makes them.
+TestCase {
+    id: test
+    name: "PasskeyScreens"
+    when: windowShown
+
+    property var win: null
+    readonly property string pin: "2468"
+
+    function stack() { return findChild(win.contentItem, "stackView") }
+    function page() { return stack().currentItem }
+    function item(name) { return findChild(page(), name) }
+    function settle() { tryCompare(stack(), "busy", false) }
+
+    function openFido2() {
+        var component = Qt.createComponent("qrc:/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = component.createObject(null)
+        verify(win)
+        win.requestActivate()
+        waitForRendering(win.contentItem)
+        tryCompare(stack(), "depth", 2)
+        win.processFido2()
+        settle()
+        compare(page().objectName, "fido2")
+    }
+
+    function click(name) {
+        var control = item(name)
+        verify(control, name)
+        verify(control.enabled, name + " enabled")
+        mouseClick(control)
+        settle()
+    }
+
+    function openPasskeys() {
+        openFido2()
+        click("passkeysLink")
+        compare(page().objectName, "fido2Passkeys")
+        compare(stack().depth, 4)
+    }
+
+    function typePin(text) {
+        var field = item("pinField")
+        field.forceActiveFocus()
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
+    function unlock(text) {
+        typePin(text)
+        click("unlockButton")
+    }
+
+    function rows() {
+        var list = item("passkeyList")
+        var out = []
+        for (var i = 0; i < list.count; ++i) {
+            var row = findChild(list, "passkey" + i)
+            verify(row, "row " + i)
+            out.push(findChild(row, "site").text + "|" + findChild(row, "user").text + "|"
+                     + findChild(row, "name").text)
+        }
+        return out
+    }
+
+    function expectMessage(text) {
+        var popup = item("passkeysMessage")
+        tryCompare(popup, "opened", true)
+        compare(item("passkeysMessageText").text, text)
+        popup.close()
+        tryCompare(popup, "visible", false)
+    }
+
+    // A PIN and three passkeys on two sites, made before the manager starts.
+    function arrangeThree() {
+        simKeys.fidoSetPin(pin, 8)
+        verify(simKeys.fidoMakePasskey("example.com", "alice@example.com", "Alice Example", pin))
+        verify(simKeys.fidoMakePasskey("example.com", "bob", "Bob", pin))
+        verify(simKeys.fidoMakePasskey("login.example.org", "carol", "", pin))
+        compare(simKeys.fidoPasskeyCount(), 3)
+    }
+
+    function init() {
+        simKeys.reset()
+        simKeys.plugKey(0)
+        simKeys.captureLog()
+    }
+    function cleanup() {
+        if (win) win.destroy()
+        win = null
+    }
+
+    // --- the FIDO2 page's links ----------------------------------------------------
+
+    function test_links_data() {
+        return [
+            { tag: "opened", how: "present", enabled: true },
+            { tag: "no FIDO interface", how: "absent", enabled: false },
+            { tag: "access refused", how: "denied", enabled: false },
+        ]
+    }
+
+    function test_links(data) {
+        simKeys.fidoInterface(data.how)
+        openFido2()
+        compare(item("detailsLink").enabled, data.enabled)
+        compare(item("passkeysLink").enabled, data.enabled)
+        compare(item("detailsLink").text, "Details >")
+        compare(item("passkeysLink").text, "Passkeys >")
+        // The Parts' own items stay where they were.
+        compare(item("backButton").x, 31)
+        compare(item("resetFidoButton").x, 441)
+    }
+
+    // --- details ---------------------------------------------------------------------
+
+    function test_details_data() {
+        return [
+            { tag: "current model", credMgmt: true, versions: "FIDO_2_0, FIDO_2_1_PRE, FIDO_2_1",
+              management: "Supported", remaining: "24", minPin: "4", firmware: "5.7.4" },
+            { tag: "older model", credMgmt: false, versions: "FIDO_2_0",
+              management: "Not supported", remaining: "Not reported", minPin: "Not reported",
+              firmware: "Not reported" },
+        ]
+    }
+
+    function test_details(data) {
+        simKeys.fidoCredentialManagement(data.credMgmt)
+        simKeys.fidoSetPin(pin, 8)
+        verify(simKeys.fidoMakePasskey("example.com", "alice", "Alice", pin))
+        openFido2()
+        click("detailsLink")
+        compare(page().objectName, "fido2Info")
+        compare(item("infoText").visible, false)
+        var expected = {
+            aaguidValue: "6d1e3b52-0a47-4c8e-9f21-b570d30c8419", versionsValue: data.versions,
+            extensionsValue: "None", clientPinValue: "Set", residentKeysValue: "Supported",
+            credentialManagementValue: data.management, userVerificationValue: "Not built in",
+            minPinLengthValue: data.minPin, firmwareVersionValue: data.firmware, pinProtocolsValue: "1",
+            remainingValue: data.remaining
+        }
+        for (var name in expected)
+            compare(item(name).text, expected[name], name)
+        click("backButton")
+        compare(page().objectName, "fido2")
+        compare(stack().depth, 3)
+    }
+
+    function test_detailsUnreadable() {
+        openFido2()
+        simKeys.fidoFault("silent")
+        click("detailsLink")
+        compare(item("infoText").visible, true)
+        compare(item("infoText").text, "Authenticator details could not be read")
+    }
+
+    // --- passkeys ------------------------------------------------------------------------
+
+    function test_listAndDelete() {
+        arrangeThree()
+        openPasskeys()
+        compare(item("stateText").text, "Enter the FIDO2 PIN to show the passkeys on this token")
+        compare(item("pinField").echoMode, TextInput.Password)
+        compare(item("unlockButton").enabled, false)
+        typePin("246")
+        compare(item("unlockButton").enabled, false)   // not yet four characters
+        typePin("8")
+        click("unlockButton")
+        compare(item("pinField").text, "")
+        compare(item("pinField").visible, false)
+        compare(item("stateText").text, "3 passkeys on this token, room for 22 more")
+        compare(rows(), ["example.com|alice@example.com|Alice Example", "example.com|bob|Bob",
+                         "login.example.org|carol|"])
+        var shortId = findChild(findChild(item("passkeyList"), "passkey0"), "shortId").text
+        compare(shortId.length, 13)
+
+        // Cancel first: nothing is sent.
+        var before = simKeys.fidoRequestCount()
+        mouseClick(findChild(findChild(item("passkeyList"), "passkey1"), "deleteButton"))
+        tryCompare(item("deleteConfirm"), "opened", true)
+        compare(item("deleteConfirmText").text,
+                "Delete the passkey of bob\nfor example.com?\nThis cannot be undone.")
+        click("deleteCancelButton")
+        tryCompare(item("deleteConfirm"), "visible", false)
+        compare(simKeys.fidoRequestCount(), before)
+        compare(simKeys.fidoPasskeyCount(), 3)
+
+        // Then delete, with the PIN given once for the visit.
+        mouseClick(findChild(findChild(item("passkeyList"), "passkey1"), "deleteButton"))
+        tryCompare(item("deleteConfirm"), "opened", true)
+        click("deleteConfirmButton")
+        expectMessage("Passkey deleted")
+        compare(simKeys.fidoPasskeyCount(), 2)
+        compare(rows(), ["example.com|alice@example.com|Alice Example", "login.example.org|carol|"])
+        compare(item("stateText").text, "2 passkeys on this token, room for 23 more")
+
+        // Back on the FIDO2 page the count is still known; the PIN is not.
+        click("backButton")
+        compare(page().objectName, "fido2")
+        compare(qmlCppBridge.getFidoPasskeyCount(), 2)
+        compare(qmlCppBridge.getFidoPasskeys().length, 0)
+        compare(qmlCppBridge.deleteFidoPasskey("00"), 0x36)
+        compare(simKeys.capturedLog().indexOf(pin), -1, "PIN in the log")
+        verify(simKeys.capturedLog().indexOf("passkeys clicked") >= 0)
+    }
+
+    function test_refusals_data() {
+        return [
+            { tag: "wrong PIN", retries: 8, typed: "1111", message: "Wrong PIN, 7 retries left",
+              line: "Enter the FIDO2 PIN to show the passkeys on this token", askAgain: true },
+            { tag: "last try wrong", retries: 1, typed: "1111",
+              message: "PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token",
+              line: "FIDO2 PIN is blocked. RESET token to recover", askAgain: false },
+        ]
+    }
+
+    function test_refusals(data) {
+        arrangeThree()
+        simKeys.fidoSetPin(pin, data.retries)
+        openPasskeys()
+        unlock(data.typed)
+        expectMessage(data.message)
+        compare(item("stateText").text, data.line)
+        compare(item("pinField").visible, data.askAgain)
+        compare(item("pinField").text, "")
+        compare(item("passkeyList").visible, false)
+        compare(simKeys.fidoPasskeyCount(), 3)
+        if (data.askAgain) {
+            unlock(pin)
+            compare(rows().length, 3)
+        }
+    }
+
+    // The page says at once why it cannot go on; no PIN is asked and nothing is sent for it.
+    function test_cannotList_data() {
+        return [
+            { tag: "no credential management", credMgmt: true, pin: true, retries: 8, older: true,
+              line: "This token cannot manage passkeys" },
+            { tag: "no PIN set", credMgmt: true, pin: false, retries: 8, older: false,
+              line: "No FIDO2 PIN is set. Set a PIN to manage passkeys" },
+            { tag: "PIN blocked", credMgmt: true, pin: true, retries: 0, older: false,
+              line: "FIDO2 PIN is blocked. RESET token to recover" },
+        ]
+    }
+
+    function test_cannotList(data) {
+        if (data.older)
+            simKeys.fidoCredentialManagement(false)
+        if (data.pin)
+            simKeys.fidoSetPin(pin, data.retries)
+        openPasskeys()
+        compare(item("stateText").text, data.line)
+        compare(item("pinField").visible, false)
+        compare(item("pinTitle").visible, false)
+        compare(item("unlockButton").enabled, false)
+        compare(item("passkeyList").visible, false)
+    }
+
+    function test_noPasskeys() {
+        simKeys.fidoSetPin(pin, 8)
+        openPasskeys()
+        unlock(pin)
+        compare(item("stateText").text, "No passkeys on this token, room for 25")
+        compare(item("passkeyList").visible, true)
+        compare(item("passkeyList").count, 0)
+    }
+
+    function test_answerCut() {
+        arrangeThree()
+        openPasskeys()
+        simKeys.fidoFault("silent")
+        unlock(pin)
+        expectMessage("Passkeys could not be read")
+        compare(item("passkeyList").visible, false)
+        simKeys.fidoFault("none")
+        compare(simKeys.fidoPasskeyCount(), 3)
+    }
+}
