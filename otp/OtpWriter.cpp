@@ -48,4 +48,11 @@ int writeOtpKey(CardConnection* card, const QString& key) {
     return result;
 }
 
+bool applicationAnswers(CardConnection* card) {
+    if (card == nullptr) return false;
+    const bool answers = card->connectShared() == SCARD_S_SUCCESS && exchangeOk(*card, kSelect, sizeof kSelect);
+    card->disconnectLeave();
+    return answers;
+}
+
 }  // namespace otp

@@ -10,4 +10,7 @@ namespace otp {
 // any failure, including no connection and a secret longer than 123 bytes (nothing sent).
 int writeOtpKey(CardConnection* card, const QString& key);
 
+// Whether the key's OTP application answers its SELECT with 90 00 (nothing else is sent).
+bool applicationAnswers(CardConnection* card);
+
 }  // namespace otp

@@ -1,0 +1,201 @@
+// Certificates in the PIV slots: export to and import from PEM files, delete, generate.
+#include "CertificateGenerator.h"
+#include "CertificateText.h"
+#include "Commands.h"
+#include "Interaction.h"
+#include "KeyAccess.h"
+#include "PivApplet.h"
+#include "SlotOperations.h"
+#include "Slots.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include <cstring>
+
+namespace cli {
+namespace {
+
+constexpr std::size_t kManagementKeyHexLength = 48;
+
+int badSlot(const Context& context, const QString& text) {
+    return context.fail(kExitUsage, QStringLiteral("unknown slot '%1': use 9a, 9c, 9d or 9e").arg(text));
+}
+
+// The file named on the command line, as the certificate code takes it (any characters).
+QString fileUrl(const QString& path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(); }
+
+int askManagementKey(const Context& context, SecretText& key) {
+    const QString what = QStringLiteral("management key");
+    int step = askSecret(context, what, key);
+    if (step != kExitDone) return step;
+    bool hex = key.size() == kManagementKeyHexLength;
+    for (std::size_t i = 0; hex && i < key.size(); ++i) {
+        const char c = key.data()[i];
+        hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    }
+    if (!hex) return context.fail(kExitUsage, QStringLiteral("the management key must be 48 hexadecimal digits; nothing was sent"));
+    return kExitDone;
+}
+
+// Reads the slot's certificate from the key into `cells`. kExitDone with `present` set,
+// or the failure already reported.
+int readSlot(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present) {
+    const int read = certs::checkAndLoadCert(&access.card(), cells, slot.keyRef, [] {});
+    if (access.unreachable()) return access.failUnreachable();
+    present = read == 0 && cells.get(slot.keyRef) != nullptr;
+    if (read == 1) present = true;   // something is there, even if it is no certificate
+    (void)context;
+    return kExitDone;
+}
+
+QString heldBy(const SlotCertificates& cells, const SlotInfo& slot) {
+    const SlotCertificate* held = cells.get(slot.keyRef);
+    return held != nullptr ? QStringLiteral(" (%1)").arg(describe(*held).subject) : QString();
+}
+
+// After a write, delete or generation: the exit status for a module's result.
+int writeOutcome(const Context& context, KeyAccess& access, int result, const QString& what) {
+    if (access.unreachable()) return access.failUnreachable();
+    if (result == 1) return context.fail(kExitRefused, QStringLiteral("wrong management key; %1").arg(what));
+    return context.fail(kExitRefused, QStringLiteral("the key refused the change; %1").arg(what));
+}
+
+}  // namespace
+
+int exportCertificate(const Context& context, const QStringList& args) {
+    const auto slot = parseSlot(args.value(0));
+    if (!slot) return badSlot(context, args.value(0));
+    const QString path = args.value(1);
+    const QFileInfo target(path);
+    if (target.isDir()) return context.fail(kExitUsage, QStringLiteral("%1 is a folder; name a file to write").arg(path));
+    if (target.exists()) {
+        const int asked = confirm(context, QStringLiteral("Replace %1?").arg(path),
+                                  QStringLiteral("replacing the existing file %1").arg(path));
+        if (asked != kExitDone) return asked;
+    }
+
+    KeyAccess access(context);
+    int step = access.chooseKey();
+    if (step != kExitDone) return step;
+    SlotCertificates cells;
+    bool present = false;
+    if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
+    if (cells.get(slot->keyRef) == nullptr)
+        return context.fail(kExitRefused, present ? QStringLiteral("slot %1 holds data that is not a certificate; nothing was written").arg(QLatin1String(slot->id))
+                                                  : QStringLiteral("slot %1 holds no certificate; nothing was written").arg(QLatin1String(slot->id)));
+    const int saved = certs::saveCertFile(cells, fileUrl(path), slot->keyRef);
+    if (saved > 0)
+        return context.fail(kExitUsage, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(saved))));
+    if (saved != 0) return context.fail(kExitUsage, QStringLiteral("cannot write %1").arg(path));
+    context.say(QStringLiteral("Certificate of slot %1 written to %2.").arg(QLatin1String(slot->id), path));
+    return kExitDone;
+}
+
+int importCertificate(const Context& context, const QStringList& args) {
+    const auto slot = parseSlot(args.value(0));
+    if (!slot) return badSlot(context, args.value(0));
+    const QString path = args.value(1);
+    const QFileInfo source(path);
+    if (!source.exists()) return context.fail(kExitUsage, QStringLiteral("cannot read %1: no such file").arg(path));
+    if (!source.isFile() || !source.isReadable()) return context.fail(kExitUsage, QStringLiteral("cannot read %1").arg(path));
+    SlotCertificates fromFile;
+    if (certs::loadCertFile(fromFile, fileUrl(path), slot->keyRef) != 0)
+        return context.fail(kExitUsage, QStringLiteral("%1 holds no PEM certificate; nothing was sent").arg(path));
+    const std::size_t size = fromFile.get(slot->keyRef)->toDer(nullptr, 0);
+    if (size == 0 || size > piv::kMaxCertificateLength)
+        return context.fail(kExitUsage, QStringLiteral("the certificate in %1 is too large for a slot (%2 bytes, at most %3); nothing was sent")
+                                            .arg(path).arg(size).arg(piv::kMaxCertificateLength));
+
+    KeyAccess access(context);
+    int step = access.chooseKey();
+    if (step != kExitDone) return step;
+    SlotCertificates onKey;
+    bool present = false;
+    if ((step = readSlot(context, access, onKey, *slot, present)) != kExitDone) return step;
+    if (present) {
+        step = confirm(context, QStringLiteral("Slot %1 holds a certificate%2. Replace it?").arg(QLatin1String(slot->id), heldBy(onKey, *slot)),
+                       QStringLiteral("replacing the certificate in slot %1").arg(QLatin1String(slot->id)));
+        if (step != kExitDone) return step;
+    }
+    SecretText key;
+    if ((step = askManagementKey(context, key)) != kExitDone) return step;
+
+    access.forgetFailures();
+    WipedString keyText(key.toQString());
+    const int result = certs::importCert(&access.card(), fromFile, keyText.text(), slot->keyRef, [] {});
+    if (result != 0 || access.unreachable()) return writeOutcome(context, access, result, QStringLiteral("the slot was not changed"));
+    context.say(QStringLiteral("Certificate%1 imported into slot %2.").arg(heldBy(fromFile, *slot), QLatin1String(slot->id)));
+    return kExitDone;
+}
+
+int deleteCertificate(const Context& context, const QStringList& args) {
+    const auto slot = parseSlot(args.value(0));
+    if (!slot) return badSlot(context, args.value(0));
+    KeyAccess access(context);
+    int step = access.chooseKey();
+    if (step != kExitDone) return step;
+    SlotCertificates cells;
+    bool present = false;
+    if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
+    if (!present) {
+        context.say(QStringLiteral("Slot %1 holds no certificate: nothing to delete.").arg(QLatin1String(slot->id)));
+        return kExitDone;
+    }
+    step = confirm(context, QStringLiteral("Delete the certificate in slot %1%2?").arg(QLatin1String(slot->id), heldBy(cells, *slot)),
+                   QStringLiteral("deleting the certificate in slot %1").arg(QLatin1String(slot->id)));
+    if (step != kExitDone) return step;
+    SecretText key;
+    if ((step = askManagementKey(context, key)) != kExitDone) return step;
+
+    access.forgetFailures();
+    WipedString keyText(key.toQString());
+    const int result = certs::deleteCert(&access.card(), cells, keyText.text(), slot->keyRef, [] {});
+    if (result != 0 || access.unreachable()) return writeOutcome(context, access, result, QStringLiteral("nothing was deleted"));
+    context.say(QStringLiteral("Certificate in slot %1 deleted.").arg(QLatin1String(slot->id)));
+    return kExitDone;
+}
+
+int generateCertificate(const Context& context, const QStringList& args) {
+    const auto slot = parseSlot(args.value(0));
+    if (!slot) return badSlot(context, args.value(0));
+    KeyAccess access(context);
+    int step = access.chooseKey();
+    if (step != kExitDone) return step;
+    SlotCertificates cells;
+    bool present = false;
+    if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
+    if (present) {
+        step = confirm(context,
+                       QStringLiteral("Slot %1 holds a certificate%2. Replace it and its key with new ones?")
+                           .arg(QLatin1String(slot->id), heldBy(cells, *slot)),
+                       QStringLiteral("replacing the certificate and key in slot %1").arg(QLatin1String(slot->id)));
+        if (step != kExitDone) return step;
+    }
+    SecretText key;
+    if ((step = askManagementKey(context, key)) != kExitDone) return step;
+
+    access.forgetFailures();
+    WipedString keyText(key.toQString());
+    SlotCertificates generated;
+    int result = 0;
+    {
+        Progress progress(context, QStringLiteral("Generating an RSA-2048 key pair for slot %1 and writing it to the key")
+                                       .arg(QLatin1String(slot->id)));
+        result = certs::generateCert(&access.card(), generated, keyText.text(), slot->keyRef, [] {});
+    }
+    if (result != 0 || access.unreachable()) {
+        if (result > 1 && !access.unreachable())
+            return context.fail(kExitUnreachable, QStringLiteral("no temporary file for the new certificate: %1")
+                                                      .arg(QString::fromLocal8Bit(std::strerror(result))));
+        if (result == 1 && !access.unreachable())
+            return context.fail(kExitRefused, QStringLiteral("wrong management key; nothing was changed"));
+        return writeOutcome(context, access, result, QStringLiteral("the slot may be incomplete: look at it with piv info"));
+    }
+    const SlotCertificate* made = generated.get(slot->keyRef);
+    context.say(QStringLiteral("New key pair and self-signed certificate in slot %1%2.")
+                    .arg(QLatin1String(slot->id), made != nullptr ? QStringLiteral(", expires %1").arg(describe(*made).notAfter.left(10)) : QString()));
+    return kExitDone;
+}
+
+}  // namespace cli

@@ -1,0 +1,205 @@
+#include "CommandLine.h"
+
+#include "BuildSettings.h"
+#include "Commands.h"
+
+#include <QCommandLineParser>
+
+#include <vector>
+
+namespace cli {
+namespace {
+
+// Options a command accepts besides --help and --version.
+enum Accepts : unsigned {
+    kJson = 1u << 0,
+    kSerial = 1u << 1,
+    kStdin = 1u << 2,
+    kForce = 1u << 3,
+    kGenerate = 1u << 4,
+    kDevice = 1u << 5,
+};
+
+struct Command {
+    QStringList words;   // "piv", "export"
+    QString synopsis;    // "SLOT FILE"
+    QString summary;
+    int arguments;       // the positional arguments it takes, exactly
+    unsigned accepts;
+    int (*handler)(const Context&, const QStringList&);
+};
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        {{"list"}, "", "the keys connected: serial number and reader", 0, kJson, listKeys},
+        {{"info"}, "", "serial number, version, model, which applications answer", 0, kJson | kSerial, showInfo},
+        {{"piv", "info"}, "", "PIN tries left, the certificate of each slot (subject, expiry)", 0, kJson | kSerial, showPivInfo},
+        {{"piv", "change-pin"}, "", "change the PIV PIN (6 to 8 digits)", 0, kSerial | kStdin, changePivPin},
+        {{"piv", "change-puk"}, "", "change the PUK (6 to 8 digits)", 0, kSerial | kStdin, changePivPuk},
+        {{"piv", "change-management-key"}, "", "change the management key (48 hex digits); --generate: a random one",
+         0, kSerial | kStdin | kGenerate, changeManagementKey},
+        {{"piv", "export"}, "SLOT FILE", "write the slot's certificate to a PEM file", 2, kSerial | kForce, exportCertificate},
+        {{"piv", "import"}, "SLOT FILE", "write the certificate of a PEM file into the slot", 2, kSerial | kStdin | kForce, importCertificate},
+        {{"piv", "delete"}, "SLOT", "delete the slot's certificate", 1, kSerial | kStdin | kForce, deleteCertificate},
+        {{"piv", "generate"}, "SLOT", "new RSA-2048 key pair and self-signed certificate in the slot", 1, kSerial | kStdin | kForce,
+         generateCertificate},
+        {{"otp", "set"}, "", "write a new OATH-OTP secret (32 to 64 hex digits)", 0, kSerial | kStdin, setOtpSecret},
+        {{"fido2", "info"}, "", "whether a FIDO2 PIN is set, PIN tries left", 0, kJson | kDevice, showFidoInfo},
+        {{"fido2", "set-pin"}, "", "set the first FIDO2 PIN (4 to 63 characters)", 0, kDevice | kStdin, setFidoPin},
+        {{"fido2", "change-pin"}, "", "change the FIDO2 PIN", 0, kDevice | kStdin, changeFidoPin},
+        {{"fido2", "reset"}, "", "reset the FIDO2 authenticator to its factory state", 0, kDevice | kForce, resetFido},
+    };
+    return table;
+}
+
+struct OptionSpec {
+    unsigned flag;
+    QCommandLineOption option;
+};
+
+std::vector<OptionSpec> optionSpecs() {
+    return {
+        {kJson, QCommandLineOption(QStringLiteral("json"), QStringLiteral("Machine-readable output (read commands)."))},
+        {kSerial, QCommandLineOption(QStringLiteral("serial"),
+                                     QStringLiteral("The key with this serial number, when several are connected."),
+                                     QStringLiteral("SERIAL"))},
+        {kDevice, QCommandLineOption(QStringLiteral("device"),
+                                     QStringLiteral("The FIDO2 device at this path, when several keys are connected."),
+                                     QStringLiteral("PATH"))},
+        {kStdin, QCommandLineOption(QStringLiteral("stdin"),
+                                    QStringLiteral("Read secrets from standard input, one a line, in the order they are asked."))},
+        {kForce, QCommandLineOption(QStringLiteral("force"),
+                                    QStringLiteral("Go ahead without asking (replace, delete, reset)."))},
+        {kGenerate, QCommandLineOption(QStringLiteral("generate"),
+                                       QStringLiteral("piv change-management-key: make a random new key and print it once."))},
+    };
+}
+
+const QCommandLineOption& helpOption() {
+    static const QCommandLineOption option(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                           QStringLiteral("Show this help."));
+    return option;
+}
+
+const QCommandLineOption& versionOption() {
+    static const QCommandLineOption option(QStringList{QStringLiteral("V"), QStringLiteral("version")},
+                                           QStringLiteral("Show the version."));
+    return option;
+}
+
+int usage(Console& console, const QString& message) {
+    console.err(QStringLiteral("ombrel-key: %1 (see ombrel-key --help)\n").arg(message));
+    return kExitUsage;
+}
+
+}  // namespace
+
+QString helpText() {
+    QString text = QStringLiteral(
+        "Usage: ombrel-key [OPTIONS] COMMAND [ARGUMENTS]\n"
+        "\n"
+        "Looks after Ombrel FIDO2 keys from the command line, with the same code as the\n"
+        "Ombrel Key Manager window.\n"
+        "\n"
+        "Commands:\n");
+    for (const Command& c : commands()) {
+        const QString head = (c.words.join(QLatin1Char(' ')) + QLatin1Char(' ') + c.synopsis).trimmed();
+        text += QStringLiteral("  %1 %2\n").arg(head.leftJustified(36), c.summary);
+    }
+    text += QStringLiteral(
+        "\n"
+        "SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management)\n"
+        "or 9e (Card Authentication).\n"
+        "\n"
+        "Options:\n");
+    auto line = [&text](const QCommandLineOption& option) {
+        QStringList names;
+        for (const QString& name : option.names()) names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString head = names.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty()) head += QLatin1Char(' ') + option.valueName();
+        text += QStringLiteral("  %1 %2\n").arg(head.leftJustified(20), option.description());
+    };
+    for (const OptionSpec& spec : optionSpecs()) line(spec.option);
+    line(helpOption());
+    line(versionOption());
+    text += QStringLiteral(
+        "\n"
+        "Secrets (PIN, PUK, management key, OTP secret) are never taken from the command\n"
+        "line or the environment. On a terminal they are asked for without echo, a new\n"
+        "value twice; otherwise give --stdin and pass them on standard input, one a line,\n"
+        "in the order the command asks for them (e.g. the current PIN, then the new one).\n"
+        "Replacing or deleting a certificate and resetting FIDO2 ask for confirmation on a\n"
+        "terminal and need --force otherwise.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  done\n"
+        "  1  refused by the key (wrong PIN, PUK or management key), or cancelled\n"
+        "  2  bad command line or bad input (nothing was sent to the key)\n"
+        "  3  no key, or several keys and none chosen with --serial / --device\n"
+        "  4  the smart-card service or the key's device could not be reached\n");
+    return text;
+}
+
+int run(const QStringList& arguments, const Services& services) {
+    Console& console = services.console;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const std::vector<OptionSpec> specs = optionSpecs();
+    for (const OptionSpec& spec : specs) parser.addOption(spec.option);
+    parser.addOption(helpOption());
+    parser.addOption(versionOption());
+    if (!parser.parse(arguments)) return usage(console, parser.errorText());
+    if (parser.isSet(helpOption())) {
+        console.out(helpText());
+        return kExitDone;
+    }
+    if (parser.isSet(versionOption())) {
+        console.out(QStringLiteral("ombrel-key %1\n").arg(QLatin1String(buildsettings::kVersion)));
+        return kExitDone;
+    }
+
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty()) return usage(console, QStringLiteral("no command given"));
+    const Command* command = nullptr;
+    for (const Command& c : commands()) {
+        if (words.size() >= c.words.size() && words.mid(0, c.words.size()) == c.words &&
+            (command == nullptr || c.words.size() > command->words.size()))
+            command = &c;
+    }
+    if (command == nullptr) {
+        const bool known = words.front() == QLatin1String("piv") || words.front() == QLatin1String("otp") ||
+                           words.front() == QLatin1String("fido2");
+        return usage(console, known && words.size() > 1
+                                  ? QStringLiteral("unknown command '%1'").arg(words.mid(0, 2).join(QLatin1Char(' ')))
+                                  : known ? QStringLiteral("'%1' needs a command").arg(words.front())
+                                          : QStringLiteral("unknown command '%1'").arg(words.front()));
+    }
+    const QStringList args = words.mid(command->words.size());
+    const QString name = command->words.join(QLatin1Char(' '));
+    if (args.size() != command->arguments)
+        return usage(console, args.size() < command->arguments
+                                  ? QStringLiteral("%1 needs %2").arg(name, command->synopsis)
+                                  : QStringLiteral("%1 takes %2").arg(name, command->synopsis.isEmpty()
+                                                                                 ? QStringLiteral("no arguments")
+                                                                                 : QStringLiteral("only ") + command->synopsis));
+
+    Options options;
+    for (const OptionSpec& spec : specs) {
+        if (!parser.isSet(spec.option)) continue;
+        if ((command->accepts & spec.flag) == 0)
+            return usage(console, QStringLiteral("%1 does not take --%2").arg(name, spec.option.names().constLast()));
+    }
+    options.json = parser.isSet(QStringLiteral("json"));
+    options.useStdin = parser.isSet(QStringLiteral("stdin"));
+    options.force = parser.isSet(QStringLiteral("force"));
+    options.generate = parser.isSet(QStringLiteral("generate"));
+    options.serial = parser.value(QStringLiteral("serial"));
+    options.device = parser.value(QStringLiteral("device"));
+    if (parser.isSet(QStringLiteral("serial")) && options.serial.trimmed().isEmpty())
+        return usage(console, QStringLiteral("--serial needs a serial number"));
+
+    const Context context(services, options);
+    return command->handler(context, args);
+}
+
+}  // namespace cli

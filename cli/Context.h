@@ -1,0 +1,51 @@
+#pragma once
+#include "Console.h"
+#include "ExitCode.h"
+#include "FidoDevice.h"
+#include "PcscApi.h"
+
+#include <QString>
+
+class HidDiscovery;
+
+namespace cli {
+
+// What a command works with: the console, the platform services (the real ones in the
+// program, simulated ones in tests) and the options given.
+struct Services {
+    Console& console;
+    PcscApi& pcsc;
+    const HidDiscovery& hid;
+    FidoIoSelector fidoIo;
+};
+
+struct Options {
+    bool json = false;
+    bool useStdin = false;
+    bool force = false;
+    bool generate = false;
+    QString serial;   // empty: the one key connected
+    QString device;   // empty: the one FIDO2 interface of a key
+};
+
+class Context {
+public:
+    Context(Services services, Options options) : services_(std::move(services)), options_(std::move(options)) {}
+
+    Console& console() const { return services_.console; }
+    PcscApi& pcsc() const { return services_.pcsc; }
+    const HidDiscovery& hid() const { return services_.hid; }
+    const FidoIoSelector& fidoIo() const { return services_.fidoIo; }
+    const Options& options() const { return options_; }
+
+    // One line on standard error; returns `code` so a command can `return fail(...)`.
+    int fail(int code, const QString& message) const;
+    // Results and messages of success go to standard output.
+    void say(const QString& line) const { console().out(line + QLatin1Char('\n')); }
+
+private:
+    Services services_;
+    Options options_;
+};
+
+}  // namespace cli

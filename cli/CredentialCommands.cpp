@@ -1,0 +1,157 @@
+// PIV PIN, PUK and management key, and the OTP secret: secrets typed on a terminal
+// without echo or read from standard input, checked before anything is sent, wiped after.
+#include "Commands.h"
+#include "Interaction.h"
+#include "KeyAccess.h"
+#include "OtpWriter.h"
+#include "PivCredentials.h"
+#include "SecretText.h"
+
+namespace cli {
+namespace {
+
+constexpr std::size_t kPinMaxLength = 8;          // one 8-byte field of the command
+constexpr std::size_t kNewPinMinLength = 6;
+constexpr std::size_t kManagementKeyHexLength = 48;
+// As the window takes it: 16 to 32 bytes, written as 32 to 64 hexadecimal digits.
+constexpr std::size_t kOtpSecretMinHexLength = 32;
+constexpr std::size_t kOtpSecretMaxHexLength = 64;
+
+bool allOf(const SecretText& text, bool (*accept)(char)) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!accept(text.data()[i])) return false;
+    return true;
+}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// A current PIN or PUK: what the card checks itself, as long as it fits its field.
+int checkCurrent(const Context& context, const SecretText& value, const QString& what) {
+    if (value.empty() || value.size() > kPinMaxLength || !allOf(value, isDigit))
+        return context.fail(kExitUsage, QStringLiteral("the %1 must be 1 to 8 digits; nothing was sent").arg(what));
+    return kExitDone;
+}
+
+int checkNew(const Context& context, const SecretText& value, const QString& what) {
+    if (value.size() < kNewPinMinLength || value.size() > kPinMaxLength || !allOf(value, isDigit))
+        return context.fail(kExitUsage, QStringLiteral("the %1 must be 6 to 8 digits; nothing was sent").arg(what));
+    return kExitDone;
+}
+
+int checkManagementKey(const Context& context, const SecretText& value, const QString& what) {
+    if (value.size() != kManagementKeyHexLength || !allOf(value, isHexDigit))
+        return context.fail(kExitUsage, QStringLiteral("the %1 must be 48 hexadecimal digits; nothing was sent").arg(what));
+    return kExitDone;
+}
+
+// Asks for a current value and a new one, each checked before the key is touched.
+int askPair(const Context& context, const QString& currentWhat, SecretText& current, const QString& newWhat,
+            SecretText& fresh, int (*checkOld)(const Context&, const SecretText&, const QString&),
+            int (*checkFresh)(const Context&, const SecretText&, const QString&)) {
+    int step = askSecret(context, currentWhat, current);
+    if (step == kExitDone) step = checkOld(context, current, currentWhat);
+    if (step == kExitDone) step = askSecret(context, newWhat, fresh, Repeat::OnTerminal);
+    if (step == kExitDone) step = checkFresh(context, fresh, newWhat);
+    return step;
+}
+
+}  // namespace
+
+int changePivPin(const Context& context, const QStringList&) {
+    SecretText current, fresh;
+    int step = askPair(context, QStringLiteral("current PIV PIN"), current, QStringLiteral("new PIV PIN"), fresh,
+                       checkCurrent, checkNew);
+    if (step != kExitDone) return step;
+    KeyAccess access(context);
+    if ((step = access.chooseKey()) != kExitDone) return step;
+
+    CardConnection& card = access.card();
+    const int triesBefore = piv::pinRetriesLeft(&card);
+    WipedString oldText(current.toQString()), newText(fresh.toQString());
+    const int result = piv::changePin(&card, oldText.text(), newText.text());
+    if (access.unreachable()) return access.failUnreachable();
+    if (result == 0) {
+        context.say(QStringLiteral("PIV PIN changed."));
+        return kExitDone;
+    }
+    const int triesAfter = piv::pinRetriesLeft(&card);
+    if (access.unreachable()) return access.failUnreachable();
+    if (triesAfter == 0) return context.fail(kExitRefused, QStringLiteral("the PIV PIN is blocked; it can be unblocked with the PUK"));
+    if (triesAfter < triesBefore)
+        return context.fail(kExitRefused, QStringLiteral("wrong PIV PIN; %1 tries left").arg(triesAfter));
+    return context.fail(kExitRefused, QStringLiteral("the key refused the PIN change"));
+}
+
+int changePivPuk(const Context& context, const QStringList&) {
+    SecretText current, fresh;
+    int step = askPair(context, QStringLiteral("current PUK"), current, QStringLiteral("new PUK"), fresh, checkCurrent,
+                       checkNew);
+    if (step != kExitDone) return step;
+    KeyAccess access(context);
+    if ((step = access.chooseKey()) != kExitDone) return step;
+
+    WipedString oldText(current.toQString()), newText(fresh.toQString());
+    const int result = piv::changePuk(&access.card(), oldText.text(), newText.text());
+    if (access.unreachable()) return access.failUnreachable();
+    if (result != 0) return context.fail(kExitRefused, QStringLiteral("the key refused the PUK change: wrong PUK, or the PUK is blocked"));
+    context.say(QStringLiteral("PUK changed."));
+    return kExitDone;
+}
+
+int changeManagementKey(const Context& context, const QStringList&) {
+    const bool generate = context.options().generate;
+    SecretText current, fresh;
+    int step = askSecret(context, QStringLiteral("current management key"), current);
+    if (step == kExitDone) step = checkManagementKey(context, current, QStringLiteral("current management key"));
+    if (step == kExitDone && !generate) {
+        step = askSecret(context, QStringLiteral("new management key"), fresh, Repeat::OnTerminal);
+        if (step == kExitDone) step = checkManagementKey(context, fresh, QStringLiteral("new management key"));
+    }
+    if (step != kExitDone) return step;
+    KeyAccess access(context);
+    if ((step = access.chooseKey()) != kExitDone) return step;
+
+    WipedString oldText(current.toQString());
+    WipedString newText(generate ? piv::generateManagementKey() : fresh.toQString());
+    if (newText.text().size() != static_cast<int>(kManagementKeyHexLength))
+        return context.fail(kExitUnreachable, QStringLiteral("the system's random source failed; nothing was sent"));
+    const int result = piv::changeManagementKey(&access.card(), oldText.text(), newText.text());
+    if (access.unreachable()) return access.failUnreachable();
+    if (result == 1) return context.fail(kExitRefused, QStringLiteral("wrong management key; nothing was changed"));
+    if (result != 0) return context.fail(kExitRefused, QStringLiteral("the management key could not be changed"));
+    if (generate) {
+        // Shown this one time, and only because it was asked for: the key is not kept anywhere.
+        context.console().err(QStringLiteral(
+            "Warning: the new management key is shown only this once. Keep it safe: without it no certificate "
+            "on this key can be changed.\n"));
+        context.console().out(newText.text() + QLatin1Char('\n'));
+        return kExitDone;
+    }
+    context.say(QStringLiteral("Management key changed."));
+    return kExitDone;
+}
+
+int setOtpSecret(const Context& context, const QStringList&) {
+    SecretText typed, secret;
+    const QString what = QStringLiteral("OTP secret (hexadecimal)");
+    int step = askSecret(context, what, typed, Repeat::OnTerminal);
+    if (step != kExitDone) return step;
+    // White space between groups of digits, as secrets are often written, is dropped.
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (typed.data()[i] != ' ' && typed.data()[i] != '\t') secret.append(typed.data()[i]);
+    if (secret.size() % 2 != 0 || secret.size() < kOtpSecretMinHexLength || secret.size() > kOtpSecretMaxHexLength ||
+        !allOf(secret, isHexDigit))
+        return context.fail(kExitUsage,
+                            QStringLiteral("the OTP secret must be 32 to 64 hexadecimal digits, an even number; nothing was sent"));
+    KeyAccess access(context);
+    if ((step = access.chooseKey()) != kExitDone) return step;
+
+    WipedString text(secret.toQString());
+    const int result = otp::writeOtpKey(&access.card(), text.text());
+    if (access.unreachable()) return access.failUnreachable();
+    if (result != 0) return context.fail(kExitRefused, QStringLiteral("the key's OTP application refused the secret"));
+    context.say(QStringLiteral("OTP secret written."));
+    return kExitDone;
+}
+
+}  // namespace cli

@@ -1,0 +1,14 @@
+#pragma once
+
+// What ombrel-key tells its caller through its exit status.
+namespace cli {
+
+enum ExitCode : int {
+    kExitDone = 0,          // the command did what was asked
+    kExitRefused = 1,       // the key refused (wrong PIN, PUK or management key), or the person said no
+    kExitUsage = 2,         // bad command line or bad input (slot, file, PIN format): nothing was sent
+    kExitNoKey = 3,         // no key, or several keys and none chosen
+    kExitUnreachable = 4,   // the smart-card service or the device could not be reached
+};
+
+}  // namespace cli

@@ -1,0 +1,92 @@
+#include "FidoAccess.h"
+
+#include "FidoOperations.h"
+
+#include <QStringList>
+
+#include <cstring>
+
+namespace cli {
+
+HidInterfaceList OneInterfaceDiscovery::listInterfaces() const {
+    HidInterfaceList all = all_.listInterfaces();
+    HidInterfaceList one;
+    one.error = all.error;
+    for (HidInterfaceInfo& hid : all.interfaces)
+        if (hid.name == name_) one.interfaces.push_back(std::move(hid));
+    return one;
+}
+
+FidoAccess::~FidoAccess() {
+    device_.reset();   // closes the libfido2 handle before the discovery it used goes
+    discovery_.reset();
+}
+
+QVector<FidoAccess::Found> FidoAccess::find() {
+    QVector<Found> found;
+    deniedPath_.clear();
+    const HidInterfaceList list = context_.hid().listInterfaces();
+    for (const HidInterfaceInfo& hid : list.interfaces) {
+        OneInterfaceDiscovery one(context_.hid(), hid.name);
+        FidoDevice probe(one);
+        if (probe.findHidInterface())
+            found.push_back({hid.name, QString::fromLocal8Bit(probe.devicePath())});
+        else if (FidoDevice::isAccessDenied(probe.lastError()) && deniedPath_.isEmpty())
+            deniedPath_ = QString::fromLocal8Bit(hid.path.c_str());
+    }
+    return found;
+}
+
+QVector<QString> FidoAccess::listDevices() {
+    QVector<QString> paths;
+    for (const Found& f : find()) paths << f.path;
+    return paths;
+}
+
+int FidoAccess::open() {
+    const QVector<Found> found = find();
+    const QString wanted = context_.options().device;
+    const Found* chosen = nullptr;
+    QStringList paths;
+    for (const Found& f : found) {
+        paths << f.path;
+        if (!wanted.isEmpty() && f.path == wanted) chosen = &f;
+    }
+    if (found.isEmpty() && !deniedPath_.isEmpty())
+        return context_.fail(kExitUnreachable,
+                             QStringLiteral("no permission to open the key's FIDO2 device %1: install the udev rule (see the README)")
+                                 .arg(deniedPath_));
+    if (found.isEmpty()) return context_.fail(kExitNoKey, QStringLiteral("no FIDO2 key found: plug in a key"));
+    if (!wanted.isEmpty() && chosen == nullptr)
+        return context_.fail(kExitNoKey, QStringLiteral("no FIDO2 key at %1 (found: %2)")
+                                             .arg(wanted, paths.join(QStringLiteral(", "))));
+    if (wanted.isEmpty()) {
+        if (found.size() > 1)
+            return context_.fail(kExitNoKey, QStringLiteral("%1 FIDO2 keys are connected (%2): choose one with --device")
+                                                 .arg(found.size())
+                                                 .arg(paths.join(QStringLiteral(", "))));
+        chosen = &found.front();
+    }
+
+    discovery_ = std::make_unique<OneInterfaceDiscovery>(context_.hid(), chosen->name);
+    const int result = fido::initializeInterface(device_, *discovery_, context_.fidoIo());
+    if (result == 0) return kExitDone;
+    if (FidoDevice::isAccessDenied(device_->lastError()))
+        return context_.fail(kExitUnreachable,
+                             QStringLiteral("no permission to open the key's FIDO2 device %1: install the udev rule (see the README)")
+                                 .arg(chosen->path));
+    return context_.fail(kExitUnreachable,
+                         QStringLiteral("the key's FIDO2 device %1 cannot be opened: %2").arg(chosen->path, fidoErrorText(result)));
+}
+
+QString fidoErrorText(int result) {
+    return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(fido_strerr(result))).arg(result);
+}
+
+int fidoExitCode(int result) {
+    // libfido2's own failures are negative (transport, memory, arguments); positive values
+    // are the authenticator's CTAP2 answers.
+    return result < 0 ? kExitUnreachable : kExitRefused;
+}
+
+}  // namespace cli

@@ -1,0 +1,61 @@
+#pragma once
+#include "Context.h"
+#include "FidoDevice.h"
+#include "HidDiscovery.h"
+
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+namespace cli {
+
+// The HID interfaces of another discovery, narrowed to the one named `name`.
+class OneInterfaceDiscovery final : public HidDiscovery {
+public:
+    OneInterfaceDiscovery(const HidDiscovery& all, std::string name) : all_(all), name_(std::move(name)) {}
+    HidInterfaceList listInterfaces() const override;
+    HidUsagePageQuery queryUsagePage(const HidInterfaceInfo& hid) const override { return all_.queryUsagePage(hid); }
+    std::uint32_t probeReadWrite(const HidInterfaceInfo& hid) const override { return all_.probeReadWrite(hid); }
+
+private:
+    const HidDiscovery& all_;
+    std::string name_;
+};
+
+// The FIDO2 side of the chosen key: the key's FIDO2 interfaces, found one by one with the
+// manager's own interface search, and the one chosen opened through libfido2.
+class FidoAccess {
+public:
+    explicit FidoAccess(const Context& context) : context_(context) {}
+    ~FidoAccess();
+    FidoAccess(const FidoAccess&) = delete;
+    FidoAccess& operator=(const FidoAccess&) = delete;
+
+    // Device paths of the key's FIDO2 interfaces that open for reading and writing.
+    QVector<QString> listDevices();
+    // Chooses the only interface (or the one --device names) and opens it. kExitDone,
+    // or the failure already reported.
+    int open();
+
+    FidoDevice& device() { return *device_; }
+
+private:
+    struct Found {
+        std::string name;
+        QString path;
+    };
+    QVector<Found> find();
+
+    const Context& context_;
+    QString deniedPath_;   // an interface of the key the user may not open
+    std::unique_ptr<OneInterfaceDiscovery> discovery_;
+    std::unique_ptr<FidoDevice> device_;
+};
+
+// libfido2's result as a person reads it.
+QString fidoErrorText(int result);
+// The exit status for a libfido2 result: refused by the authenticator or unreachable.
+int fidoExitCode(int result);
+
+}  // namespace cli

@@ -1,0 +1,121 @@
+// The key's FIDO2 authenticator: its PIN and reset, through libfido2.
+#include "Commands.h"
+#include "FidoAccess.h"
+#include "FidoOperations.h"
+#include "Interaction.h"
+
+#include <QJsonObject>
+
+namespace cli {
+namespace {
+
+constexpr std::size_t kFidoPinMinLength = 4;
+constexpr std::size_t kFidoPinMaxLength = 63;
+
+int checkFidoPin(const Context& context, const SecretText& pin, const QString& what) {
+    if (pin.size() < kFidoPinMinLength || pin.size() > kFidoPinMaxLength)
+        return context.fail(kExitUsage, QStringLiteral("the %1 must be 4 to 63 characters; nothing was sent").arg(what));
+    return kExitDone;
+}
+
+// What a failed PIN operation means to the person at the key.
+int failPin(const Context& context, FidoDevice& device, int result) {
+    switch (result) {
+    case FIDO_ERR_PIN_INVALID: {
+        const int tries = fido::pinRetryCount(&device);
+        return context.fail(kExitRefused, tries >= 0 ? QStringLiteral("wrong FIDO2 PIN; %1 tries left").arg(tries)
+                                                     : QStringLiteral("wrong FIDO2 PIN"));
+    }
+    case FIDO_ERR_PIN_BLOCKED:
+        return context.fail(kExitRefused, QStringLiteral("the FIDO2 PIN is blocked; only a reset makes the key usable again"));
+    case FIDO_ERR_PIN_AUTH_BLOCKED:
+        return context.fail(kExitRefused, QStringLiteral("too many wrong FIDO2 PINs in a row: unplug the key and plug it in again"));
+    case FIDO_ERR_PIN_POLICY_VIOLATION:
+        return context.fail(kExitRefused, QStringLiteral("the key refused the new FIDO2 PIN (too short or too simple)"));
+    default:
+        return context.fail(fidoExitCode(result), QStringLiteral("the FIDO2 PIN was not changed: %1").arg(fidoErrorText(result)));
+    }
+}
+
+}  // namespace
+
+int showFidoInfo(const Context& context, const QStringList&) {
+    FidoAccess access(context);
+    const int opened = access.open();
+    if (opened != kExitDone) return opened;
+    FidoDevice& device = access.device();
+    const bool pinSet = fido::clientPinSet(&device);
+    const int tries = pinSet ? fido::pinRetryCount(&device) : -1;
+    const QString path = QString::fromLocal8Bit(device.devicePath());
+    if (context.options().json) {
+        printJson(context, QJsonObject{{QStringLiteral("device"), path},
+                                       {QStringLiteral("pinSet"), pinSet},
+                                       {QStringLiteral("pinTriesLeft"), tries >= 0 ? QJsonValue(tries) : QJsonValue()}});
+        return kExitDone;
+    }
+    context.say(QStringLiteral("Device:         %1").arg(path));
+    context.say(QStringLiteral("PIN:            %1").arg(pinSet ? QStringLiteral("set") : QStringLiteral("not set")));
+    if (pinSet) context.say(QStringLiteral("PIN tries left: %1").arg(tries >= 0 ? QString::number(tries) : QStringLiteral("unknown")));
+    return kExitDone;
+}
+
+int setFidoPin(const Context& context, const QStringList&) {
+    SecretText pin;
+    int step = askSecret(context, QStringLiteral("new FIDO2 PIN"), pin, Repeat::OnTerminal);
+    if (step == kExitDone) step = checkFidoPin(context, pin, QStringLiteral("new FIDO2 PIN"));
+    if (step != kExitDone) return step;
+    FidoAccess access(context);
+    if ((step = access.open()) != kExitDone) return step;
+    if (fido::clientPinSet(&access.device()))
+        return context.fail(kExitRefused, QStringLiteral("a FIDO2 PIN is already set: change it with fido2 change-pin"));
+    WipedString text(pin.toQString());
+    const int result = fido::setPin(&access.device(), QString(), text.text());
+    if (result != FIDO_OK) return failPin(context, access.device(), result);
+    context.say(QStringLiteral("FIDO2 PIN set."));
+    return kExitDone;
+}
+
+int changeFidoPin(const Context& context, const QStringList&) {
+    SecretText current, fresh;
+    int step = askSecret(context, QStringLiteral("current FIDO2 PIN"), current);
+    if (step == kExitDone) step = checkFidoPin(context, current, QStringLiteral("current FIDO2 PIN"));
+    if (step == kExitDone) step = askSecret(context, QStringLiteral("new FIDO2 PIN"), fresh, Repeat::OnTerminal);
+    if (step == kExitDone) step = checkFidoPin(context, fresh, QStringLiteral("new FIDO2 PIN"));
+    if (step != kExitDone) return step;
+    FidoAccess access(context);
+    if ((step = access.open()) != kExitDone) return step;
+    if (!fido::clientPinSet(&access.device()))
+        return context.fail(kExitRefused, QStringLiteral("no FIDO2 PIN is set yet: set one with fido2 set-pin"));
+    WipedString oldText(current.toQString()), newText(fresh.toQString());
+    const int result = fido::setPin(&access.device(), oldText.text(), newText.text());
+    if (result != FIDO_OK) return failPin(context, access.device(), result);
+    context.say(QStringLiteral("FIDO2 PIN changed."));
+    return kExitDone;
+}
+
+int resetFido(const Context& context, const QStringList&) {
+    FidoAccess access(context);
+    int step = access.open();
+    if (step != kExitDone) return step;
+    step = confirm(context,
+                   QStringLiteral("Reset the FIDO2 authenticator? Its PIN and every passkey on it are erased for good."),
+                   QStringLiteral("resetting the FIDO2 authenticator"));
+    if (step != kExitDone) return step;
+    int result = 0;
+    {
+        Progress progress(context, QStringLiteral("Touch the key to confirm the reset"));
+        result = fido::reset(&access.device());
+    }
+    if (result == FIDO_OK) {
+        context.say(QStringLiteral("FIDO2 authenticator reset."));
+        return kExitDone;
+    }
+    if (result == FIDO_ERR_NOT_ALLOWED)
+        return context.fail(kExitRefused, QStringLiteral("the key allows a reset only in the first seconds after it is plugged in: "
+                                                         "plug it in again and run the reset at once"));
+    if (result == FIDO_ERR_ACTION_TIMEOUT || result == FIDO_ERR_USER_ACTION_TIMEOUT)
+        return context.fail(kExitRefused, QStringLiteral("the key was not touched in time; nothing was reset"));
+    return context.fail(fidoExitCode(result), QStringLiteral("the FIDO2 authenticator was not reset: %1").arg(fidoErrorText(result)));
+}
+
+}  // namespace cli

@@ -1,0 +1,79 @@
+#include "KeyAccess.h"
+
+#include "TokenIdentity.h"
+
+#include <QStringList>
+
+namespace cli {
+namespace {
+
+bool serviceGone(LONG result) { return result == SCARD_E_NO_SERVICE || result == SCARD_E_SERVICE_STOPPED; }
+
+QString serviceDown() {
+    return QStringLiteral("the smart-card service (pcscd) is not running; start it, e.g. sudo systemctl start pcscd.socket");
+}
+
+}  // namespace
+
+KeyAccess::KeyAccess(const Context& context) : context_(context), watched_(context.pcsc()), readers_(watched_) {}
+
+KeyAccess::~KeyAccess() {
+    if (card_) card_->releaseCard();
+    card_.reset();
+    readers_.release();
+}
+
+int KeyAccess::listKeys() {
+    readers_.establishContext();
+    const LONG established = readers_.lastResult();
+    if (serviceGone(established)) return context_.fail(kExitUnreachable, serviceDown());
+    if (established != SCARD_S_SUCCESS)
+        return context_.fail(kExitUnreachable,
+                             QStringLiteral("the smart-card service cannot be used: %1").arg(pcscErrorText(established)));
+    const LONG listed = readers_.refresh();
+    if (serviceGone(listed)) return context_.fail(kExitUnreachable, serviceDown());
+    if (listed != SCARD_S_SUCCESS && listed != SCARD_E_NO_READERS_AVAILABLE)
+        return context_.fail(kExitUnreachable,
+                             QStringLiteral("the smart-card readers cannot be listed: %1").arg(pcscErrorText(listed)));
+
+    keys_.clear();
+    for (const std::string& name : readers_.names()) {
+        if (!isKeyReaderName(name)) continue;
+        CardConnection card(watched_, readers_.context(), name);
+        keys_.push_back({QString::fromStdString(name), identity::readSerialNumber(card)});
+    }
+    watched_.forget();
+    return kExitDone;
+}
+
+int KeyAccess::chooseKey() {
+    const int listed = listKeys();
+    if (listed != kExitDone) return listed;
+    QStringList serials;
+    for (const KeyReader& key : keys_) serials << (key.serial.isEmpty() ? QStringLiteral("(unreadable)") : key.serial);
+
+    const QString wanted = context_.options().serial.trimmed().toUpper();
+    if (keys_.isEmpty()) return context_.fail(kExitNoKey, QStringLiteral("no key found: plug in a key"));
+    if (!wanted.isEmpty()) {
+        for (int i = 0; i < keys_.size(); ++i)
+            if (keys_[i].serial == wanted) chosen_ = i;
+        if (chosen_ < 0)
+            return context_.fail(kExitNoKey, QStringLiteral("no key with serial %1 (connected: %2)")
+                                                 .arg(wanted, serials.join(QStringLiteral(", "))));
+    } else if (keys_.size() > 1) {
+        return context_.fail(kExitNoKey, QStringLiteral("%1 keys are connected (%2): choose one with --serial")
+                                             .arg(keys_.size())
+                                             .arg(serials.join(QStringLiteral(", "))));
+    } else {
+        chosen_ = 0;
+    }
+    card_ = std::make_unique<CardConnection>(watched_, readers_.context(), chosen().reader.toStdString());
+    return kExitDone;
+}
+
+int KeyAccess::failUnreachable() const {
+    return context_.fail(kExitUnreachable,
+                         QStringLiteral("the key stopped answering: %1").arg(pcscErrorText(watched_.failure())));
+}
+
+}  // namespace cli

@@ -1,0 +1,54 @@
+#pragma once
+#include "CardConnection.h"
+#include "Context.h"
+#include "ReaderList.h"
+#include "WatchedPcsc.h"
+
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+namespace cli {
+
+// A key seen among the PC/SC readers.
+struct KeyReader {
+    QString reader;
+    QString serial;   // empty when it could not be read
+};
+
+// The smart-card side of the chosen key: its own PC/SC context, the key readers found,
+// and one card connection to the key chosen (the only one, or the one --serial names).
+class KeyAccess {
+public:
+    explicit KeyAccess(const Context& context);
+    ~KeyAccess();
+    KeyAccess(const KeyAccess&) = delete;
+    KeyAccess& operator=(const KeyAccess&) = delete;
+
+    // Lists the key readers and reads their serial numbers. kExitDone, or the failure
+    // already reported (service not running: kExitUnreachable).
+    int listKeys();
+    // listKeys, then chooses one key. kExitNoKey when there is none, several without
+    // --serial, or none with that serial.
+    int chooseKey();
+
+    const QVector<KeyReader>& keys() const { return keys_; }
+    const KeyReader& chosen() const { return keys_[chosen_]; }
+    CardConnection& card() { return *card_; }
+
+    // Whether an exchange or connect failed since the last forget(), and the report for it.
+    void forgetFailures() { watched_.forget(); }
+    bool unreachable() const { return watched_.failed(); }
+    int failUnreachable() const;
+
+private:
+    const Context& context_;
+    WatchedPcsc watched_;
+    ReaderList readers_;
+    QVector<KeyReader> keys_;
+    int chosen_ = -1;
+    std::unique_ptr<CardConnection> card_;
+};
+
+}  // namespace cli

@@ -1,0 +1,144 @@
+// The read commands of the smart-card side: list, info, piv info.
+#include "CertificateText.h"
+#include "Commands.h"
+#include "FidoAccess.h"
+#include "KeyAccess.h"
+#include "OtpWriter.h"
+#include "PivApplet.h"
+#include "PivCredentials.h"
+#include "SlotOperations.h"
+#include "Slots.h"
+#include "TokenIdentity.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace cli {
+namespace {
+
+bool pivAnswers(CardConnection& card) {
+    if (card.connectShared() != SCARD_S_SUCCESS) return false;
+    bool answers = false;
+    {
+        piv::PivApplet applet(card);
+        answers = applet.pivSelectApplet() == 0;
+    }
+    card.disconnectLeave();
+    return answers;
+}
+
+QString padded(const QString& label) { return (label + QLatin1Char(':')).leftJustified(16); }
+
+}  // namespace
+
+void printJson(const Context& context, const QJsonValue& value) {
+    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    context.console().out(QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
+}
+
+int listKeys(const Context& context, const QStringList&) {
+    KeyAccess access(context);
+    const int listed = access.listKeys();
+    if (listed != kExitDone) return listed;
+    if (context.options().json) {
+        QJsonArray keys;
+        for (const KeyReader& key : access.keys())
+            keys.append(QJsonObject{{QStringLiteral("serial"), key.serial}, {QStringLiteral("reader"), key.reader}});
+        printJson(context, QJsonObject{{QStringLiteral("keys"), keys}});
+        return kExitDone;
+    }
+    if (access.keys().isEmpty()) context.say(QStringLiteral("No key connected."));
+    for (const KeyReader& key : access.keys())
+        context.say(QStringLiteral("%1  %2").arg(key.serial.isEmpty() ? QStringLiteral("(unreadable)") : key.serial, key.reader));
+    return kExitDone;
+}
+
+int showInfo(const Context& context, const QStringList&) {
+    KeyAccess access(context);
+    const int chosen = access.chooseKey();
+    if (chosen != kExitDone) return chosen;
+    CardConnection& card = access.card();
+    const QString version = identity::readVersion(card);
+    const int modelType = identity::readModelType(card, 0);
+    const bool piv = pivAnswers(card);
+    const bool otp = otp::applicationAnswers(&card);
+    if (access.unreachable() || access.chosen().serial.isEmpty()) return access.failUnreachable();
+    FidoAccess fido(context);
+    const bool fido2 = !fido.listDevices().isEmpty();
+
+    const KeyReader& key = access.chosen();
+    if (context.options().json) {
+        printJson(context, QJsonObject{
+                               {QStringLiteral("serial"), key.serial},
+                               {QStringLiteral("version"), version},
+                               {QStringLiteral("model"), identity::modelName(modelType)},
+                               {QStringLiteral("modelType"), modelType},
+                               {QStringLiteral("reader"), key.reader},
+                               {QStringLiteral("applications"),
+                                QJsonObject{{QStringLiteral("piv"), piv},
+                                            {QStringLiteral("otp"), otp},
+                                            {QStringLiteral("fido2"), fido2}}},
+                           });
+        return kExitDone;
+    }
+    QStringList applications;
+    if (piv) applications << QStringLiteral("PIV");
+    if (otp) applications << QStringLiteral("OTP");
+    if (fido2) applications << QStringLiteral("FIDO2");
+    context.say(padded(QStringLiteral("Serial number")) + key.serial);
+    context.say(padded(QStringLiteral("Version")) + version);
+    context.say(padded(QStringLiteral("Model")) + identity::modelName(modelType));
+    context.say(padded(QStringLiteral("Reader")) + key.reader);
+    context.say(padded(QStringLiteral("Applications")) +
+                (applications.isEmpty() ? QStringLiteral("none answers") : applications.join(QStringLiteral(", "))));
+    return kExitDone;
+}
+
+int showPivInfo(const Context& context, const QStringList&) {
+    KeyAccess access(context);
+    const int chosen = access.chooseKey();
+    if (chosen != kExitDone) return chosen;
+    CardConnection& card = access.card();
+    const int tries = piv::pinRetriesLeft(&card);
+    if (access.unreachable()) return access.failUnreachable();
+
+    SlotCertificates cells;
+    QJsonArray slotsJson;
+    QStringList lines;
+    for (const SlotInfo& slot : allSlots()) {
+        const int read = certs::checkAndLoadCert(&card, cells, slot.keyRef, [] {});
+        if (access.unreachable()) return access.failUnreachable();
+        QJsonObject json{{QStringLiteral("slot"), QLatin1String(slot.id)}, {QStringLiteral("name"), QLatin1String(slot.name)}};
+        QString line = QStringLiteral("Slot %1 (%2)").arg(QLatin1String(slot.id), QLatin1String(slot.name)).leftJustified(36);
+        if (read == 0 && cells.get(slot.keyRef) != nullptr) {
+            const CertificateText text = describe(*cells.get(slot.keyRef));
+            json.insert(QStringLiteral("state"), QStringLiteral("certificate"));
+            json.insert(QStringLiteral("certificate"), toJson(text));
+            line += QStringLiteral("%1, expires %2").arg(text.subject, text.notAfter.left(10));
+        } else if (read == 1) {
+            json.insert(QStringLiteral("state"), QStringLiteral("unreadable"));
+            json.insert(QStringLiteral("certificate"), QJsonValue());
+            line += QStringLiteral("holds data that is not a certificate");
+        } else {
+            json.insert(QStringLiteral("state"), QStringLiteral("empty"));
+            json.insert(QStringLiteral("certificate"), QJsonValue());
+            line += QStringLiteral("empty");
+        }
+        slotsJson.append(json);
+        lines << line;
+    }
+
+    if (context.options().json) {
+        printJson(context, QJsonObject{{QStringLiteral("serial"), access.chosen().serial},
+                                       {QStringLiteral("pinTriesLeft"), tries},
+                                       {QStringLiteral("slots"), slotsJson}});
+        return kExitDone;
+    }
+    context.say(padded(QStringLiteral("Serial number")) + access.chosen().serial);
+    context.say(padded(QStringLiteral("PIN tries left")) + QString::number(tries));
+    for (const QString& line : lines) context.say(line);
+    return kExitDone;
+}
+
+}  // namespace cli

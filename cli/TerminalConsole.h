@@ -1,0 +1,24 @@
+#pragma once
+#include "Console.h"
+
+namespace cli {
+
+// The process's own standard input, output and error.
+class TerminalConsole final : public Console {
+public:
+    TerminalConsole();
+    ~TerminalConsole() override;
+
+    void out(const QString& text) override;
+    void err(const QString& text) override;
+    bool inputIsTerminal() const override { return inputIsTerminal_; }
+    bool errorIsTerminal() const override { return errorIsTerminal_; }
+    void setEcho(bool on) override;
+    bool readLine(SecretText& line) override;
+
+private:
+    bool inputIsTerminal_;
+    bool errorIsTerminal_;
+};
+
+}  // namespace cli

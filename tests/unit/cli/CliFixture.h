@@ -1,0 +1,122 @@
+#pragma once
+// ombrel-key run in process: a scripted console (standard input given, output captured,
+// a terminal or not), simulated keys behind the in-process PC/SC, and simulated FIDO2
+// authenticators offered as the key's HID interfaces.
+#include "CommandLine.h"
+#include "Console.h"
+#include "FidoDevice.h"
+#include "KeyFactory.h"
+#include "MemoryHidDiscovery.h"
+#include "SimulatedPcsc.h"
+#include "SoftAuthenticator.h"
+#include "SoftFidoIo.h"
+#include "SoftFidoTransport.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class ScriptedConsole final : public cli::Console {
+public:
+    QByteArray input;
+    bool terminal = false;
+    QString stdoutText;
+    QString stderrText;
+    QList<bool> echoAtRead;   // the echo state at each line read
+    bool echo = true;
+
+    void out(const QString& text) override { stdoutText += text; }
+    void err(const QString& text) override { stderrText += text; }
+    bool inputIsTerminal() const override { return terminal; }
+    bool errorIsTerminal() const override { return false; }
+    void setEcho(bool on) override { echo = on; }
+    bool readLine(cli::SecretText& line) override {
+        echoAtRead << echo;
+        line.clear();
+        if (position_ >= input.size()) return false;
+        while (position_ < input.size()) {
+            const char c = input.at(position_++);
+            if (c == '\n') break;
+            line.append(c);
+        }
+        return true;
+    }
+    void reset() {
+        stdoutText.clear();
+        stderrText.clear();
+        echoAtRead.clear();
+        position_ = 0;
+    }
+
+private:
+    int position_ = 0;
+};
+
+struct SimulatedAuthenticator {
+    sim::SoftAuthenticator authenticator;
+    sim::SoftFidoPort port{authenticator};
+};
+
+class CliFixture {
+public:
+    static QString readerName(int index) {
+        return QStringLiteral("Halvorn Ombrel FIDO2 Security Key %1 00").arg(index, 2, 10, QLatin1Char('0'));
+    }
+
+    // `keys` card-side keys with serials 0000AAA0, 0000AAA1, ...; `authenticators`
+    // FIDO2 interfaces of the key, the first `deniedFido` of them refusing read/write.
+    explicit CliFixture(int keys = 1, int authenticators = 1, int deniedFido = 0) {
+        for (int i = 0; i < keys; ++i) {
+            sim::KeyIdentity identity;
+            identity.icSerial = 0x0000AAA0u + static_cast<std::uint32_t>(i);
+            cards.push_back(std::shared_ptr<sim::SimulatedKey>(sim::makeSimulatedKey(identity)));
+            pcsc.addReader(readerName(i).toStdString(), cards.back());
+        }
+        std::vector<MemoryHidInterface> interfaces;
+        for (int i = 0; i < authenticators; ++i) {
+            fido.push_back(std::make_unique<SimulatedAuthenticator>());
+            MemoryHidInterface hid =
+                MemoryHidDiscovery::fidoInterface(fido.back()->port.path(), keyUsbIds().vendor, keyUsbIds().product);
+            if (i < deniedFido) hid.probeError = EACCES;
+            interfaces.push_back(hid);
+        }
+        hid = std::make_unique<MemoryHidDiscovery>(interfaces);
+    }
+
+    // Runs ombrel-key with `args` and `input` on standard input; the exit status.
+    int run(const QStringList& args, const QByteArray& input = {}) {
+        console.reset();
+        console.input = input;
+        const cli::Services services{console, pcsc, *hid, sim::softFidoIoFor};
+        return cli::run(QStringList{QStringLiteral("ombrel-key")} + args, services);
+    }
+
+    // Commands the i-th key received since it was made or last cleared.
+    std::size_t received(int i = 0) const { return cards[static_cast<std::size_t>(i)]->received().size(); }
+    void clearReceived() {
+        for (auto& c : cards) c->clearReceived();
+    }
+    std::string state(const std::string& name, int i = 0) const {
+        const auto s = cards[static_cast<std::size_t>(i)]->state();
+        const auto it = s.find(name);
+        return it == s.end() ? std::string() : it->second;
+    }
+    QString stateUpper(const std::string& name, int i = 0) const { return QString::fromStdString(state(name, i)).toUpper(); }
+
+    QString out() const { return console.stdoutText; }
+    QString err() const { return console.stderrText; }
+    // Exactly one line on standard error, starting with the program's name.
+    bool oneErrorLine() const {
+        return err().startsWith(QLatin1String("ombrel-key: ")) && err().endsWith(QLatin1Char('\n')) &&
+               err().count(QLatin1Char('\n')) == 1;
+    }
+
+    sim::SimulatedPcsc pcsc;
+    std::vector<std::shared_ptr<sim::SimulatedKey>> cards;
+    std::vector<std::unique_ptr<SimulatedAuthenticator>> fido;
+    std::unique_ptr<MemoryHidDiscovery> hid;
+    ScriptedConsole console;
+};

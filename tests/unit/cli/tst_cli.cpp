@@ -1,0 +1,502 @@
+// ombrel-key's commands on simulated keys: exit statuses, JSON field by field, the choice
+// among several keys, secrets from standard input or a terminal without echo, certificate
+// files, confirmations, and the FIDO2 commands through real libfido2.
+#include "BuildSettings.h"
+#include "CliFixture.h"
+#include "DebugChannel.h"
+#include "TestCertificates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kDefaultPin = buildsettings::kDefaultPivPin;
+const QByteArray kDefaultPuk = buildsettings::kDefaultPivPuk;
+const QByteArray kDefaultKey = buildsettings::kDefaultManagementKey;
+const QByteArray kOtherKey = "0123456789abcdef0123456789abcdef0123456789abcdef";
+
+QByteArray lines(const QList<QByteArray>& values) {
+    QByteArray text;
+    for (const QByteArray& v : values) text += v + '\n';
+    return text;
+}
+
+QJsonObject jsonOf(const QString& text) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
+}
+
+QString paddedHex(const QByteArray& text) {
+    return (QString::fromLatin1(text.toHex()).toUpper() + QStringLiteral("FF").repeated(8)).left(16);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString certificateFile(const char* name, const char* commonName, bool pem = true) {
+        X509* cert = testcerts::make({{"CN", commonName}}, {{"CN", "Test Issuer"}}, testcerts::utcDay(2030, 1, 1));
+        const QString path = dir_.filePath(QString::fromLatin1(name));
+        writeFile(path, pem ? testcerts::pem(cert) : testcerts::der(cert));
+        X509_free(cert);
+        return path;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        // The modules' diagnostic lines are not what these tests look at.
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        setDebugChannelSink([](const QString&) {});
+    }
+
+    // Bad command lines and bad input: status 2, one line on stderr, nothing on stdout and
+    // nothing sent to the key.
+    void refusedBeforeTheKey_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("says");
+        const QByteArray none;
+        QTest::newRow("no command") << QStringList{} << none << "no command given";
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << none << "unknown command 'frobnicate'";
+        QTest::newRow("piv alone") << QStringList{"piv"} << none << "'piv' needs a command";
+        QTest::newRow("unknown piv command") << QStringList{"piv", "erase"} << none << "unknown command 'piv erase'";
+        QTest::newRow("unknown option") << QStringList{"info", "--loud"} << none << "Unknown option 'loud'";
+        QTest::newRow("missing file") << QStringList{"piv", "export", "9a"} << none << "piv export needs SLOT FILE";
+        QTest::newRow("extra argument") << QStringList{"info", "now"} << none << "info takes no arguments";
+        QTest::newRow("unknown slot") << QStringList{"piv", "delete", "9b"} << none << "unknown slot '9b'";
+        QTest::newRow("unknown slot on export") << QStringList{"piv", "export", "82", "x.pem"} << none << "unknown slot '82'";
+        QTest::newRow("json on a write command") << QStringList{"piv", "change-pin", "--json"} << none
+                                                 << "piv change-pin does not take --json";
+        QTest::newRow("generate elsewhere") << QStringList{"piv", "change-pin", "--generate"} << none
+                                            << "does not take --generate";
+        QTest::newRow("serial for fido2") << QStringList{"fido2", "info", "--serial", "0000AAA0"} << none
+                                          << "fido2 info does not take --serial";
+        QTest::newRow("empty serial") << QStringList{"info", "--serial", ""} << none << "--serial needs a serial number";
+        QTest::newRow("no terminal, no --stdin") << QStringList{"piv", "change-pin"} << lines({kDefaultPin, "123456"})
+                                                 << "give --stdin";
+        QTest::newRow("input ends early") << QStringList{"piv", "change-pin", "--stdin"} << lines({kDefaultPin})
+                                          << "standard input ended before the new PIV PIN";
+        QTest::newRow("new PIN too short") << QStringList{"piv", "change-pin", "--stdin"} << lines({kDefaultPin, "12345"})
+                                           << "the new PIV PIN must be 6 to 8 digits";
+        QTest::newRow("new PIN not digits") << QStringList{"piv", "change-pin", "--stdin"} << lines({kDefaultPin, "12a456"})
+                                            << "the new PIV PIN must be 6 to 8 digits";
+        QTest::newRow("current PIN too long") << QStringList{"piv", "change-pin", "--stdin"}
+                                              << lines({"123456789", "123456"}) << "the current PIV PIN must be 1 to 8 digits";
+        QTest::newRow("new PUK too long") << QStringList{"piv", "change-puk", "--stdin"} << lines({kDefaultPuk, "123456789"})
+                                          << "the new PUK must be 6 to 8 digits";
+        QTest::newRow("management key 47 digits") << QStringList{"piv", "change-management-key", "--stdin"}
+                                                  << lines({kDefaultKey.left(47), kOtherKey}) << "48 hexadecimal digits";
+        QTest::newRow("management key not hex") << QStringList{"piv", "change-management-key", "--stdin", "--generate"}
+                                                << lines({kDefaultKey.left(47) + "g"}) << "48 hexadecimal digits";
+        const QString otpRule = "the OTP secret must be 32 to 64 hexadecimal digits, an even number";
+        QTest::newRow("OTP secret odd") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(33, 'a')}) << otpRule;
+        QTest::newRow("OTP secret not hex") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(31, 'a') + "g"})
+                                            << otpRule;
+        QTest::newRow("OTP secret 30 digits") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(30, 'a')}) << otpRule;
+        QTest::newRow("OTP secret 66 digits") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(66, 'a')}) << otpRule;
+        QTest::newRow("OTP secret empty") << QStringList{"otp", "set", "--stdin"} << lines({""}) << otpRule;
+        QTest::newRow("secret longer than any buffer") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(300, 'a')})
+                                                       << "too long";
+        QTest::newRow("FIDO2 PIN too short") << QStringList{"fido2", "set-pin", "--stdin"} << lines({"123"})
+                                             << "4 to 63 characters";
+        QTest::newRow("import without file") << QStringList{"piv", "import", "9a", "/nonexistent/x.pem"} << none
+                                             << "cannot read /nonexistent/x.pem: no such file";
+    }
+
+    void refusedBeforeTheKey() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, says);
+        CliFixture cli;
+        QCOMPARE(cli.run(args, input), 2);
+        QVERIFY2(cli.oneErrorLine(), qPrintable(cli.err()));
+        QVERIFY2(cli.err().contains(says), qPrintable(cli.err()));
+        QCOMPARE(cli.out(), QString());
+        QCOMPARE(cli.received(), std::size_t(0));
+        QVERIFY(!cli.fido.front()->authenticator.hasPin());
+        QVERIFY(cli.fido.front()->authenticator.receivedRequests().empty());
+    }
+
+    void helpAndVersion() {
+        CliFixture cli;
+        QCOMPARE(cli.run({"--help"}), 0);
+        for (const char* word : {"piv change-management-key", "piv export SLOT FILE", "otp set", "fido2 reset", "--serial SERIAL",
+                                 "--stdin", "--force", "--json", "Exit status"})
+            QVERIFY2(cli.out().contains(QLatin1String(word)), word);
+        QCOMPARE(cli.err(), QString());
+        QCOMPARE(cli.received(), std::size_t(0));
+        QCOMPARE(cli.run({"--version"}), 0);
+        QVERIFY(cli.out().startsWith(QLatin1String("ombrel-key ")));
+    }
+
+    void infoAsJson() {
+        CliFixture cli;
+        QCOMPARE(cli.run({"info", "--json"}), 0);
+        QCOMPARE(cli.err(), QString());
+        const QJsonObject info = jsonOf(cli.out());
+        QCOMPARE(info.value("serial").toString(), QStringLiteral("0000AAA0"));
+        QCOMPARE(info.value("version").toString(), QStringLiteral("5.7"));
+        QCOMPARE(info.value("model").toString(), QStringLiteral("Ombrel FIDO2 Tap+"));
+        QCOMPARE(info.value("modelType").toInt(-1), 1);
+        QCOMPARE(info.value("reader").toString(), CliFixture::readerName(0));
+        const QJsonObject applications = info.value("applications").toObject();
+        QCOMPARE(applications.value("piv"), QJsonValue(true));
+        QCOMPARE(applications.value("otp"), QJsonValue(true));
+        QCOMPARE(applications.value("fido2"), QJsonValue(true));
+        QCOMPARE(info.size(), 6);
+
+        CliFixture cardOnly(1, 0);
+        cardOnly.cards.front()->identity().modelType = 2;
+        QCOMPARE(cardOnly.run({"info", "--json"}), 0);
+        const QJsonObject civic = jsonOf(cardOnly.out());
+        QCOMPARE(civic.value("model").toString(), QStringLiteral("Ombrel FIDO2 Civic"));
+        QCOMPARE(civic.value("applications").toObject().value("fido2"), QJsonValue(false));
+
+        QCOMPARE(cli.run({"info"}), 0);
+        QVERIFY(cli.out().contains(QLatin1String("Serial number:  0000AAA0\n")));
+        QVERIFY(cli.out().contains(QLatin1String("Applications:   PIV, OTP, FIDO2\n")));
+    }
+
+    void pivInfoAsJson() {
+        CliFixture cli;
+        const QString file = certificateFile("for info.pem", "Jane Doe");
+        QCOMPARE(cli.run({"piv", "import", "9c", file, "--stdin"}, lines({kDefaultKey})), 0);
+        QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({"11111111", "123456"})), 1);   // one try used
+
+        QCOMPARE(cli.run({"piv", "info", "--json"}), 0);
+        QCOMPARE(cli.err(), QString());
+        const QJsonObject info = jsonOf(cli.out());
+        QCOMPARE(info.value("serial").toString(), QStringLiteral("0000AAA0"));
+        QCOMPARE(info.value("pinTriesLeft").toInt(-1), 2);
+        const QJsonArray slotList = info.value("slots").toArray();
+        QCOMPARE(slotList.size(), 4);
+        const QStringList ids{"9a", "9c", "9d", "9e"};
+        const QStringList names{"PIV Authentication", "Digital Signature", "Key Management", "Card Authentication"};
+        for (int i = 0; i < 4; ++i) {
+            const QJsonObject slot = slotList.at(i).toObject();
+            QCOMPARE(slot.value("slot").toString(), ids.at(i));
+            QCOMPARE(slot.value("name").toString(), names.at(i));
+            QCOMPARE(slot.value("state").toString(), i == 1 ? QStringLiteral("certificate") : QStringLiteral("empty"));
+            QCOMPARE(slot.value("certificate").isNull(), i != 1);
+        }
+        const QJsonObject cert = slotList.at(1).toObject().value("certificate").toObject();
+        QCOMPARE(cert.value("subject").toString(), QStringLiteral("Jane Doe"));
+        QCOMPARE(cert.value("subjectDn").toString(), QStringLiteral("/CN=Jane Doe"));
+        QCOMPARE(cert.value("issuer").toString(), QStringLiteral("Test Issuer"));
+        QCOMPARE(cert.value("issuerDn").toString(), QStringLiteral("/CN=Test Issuer"));
+        QCOMPARE(cert.value("notAfter").toString(), QStringLiteral("2030-01-01T12:00:00Z"));
+
+        QCOMPARE(cli.run({"piv", "info"}), 0);
+        QVERIFY(cli.out().contains(QLatin1String("PIN tries left: 2\n")));
+        QVERIFY(cli.out().contains(QLatin1String("Jane Doe, expires 2030-01-01")));
+    }
+
+    // Several keys: the tool lists them and acts only on the one --serial names.
+    void choosingAmongKeys() {
+        CliFixture cli(2);
+        QCOMPARE(cli.run({"list", "--json"}), 0);
+        const QJsonArray keys = jsonOf(cli.out()).value("keys").toArray();
+        QCOMPARE(keys.size(), 2);
+        QCOMPARE(keys.at(1).toObject().value("serial").toString(), QStringLiteral("0000AAA1"));
+        QCOMPARE(keys.at(1).toObject().value("reader").toString(), CliFixture::readerName(1));
+
+        QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({kDefaultPin, "123456"})), 3);
+        QVERIFY(cli.oneErrorLine());
+        QVERIFY(cli.err().contains(QLatin1String("2 keys are connected (0000AAA0, 0000AAA1): choose one with --serial")));
+        QCOMPARE(cli.stateUpper("piv.pin", 0), paddedHex(kDefaultPin));
+        QCOMPARE(cli.stateUpper("piv.pin", 1), paddedHex(kDefaultPin));
+
+        QCOMPARE(cli.run({"piv", "change-pin", "--stdin", "--serial", "0000aaa1"}, lines({kDefaultPin, "123456"})), 0);
+        QCOMPARE(cli.stateUpper("piv.pin", 0), paddedHex(kDefaultPin));
+        QCOMPARE(cli.stateUpper("piv.pin", 1), paddedHex("123456"));
+
+        QCOMPARE(cli.run({"info", "--serial", "0000AAA1", "--json"}), 0);
+        QCOMPARE(jsonOf(cli.out()).value("reader").toString(), CliFixture::readerName(1));
+        QCOMPARE(cli.run({"info", "--serial", "12345678"}), 3);
+        QVERIFY(cli.oneErrorLine());
+        QVERIFY(cli.err().contains(QLatin1String("no key with serial 12345678 (connected: 0000AAA0, 0000AAA1)")));
+    }
+
+    // No key, no service, a service that stops half-way, a key pulled out.
+    void unreachable_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no key") << "no key" << QStringList{"piv", "info"} << 3 << "no key found";
+        QTest::newRow("no key, list") << "no key" << QStringList{"list"} << 0 << "";
+        QTest::newRow("service missing") << "service missing" << QStringList{"info"} << 4 << "pcscd) is not running";
+        QTest::newRow("service missing, list") << "service missing" << QStringList{"list", "--json"} << 4 << "is not running";
+        QTest::newRow("service stops during piv info") << "service stops" << QStringList{"piv", "info"} << 4
+                                                       << "the key stopped answering";
+        QTest::newRow("key pulled during piv info") << "key pulled" << QStringList{"piv", "info", "--json"} << 4
+                                                    << "the key stopped answering";
+        QTest::newRow("exchange fails during export") << "exchange fails" << QStringList{"piv", "export", "9a", "@"} << 4
+                                                      << "the key stopped answering";
+    }
+
+    void unreachable() {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, says);
+        CliFixture cli(fault == QLatin1String("no key") ? 0 : 1);
+        const QString target = dir_.filePath(QStringLiteral("never written.pem"));
+        args.replaceInStrings(QStringLiteral("@"), target);
+        // Listing the keys reads each serial number (2 exchanges); the faults come after.
+        if (fault == QLatin1String("service missing")) cli.pcsc.setServiceMissing(true);
+        if (fault == QLatin1String("service stops")) cli.pcsc.stopServiceAfterTransmit(4);
+        if (fault == QLatin1String("key pulled")) cli.pcsc.removeCardAfterTransmit(5);
+        if (fault == QLatin1String("exchange fails")) cli.pcsc.failTransmitAt(3);
+        QCOMPARE(cli.run(args), status);
+        if (status == 0) {
+            QCOMPARE(cli.out(), QStringLiteral("No key connected.\n"));
+            return;
+        }
+        QVERIFY2(cli.oneErrorLine(), qPrintable(cli.err()));
+        QVERIFY2(cli.err().contains(says), qPrintable(cli.err()));
+        QCOMPARE(cli.out(), QString());
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void pivCredentials() {
+        CliFixture cli;
+        // A wrong PIN: refused, with the tries left.
+        QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({"11111111", "123456"})), 1);
+        QVERIFY(cli.oneErrorLine());
+        QVERIFY2(cli.err().contains(QLatin1String("wrong PIV PIN; 2 tries left")), qPrintable(cli.err()));
+        QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({kDefaultPin, "24681357"})), 0);
+        QCOMPARE(cli.out(), QStringLiteral("PIV PIN changed.\n"));
+        QCOMPARE(cli.stateUpper("piv.pin"), paddedHex("24681357"));
+        for (int i = 0; i < 2; ++i) QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({"11111111", "123456"})), 1);
+        QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({"11111111", "123456"})), 1);
+        QVERIFY2(cli.err().contains(QLatin1String("the PIV PIN is blocked")), qPrintable(cli.err()));
+
+        QCOMPARE(cli.run({"piv", "change-puk", "--stdin"}, lines({"11111111", "12345678"})), 1);
+        QVERIFY(cli.err().contains(QLatin1String("wrong PUK")));
+        QCOMPARE(cli.run({"piv", "change-puk", "--stdin"}, lines({kDefaultPuk, "12345678"})), 0);
+        QCOMPARE(cli.stateUpper("piv.puk"), paddedHex("12345678"));
+
+        QCOMPARE(cli.run({"piv", "change-management-key", "--stdin"}, lines({kOtherKey, kOtherKey})), 1);
+        QVERIFY(cli.err().contains(QLatin1String("wrong management key")));
+        QCOMPARE(cli.stateUpper("piv.mgmtKey"), QString::fromLatin1(kDefaultKey).toUpper());
+        QCOMPARE(cli.run({"piv", "change-management-key", "--stdin"}, lines({kDefaultKey, kOtherKey})), 0);
+        QCOMPARE(cli.stateUpper("piv.mgmtKey"), QString::fromLatin1(kOtherKey).toUpper());
+
+        // A generated key is printed once, on standard output alone, with a warning beside it.
+        QCOMPARE(cli.run({"piv", "change-management-key", "--stdin", "--generate"}, lines({kOtherKey})), 0);
+        const QString printed = cli.out().trimmed();
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{48}$")).match(printed).hasMatch());
+        QCOMPARE(cli.out(), printed + QLatin1Char('\n'));
+        QCOMPARE(cli.stateUpper("piv.mgmtKey"), printed.toUpper());
+        QVERIFY(cli.err().startsWith(QLatin1String("Warning: the new management key is shown only this once")));
+        QVERIFY(!cli.err().contains(printed));
+    }
+
+    // On a terminal: prompts on stderr, echo off while a secret is typed, new values twice.
+    void terminalPrompts() {
+        CliFixture cli;
+        cli.console.terminal = true;
+        QCOMPARE(cli.run({"piv", "change-pin"}, lines({kDefaultPin, "13572468", "13572468"})), 0);
+        QCOMPARE(cli.console.echoAtRead, (QList<bool>{false, false, false}));
+        QVERIFY(cli.console.echo);
+        QCOMPARE(cli.err(), QStringLiteral("current PIV PIN: new PIV PIN: Repeat new PIV PIN: "));
+        QCOMPARE(cli.stateUpper("piv.pin"), paddedHex("13572468"));
+
+        cli.clearReceived();
+        QCOMPARE(cli.run({"piv", "change-pin"}, lines({"13572468", "11223344", "11223345"})), 2);
+        QVERIFY(cli.err().endsWith(QLatin1String("ombrel-key: the two entries of the new PIV PIN differ; nothing was changed\n")));
+        QCOMPARE(cli.received(), std::size_t(0));
+        QCOMPARE(cli.stateUpper("piv.pin"), paddedHex("13572468"));
+
+        QCOMPARE(cli.run({"otp", "set"}, lines({"00112233445566778899aabbccddeeff", "00112233445566778899aabbccddeeff"})), 0);
+        QCOMPARE(cli.stateUpper("otp.secret"), QStringLiteral("00112233445566778899AABBCCDDEEFF"));
+    }
+
+    void otpSecret() {
+        CliFixture cli;
+        QCOMPARE(cli.run({"otp", "set", "--stdin"}, lines({"0aFf0aFf 0aFf0aFf\t0aFf0aFf 0aFf0aFf"})), 0);
+        QCOMPARE(cli.out(), QStringLiteral("OTP secret written.\n"));
+        QCOMPARE(cli.stateUpper("otp.secret"), QStringLiteral("0AFF").repeated(8));
+        QCOMPARE(cli.run({"otp", "set", "--stdin"}, lines({QByteArray(64, 'b')})), 0);
+        QCOMPARE(cli.stateUpper("otp.secret"), QStringLiteral("B").repeated(64));
+    }
+
+    void certificateFiles() {
+        CliFixture cli;
+        const QString pem = certificateFile("in.pem", "Slot Owner");
+        const QString der = certificateFile("in.der", "Slot Owner", false);
+        const QString garbage = dir_.filePath(QStringLiteral("garbage.pem"));
+        QVERIFY(writeFile(garbage, "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n"));
+        const QString out = dir_.filePath(QStringLiteral("out.pem"));
+
+        // Files that hold no certificate: refused before the key is touched.
+        for (const QString& bad : {der, garbage}) {
+            cli.clearReceived();
+            QCOMPARE(cli.run({"piv", "import", "9a", bad, "--stdin"}, lines({kDefaultKey})), 2);
+            QVERIFY(cli.oneErrorLine());
+            QVERIFY(cli.err().contains(QLatin1String("holds no PEM certificate; nothing was sent")));
+            QCOMPARE(cli.received(), std::size_t(0));
+        }
+        // A certificate too large for a slot.
+        X509* big = testcerts::ofDerSize(4088);
+        const QString bigFile = dir_.filePath(QStringLiteral("big.pem"));
+        QVERIFY(writeFile(bigFile, testcerts::pem(big)));
+        X509_free(big);
+        QCOMPARE(cli.run({"piv", "import", "9a", bigFile, "--stdin"}, lines({kDefaultKey})), 2);
+        QVERIFY(cli.err().contains(QLatin1String("too large for a slot (4088 bytes, at most 4087)")));
+
+        // An empty slot exports nothing.
+        QCOMPARE(cli.run({"piv", "export", "9a", out}), 1);
+        QVERIFY(cli.err().contains(QLatin1String("slot 9a holds no certificate; nothing was written")));
+        QVERIFY(!QFile::exists(out));
+
+        // A wrong management key leaves the slot as it was.
+        QCOMPARE(cli.run({"piv", "import", "9a", pem, "--stdin"}, lines({kOtherKey})), 1);
+        QVERIFY(cli.oneErrorLine());
+        QVERIFY(cli.err().contains(QLatin1String("wrong management key")));
+        QCOMPARE(cli.state("piv.object.5FC105"), std::string());
+
+        QCOMPARE(cli.run({"piv", "import", "9A", pem, "--stdin"}, lines({kDefaultKey})), 0);
+        QCOMPARE(cli.out(), QStringLiteral("Certificate (Slot Owner) imported into slot 9a.\n"));
+        QCOMPARE(cli.run({"piv", "export", "0x9a", out}), 0);
+        QFile exported(out);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QFile original(pem);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(exported.readAll(), original.readAll());
+
+        // An existing file is replaced only when asked to.
+        QVERIFY(writeFile(out, "keep me"));
+        QCOMPARE(cli.run({"piv", "export", "9a", out}), 2);
+        QVERIFY(cli.err().contains(QLatin1String("needs a confirmation: run it on a terminal or give --force")));
+        QFile kept(out);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("keep me"));
+        QCOMPARE(cli.run({"piv", "export", "9a", out, "--force"}), 0);
+
+        QCOMPARE(cli.run({"piv", "export", "9a", dir_.path()}), 2);
+        QVERIFY(cli.err().contains(QLatin1String("is a folder")));
+        QCOMPARE(cli.run({"piv", "export", "9a", dir_.filePath(QStringLiteral("no/such/folder.pem"))}), 2);
+        QVERIFY(cli.oneErrorLine());
+        QVERIFY(cli.err().contains(QLatin1String("No such file or directory")));
+    }
+
+    // Replacing or deleting what a slot holds: asked on a terminal, --force otherwise.
+    void destructiveSteps() {
+        CliFixture cli;
+        const QString pem = certificateFile("first.pem", "First");
+        QCOMPARE(cli.run({"piv", "import", "9d", pem, "--stdin"}, lines({kDefaultKey})), 0);
+        const std::string object = cli.state("piv.object.5FC10B");
+        QVERIFY(!object.empty());
+
+        QCOMPARE(cli.run({"piv", "delete", "9d", "--stdin"}, lines({kDefaultKey})), 2);
+        QVERIFY(cli.err().contains(QLatin1String("deleting the certificate in slot 9d needs a confirmation")));
+        QCOMPARE(cli.run({"piv", "generate", "9d", "--stdin"}, lines({kDefaultKey})), 2);
+        QCOMPARE(cli.run({"piv", "import", "9d", certificateFile("second.pem", "Second"), "--stdin"}, lines({kDefaultKey})), 2);
+        QCOMPARE(cli.state("piv.object.5FC10B"), object);
+
+        // On a terminal the answer decides; anything but yes keeps the slot.
+        cli.console.terminal = true;
+        QCOMPARE(cli.run({"piv", "delete", "9d"}, lines({"n"})), 1);
+        QVERIFY(cli.err().startsWith(QLatin1String("Delete the certificate in slot 9d (First)? [y/N] ")));
+        QVERIFY(cli.err().endsWith(QLatin1String("ombrel-key: cancelled; nothing was changed\n")));
+        QCOMPARE(cli.state("piv.object.5FC10B"), object);
+        QCOMPARE(cli.run({"piv", "delete", "9d"}, lines({"yes", kDefaultKey})), 0);
+        QCOMPARE(cli.state("piv.object.5FC10B"), std::string());
+        cli.console.terminal = false;
+
+        QCOMPARE(cli.run({"piv", "delete", "9d", "--stdin"}, lines({kDefaultKey})), 0);
+        QCOMPARE(cli.out(), QStringLiteral("Slot 9d holds no certificate: nothing to delete.\n"));
+
+        QCOMPARE(cli.run({"piv", "generate", "9e", "--stdin"}, lines({kOtherKey})), 1);
+        QVERIFY(cli.err().contains(QLatin1String("wrong management key; nothing was changed")));
+        QCOMPARE(cli.state("piv.object.5FC101"), std::string());
+        QCOMPARE(cli.run({"piv", "generate", "9e", "--stdin"}, lines({kDefaultKey})), 0);
+        QVERIFY(cli.out().startsWith(QLatin1String("New key pair and self-signed certificate in slot 9e, expires ")));
+        QCOMPARE(cli.state("piv.key.9E.modulus").size(), std::size_t(512));
+        QCOMPARE(cli.run({"piv", "generate", "9e", "--stdin", "--force"}, lines({kDefaultKey})), 0);
+    }
+
+    void fido2() {
+        CliFixture cli(0, 1);
+        auto& authenticator = cli.fido.front()->authenticator;
+        QCOMPARE(cli.run({"fido2", "info", "--json"}), 0);
+        QJsonObject info = jsonOf(cli.out());
+        QCOMPARE(info.value("device").toString(), QString::fromStdString(cli.fido.front()->port.path()));
+        QCOMPARE(info.value("pinSet"), QJsonValue(false));
+        QVERIFY(info.value("pinTriesLeft").isNull());
+        QCOMPARE(info.size(), 3);
+
+        QCOMPARE(cli.run({"fido2", "change-pin", "--stdin"}, lines({"1234", "5678"})), 1);
+        QVERIFY(cli.err().contains(QLatin1String("no FIDO2 PIN is set yet")));
+        QCOMPARE(cli.run({"fido2", "set-pin", "--stdin"}, lines({"246813"})), 0);
+        QVERIFY(authenticator.hasPin());
+        QCOMPARE(cli.run({"fido2", "set-pin", "--stdin"}, lines({"135791"})), 1);
+        QVERIFY(cli.err().contains(QLatin1String("a FIDO2 PIN is already set")));
+
+        QCOMPARE(cli.run({"fido2", "change-pin", "--stdin"}, lines({"999999", "135791"})), 1);
+        QVERIFY(cli.oneErrorLine());
+        QVERIFY2(cli.err().contains(QLatin1String("wrong FIDO2 PIN; 7 tries left")), qPrintable(cli.err()));
+        QCOMPARE(cli.run({"fido2", "change-pin", "--stdin"}, lines({"246813", "135791"})), 0);
+        QCOMPARE(cli.run({"fido2", "info", "--json"}), 0);
+        info = jsonOf(cli.out());
+        QCOMPARE(info.value("pinSet"), QJsonValue(true));
+        QCOMPARE(info.value("pinTriesLeft").toInt(-1), 8);
+
+        QCOMPARE(cli.run({"fido2", "reset"}), 2);
+        QVERIFY(cli.err().contains(QLatin1String("resetting the FIDO2 authenticator needs a confirmation")));
+        QVERIFY(authenticator.hasPin());
+        authenticator.setRefuseReset(true);
+        QCOMPARE(cli.run({"fido2", "reset", "--force"}), 1);
+        QVERIFY(cli.oneErrorLine());
+        QVERIFY(authenticator.hasPin());
+        authenticator.setRefuseReset(false);
+        QCOMPARE(cli.run({"fido2", "reset", "--force"}), 0);
+        QCOMPARE(cli.out(), QStringLiteral("FIDO2 authenticator reset.\n"));
+        QVERIFY(!authenticator.hasPin());
+    }
+
+    void fido2Devices() {
+        CliFixture none(1, 0);
+        QCOMPARE(none.run({"fido2", "info"}), 3);
+        QVERIFY(none.oneErrorLine());
+        QVERIFY(none.err().contains(QLatin1String("no FIDO2 key found")));
+
+        CliFixture denied(0, 1, 1);
+        QCOMPARE(denied.run({"fido2", "set-pin", "--stdin"}, lines({"246813"})), 4);
+        QVERIFY(denied.oneErrorLine());
+        QVERIFY(denied.err().contains(QLatin1String("no permission to open the key's FIDO2 device")));
+        QVERIFY(!denied.fido.front()->authenticator.hasPin());
+
+        CliFixture two(0, 2);
+        QCOMPARE(two.run({"fido2", "set-pin", "--stdin"}, lines({"246813"})), 3);
+        QVERIFY(two.err().contains(QLatin1String("2 FIDO2 keys are connected")));
+        QVERIFY(!two.fido[0]->authenticator.hasPin() && !two.fido[1]->authenticator.hasPin());
+        const QString second = QString::fromStdString(two.fido[1]->port.path());
+        QCOMPARE(two.run({"fido2", "set-pin", "--stdin", "--device", second}, lines({"246813"})), 0);
+        QVERIFY(!two.fido[0]->authenticator.hasPin());
+        QVERIFY(two.fido[1]->authenticator.hasPin());
+        QCOMPARE(two.run({"fido2", "info", "--device", "/dev/hidraw99"}), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
