@@ -182,8 +182,14 @@ std::optional<AuthTemplate> parseAuthTemplate(const Bytes& data) {
 
 // 7C 0A <item> 08 <block>: a dynamic authentication template holding one 8-byte item.
 Bytes authTemplateOf(std::uint8_t item, const std::uint8_t* block) {
-    Bytes out{kTagAuthTemplate, 2 + kChallengeLength, item, kChallengeLength};
-    out.insert(out.end(), block, block + kChallengeLength);
+    // Sized once and filled in place (GCC 12 misjudges an insert after a list in optimised builds).
+    constexpr std::size_t kHeader = 4;
+    Bytes out(kHeader + kChallengeLength);
+    out[0] = kTagAuthTemplate;
+    out[1] = 2 + kChallengeLength;
+    out[2] = item;
+    out[3] = kChallengeLength;
+    std::copy(block, block + kChallengeLength, out.begin() + kHeader);
     return out;
 }
 
