@@ -36,6 +36,7 @@ const std::vector<Command>& commands() {
         {{"piv", "info"}, "", "PIN tries left, the certificate of each slot (subject, expiry)", 0, kJson | kSerial, showPivInfo},
         {{"piv", "change-pin"}, "", "change the PIV PIN (6 to 8 digits)", 0, kSerial | kStdin, changePivPin},
         {{"piv", "change-puk"}, "", "change the PUK (6 to 8 digits)", 0, kSerial | kStdin, changePivPuk},
+        {{"piv", "unblock-pin"}, "", "unblock the PIV PIN with the PUK and set a new PIN", 0, kSerial | kStdin, unblockPivPin},
         {{"piv", "change-management-key"}, "", "change the management key (48 hex digits); --generate: a random one",
          0, kSerial | kStdin | kGenerate, changeManagementKey},
         {{"piv", "export"}, "SLOT FILE", "write the slot's certificate to a PEM file", 2, kSerial | kForce, exportCertificate},
@@ -48,6 +49,9 @@ const std::vector<Command>& commands() {
         {{"fido2", "set-pin"}, "", "set the first FIDO2 PIN (4 to 63 characters)", 0, kDevice | kStdin, setFidoPin},
         {{"fido2", "change-pin"}, "", "change the FIDO2 PIN", 0, kDevice | kStdin, changeFidoPin},
         {{"fido2", "reset"}, "", "reset the FIDO2 authenticator to its factory state", 0, kDevice | kForce, resetFido},
+        {{"fido2", "passkeys"}, "", "the passkeys on the key (needs the FIDO2 PIN)", 0, kJson | kDevice | kStdin, listPasskeys},
+        {{"fido2", "passkeys", "delete"}, "ID", "delete one passkey (its id as listed)", 1, kDevice | kStdin | kForce,
+         deletePasskey},
     };
     return table;
 }
@@ -128,8 +132,8 @@ QString helpText() {
         "line or the environment. On a terminal they are asked for without echo, a new\n"
         "value twice; otherwise give --stdin and pass them on standard input, one a line,\n"
         "in the order the command asks for them (e.g. the current PIN, then the new one).\n"
-        "Replacing or deleting a certificate and resetting FIDO2 ask for confirmation on a\n"
-        "terminal and need --force otherwise.\n"
+        "Replacing or deleting a certificate, deleting a passkey and resetting FIDO2 ask\n"
+        "for confirmation on a terminal and need --force otherwise.\n"
         "\n"
         "Exit status:\n"
         "  0  done\n"

@@ -14,6 +14,7 @@ int showPivInfo(const Context& context, const QStringList& args);
 
 int changePivPin(const Context& context, const QStringList& args);
 int changePivPuk(const Context& context, const QStringList& args);
+int unblockPivPin(const Context& context, const QStringList& args);
 int changeManagementKey(const Context& context, const QStringList& args);
 int setOtpSecret(const Context& context, const QStringList& args);
 
@@ -26,6 +27,8 @@ int showFidoInfo(const Context& context, const QStringList& args);
 int setFidoPin(const Context& context, const QStringList& args);
 int changeFidoPin(const Context& context, const QStringList& args);
 int resetFido(const Context& context, const QStringList& args);
+int listPasskeys(const Context& context, const QStringList& args);
+int deletePasskey(const Context& context, const QStringList& args);
 
 // Writes a JSON document to standard output.
 void printJson(const Context& context, const QJsonValue& value);

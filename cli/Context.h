@@ -28,6 +28,9 @@ struct Options {
     QString device;   // empty: the one FIDO2 interface of a key
 };
 
+// "1 try left", "3 tries left".
+QString triesLeft(int tries);
+
 class Context {
 public:
     Context(Services services, Options options) : services_(std::move(services)), options_(std::move(options)) {}

@@ -5,6 +5,8 @@
 #include "KeyAccess.h"
 #include "OtpWriter.h"
 #include "PivCredentials.h"
+#include "PivApplet.h"
+#include "PivRecovery.h"
 #include "SecretText.h"
 
 namespace cli {
@@ -57,6 +59,33 @@ int askPair(const Context& context, const QString& currentWhat, SecretText& curr
 
 }  // namespace
 
+namespace {
+
+// What the key said to a command that checks the PIN or the PUK (`checked`).
+int credentialOutcome(const Context& context, KeyAccess& access, const piv::CredentialOutcome& outcome,
+                      const QString& checked, const QString& done) {
+    using Kind = piv::CredentialOutcome::Kind;
+    if (access.unreachable()) return access.failUnreachable();
+    switch (outcome.kind) {
+    case Kind::Done:
+        context.say(done);
+        return kExitDone;
+    case Kind::Wrong:
+        if (outcome.triesLeft == 0)
+            return context.fail(kExitRefused, QStringLiteral("wrong %1; it is now blocked").arg(checked));
+        return context.fail(kExitRefused, QStringLiteral("wrong %1; %2").arg(checked, triesLeft(outcome.triesLeft)));
+    case Kind::Blocked:
+        return context.fail(kExitRefused, QStringLiteral("the %1 is blocked").arg(checked));
+    case Kind::Refused:
+        return context.fail(kExitRefused, QStringLiteral("the key refused the new value; nothing was changed"));
+    case Kind::Failed:
+        break;
+    }
+    return context.fail(kExitRefused, QStringLiteral("the key did not carry out the change"));
+}
+
+}  // namespace
+
 int changePivPin(const Context& context, const QStringList&) {
     SecretText current, fresh;
     int step = askPair(context, QStringLiteral("current PIV PIN"), current, QStringLiteral("new PIV PIN"), fresh,
@@ -65,21 +94,14 @@ int changePivPin(const Context& context, const QStringList&) {
     KeyAccess access(context);
     if ((step = access.chooseKey()) != kExitDone) return step;
 
-    CardConnection& card = access.card();
-    const int triesBefore = piv::pinRetriesLeft(&card);
     WipedString oldText(current.toQString()), newText(fresh.toQString());
-    const int result = piv::changePin(&card, oldText.text(), newText.text());
-    if (access.unreachable()) return access.failUnreachable();
-    if (result == 0) {
-        context.say(QStringLiteral("PIV PIN changed."));
-        return kExitDone;
-    }
-    const int triesAfter = piv::pinRetriesLeft(&card);
-    if (access.unreachable()) return access.failUnreachable();
-    if (triesAfter == 0) return context.fail(kExitRefused, QStringLiteral("the PIV PIN is blocked; it can be unblocked with the PUK"));
-    if (triesAfter < triesBefore)
-        return context.fail(kExitRefused, QStringLiteral("wrong PIV PIN; %1 tries left").arg(triesAfter));
-    return context.fail(kExitRefused, QStringLiteral("the key refused the PIN change"));
+    const auto outcome = piv::changeReferenceData(&access.card(), piv::kPinRef, oldText.text(), newText.text());
+    if (outcome.kind == piv::CredentialOutcome::Kind::Blocked ||
+        (outcome.kind == piv::CredentialOutcome::Kind::Wrong && outcome.triesLeft == 0))
+        return context.fail(kExitRefused, outcome.kind == piv::CredentialOutcome::Kind::Blocked
+                                              ? QStringLiteral("the PIV PIN is blocked; unblock it with piv unblock-pin")
+                                              : QStringLiteral("wrong PIV PIN; it is now blocked: unblock it with piv unblock-pin"));
+    return credentialOutcome(context, access, outcome, QStringLiteral("PIV PIN"), QStringLiteral("PIV PIN changed."));
 }
 
 int changePivPuk(const Context& context, const QStringList&) {
@@ -91,11 +113,24 @@ int changePivPuk(const Context& context, const QStringList&) {
     if ((step = access.chooseKey()) != kExitDone) return step;
 
     WipedString oldText(current.toQString()), newText(fresh.toQString());
-    const int result = piv::changePuk(&access.card(), oldText.text(), newText.text());
-    if (access.unreachable()) return access.failUnreachable();
-    if (result != 0) return context.fail(kExitRefused, QStringLiteral("the key refused the PUK change: wrong PUK, or the PUK is blocked"));
-    context.say(QStringLiteral("PUK changed."));
-    return kExitDone;
+    const auto outcome = piv::changeReferenceData(&access.card(), piv::kPukRef, oldText.text(), newText.text());
+    return credentialOutcome(context, access, outcome, QStringLiteral("PUK"), QStringLiteral("PUK changed."));
+}
+
+int unblockPivPin(const Context& context, const QStringList&) {
+    SecretText puk, fresh;
+    int step = askPair(context, QStringLiteral("PUK"), puk, QStringLiteral("new PIV PIN"), fresh, checkCurrent, checkNew);
+    if (step != kExitDone) return step;
+    KeyAccess access(context);
+    if ((step = access.chooseKey()) != kExitDone) return step;
+
+    WipedString pukText(puk.toQString()), newText(fresh.toQString());
+    const auto outcome = piv::unblockPin(&access.card(), pukText.text(), newText.text());
+    if (outcome.kind == piv::CredentialOutcome::Kind::Blocked ||
+        (outcome.kind == piv::CredentialOutcome::Kind::Wrong && outcome.triesLeft == 0))
+        return context.fail(kExitRefused, QStringLiteral("the PUK is blocked: the PIV PIN can no longer be unblocked"));
+    return credentialOutcome(context, access, outcome, QStringLiteral("PUK"),
+                             QStringLiteral("PIV PIN unblocked and set."));
 }
 
 int changeManagementKey(const Context& context, const QStringList&) {

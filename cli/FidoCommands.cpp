@@ -3,6 +3,10 @@
 #include "FidoAccess.h"
 #include "FidoOperations.h"
 #include "Interaction.h"
+#include "AuthenticatorInfo.h"
+#include "Passkeys.h"
+
+#include <QJsonArray>
 
 #include <QJsonObject>
 
@@ -23,7 +27,7 @@ int failPin(const Context& context, FidoDevice& device, int result) {
     switch (result) {
     case FIDO_ERR_PIN_INVALID: {
         const int tries = fido::pinRetryCount(&device);
-        return context.fail(kExitRefused, tries >= 0 ? QStringLiteral("wrong FIDO2 PIN; %1 tries left").arg(tries)
+        return context.fail(kExitRefused, tries >= 0 ? QStringLiteral("wrong FIDO2 PIN; %1").arg(triesLeft(tries))
                                                      : QStringLiteral("wrong FIDO2 PIN"));
     }
     case FIDO_ERR_PIN_BLOCKED:
@@ -116,6 +120,90 @@ int resetFido(const Context& context, const QStringList&) {
     if (result == FIDO_ERR_ACTION_TIMEOUT || result == FIDO_ERR_USER_ACTION_TIMEOUT)
         return context.fail(kExitRefused, QStringLiteral("the key was not touched in time; nothing was reset"));
     return context.fail(fidoExitCode(result), QStringLiteral("the FIDO2 authenticator was not reset: %1").arg(fidoErrorText(result)));
+}
+
+}  // namespace cli
+
+namespace cli {
+namespace {
+
+// Opens the authenticator and lists its passkeys with the PIN asked for. kExitDone, or the
+// failure already reported.
+int unlockPasskeys(const Context& context, FidoAccess& access, fido::PasskeySession& session) {
+    SecretText pin;
+    int step = askSecret(context, QStringLiteral("FIDO2 PIN"), pin);
+    if (step == kExitDone) step = checkFidoPin(context, pin, QStringLiteral("FIDO2 PIN"));
+    if (step == kExitDone) step = access.open();
+    if (step != kExitDone) return step;
+    FidoDevice& device = access.device();
+    fido::AuthenticatorInfo info;
+    const int read = fido::readAuthenticatorInfo(device.handle(), info);
+    if (read != FIDO_OK) return context.fail(fidoExitCode(read), QStringLiteral("the key did not describe itself: %1").arg(fidoErrorText(read)));
+    if (!info.credentialManagement)
+        return context.fail(kExitRefused, QStringLiteral("this key cannot list or delete passkeys (no credential management)"));
+    if (!fido::clientPinSet(&device))
+        return context.fail(kExitRefused, QStringLiteral("no FIDO2 PIN is set, so no passkey can be listed: set one with fido2 set-pin"));
+    WipedString text(pin.toQString());
+    const int result = session.unlock(&device, text.text());
+    if (result != FIDO_OK) return failPin(context, device, result);
+    return kExitDone;
+}
+
+QJsonObject passkeyJson(const fido::Passkey& passkey) {
+    return QJsonObject{{QStringLiteral("rpId"), passkey.rpId},
+                       {QStringLiteral("rpName"), passkey.rpName},
+                       {QStringLiteral("userName"), passkey.userName},
+                       {QStringLiteral("displayName"), passkey.displayName},
+                       {QStringLiteral("userId"), QString::fromLatin1(passkey.userId.toHex())},
+                       {QStringLiteral("credentialId"), QString::fromLatin1(passkey.credentialId.toHex())}};
+}
+
+}  // namespace
+
+int listPasskeys(const Context& context, const QStringList&) {
+    FidoAccess access(context);
+    fido::PasskeySession session;
+    const int step = unlockPasskeys(context, access, session);
+    if (step != kExitDone) return step;
+    const fido::PasskeyListing& listing = session.listing();
+    if (context.options().json) {
+        QJsonArray passkeys;
+        for (const fido::Passkey& passkey : listing.passkeys) passkeys.append(passkeyJson(passkey));
+        printJson(context, QJsonObject{{QStringLiteral("passkeys"), passkeys},
+                                       {QStringLiteral("remaining"),
+                                        listing.remaining >= 0 ? QJsonValue(static_cast<qint64>(listing.remaining)) : QJsonValue()}});
+        return kExitDone;
+    }
+    if (listing.passkeys.empty()) context.say(QStringLiteral("No passkeys on this key."));
+    for (const fido::Passkey& passkey : listing.passkeys)
+        context.say(QStringLiteral("%1  %2  %3").arg(QString::fromLatin1(passkey.credentialId.toHex()), passkey.rpId,
+                                                     passkey.userName.isEmpty() ? passkey.displayName : passkey.userName));
+    if (listing.remaining >= 0) context.say(QStringLiteral("Room for %1 more.").arg(listing.remaining));
+    return kExitDone;
+}
+
+int deletePasskey(const Context& context, const QStringList& args) {
+    const QString id = args.value(0).trimmed().toLower();
+    const QByteArray wanted = QByteArray::fromHex(id.toLatin1());
+    if (id.isEmpty() || wanted.toHex() != id.toLatin1())
+        return context.fail(kExitUsage, QStringLiteral("'%1' is no credential id: give it in hexadecimal as fido2 passkeys lists it").arg(args.value(0)));
+    FidoAccess access(context);
+    fido::PasskeySession session;
+    int step = unlockPasskeys(context, access, session);
+    if (step != kExitDone) return step;
+    const fido::Passkey* found = nullptr;
+    for (const fido::Passkey& passkey : session.listing().passkeys)
+        if (passkey.credentialId == wanted) found = &passkey;
+    if (found == nullptr) return context.fail(kExitRefused, QStringLiteral("no passkey with id %1 on this key; nothing was deleted").arg(id));
+    const QString who = found->userName.isEmpty() ? found->displayName : found->userName;
+    step = confirm(context, QStringLiteral("Delete the passkey of %1 for %2? It cannot be undone.").arg(who, found->rpId),
+                   QStringLiteral("deleting a passkey"));
+    if (step != kExitDone) return step;
+    const QString site = found->rpId;
+    const int result = session.remove(&access.device(), id);
+    if (result != FIDO_OK) return context.fail(fidoExitCode(result), QStringLiteral("the passkey was not deleted: %1").arg(fidoErrorText(result)));
+    context.say(QStringLiteral("Passkey of %1 for %2 deleted.").arg(who, site));
+    return kExitDone;
 }
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include "OtpWriter.h"
 #include "PivApplet.h"
 #include "PivCredentials.h"
+#include "PivRecovery.h"
 #include "SlotOperations.h"
 #include "Slots.h"
 #include "TokenIdentity.h"
@@ -29,6 +30,22 @@ bool pivAnswers(CardConnection& card) {
 }
 
 QString padded(const QString& label) { return (label + QLatin1Char(':')).leftJustified(16); }
+
+bool isBlocked(const piv::ReferenceStatus& status) {
+    return status.kind == piv::ReferenceStatus::Kind::Blocked ||
+           (status.kind == piv::ReferenceStatus::Kind::Tries && status.tries == 0);
+}
+
+// The tries left as the key tells them; nothing when it does not.
+QJsonValue triesJson(const piv::ReferenceStatus& status) {
+    if (isBlocked(status)) return 0;
+    return status.kind == piv::ReferenceStatus::Kind::Tries ? QJsonValue(status.tries) : QJsonValue();
+}
+
+QString triesText(const piv::ReferenceStatus& status) {
+    return status.kind == piv::ReferenceStatus::Kind::Tries ? QString::number(status.tries)
+                                                            : QStringLiteral("not told by the key");
+}
 
 }  // namespace
 
@@ -100,7 +117,9 @@ int showPivInfo(const Context& context, const QStringList&) {
     const int chosen = access.chooseKey();
     if (chosen != kExitDone) return chosen;
     CardConnection& card = access.card();
-    const int tries = piv::pinRetriesLeft(&card);
+    // VERIFY without data: a status query that never uses up a try.
+    const piv::ReferenceStatus pin = piv::queryReferenceStatus(&card, piv::kPinRef);
+    const piv::ReferenceStatus puk = piv::queryReferenceStatus(&card, piv::kPukRef);
     if (access.unreachable()) return access.failUnreachable();
 
     SlotCertificates cells;
@@ -131,12 +150,18 @@ int showPivInfo(const Context& context, const QStringList&) {
 
     if (context.options().json) {
         printJson(context, QJsonObject{{QStringLiteral("serial"), access.chosen().serial},
-                                       {QStringLiteral("pinTriesLeft"), tries},
+                                       {QStringLiteral("pinTriesLeft"), triesJson(pin)},
+                                       {QStringLiteral("pinBlocked"), isBlocked(pin)},
+                                       {QStringLiteral("pukTriesLeft"), triesJson(puk)},
+                                       {QStringLiteral("pukBlocked"), isBlocked(puk)},
                                        {QStringLiteral("slots"), slotsJson}});
         return kExitDone;
     }
     context.say(padded(QStringLiteral("Serial number")) + access.chosen().serial);
-    context.say(padded(QStringLiteral("PIN tries left")) + QString::number(tries));
+    context.say(padded(QStringLiteral("PIN tries left")) +
+                (isBlocked(pin) ? QStringLiteral("0, blocked: unblock it with piv unblock-pin") : triesText(pin)));
+    context.say(padded(QStringLiteral("PUK tries left")) +
+                (isBlocked(puk) ? QStringLiteral("0, blocked") : triesText(puk)));
     for (const QString& line : lines) context.say(line);
     return kExitDone;
 }

@@ -4,6 +4,7 @@
 #include "BuildSettings.h"
 #include "CliFixture.h"
 #include "DebugChannel.h"
+#include "PlatformCredential.h"
 #include "TestCertificates.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -185,6 +187,10 @@ private slots:
         const QJsonObject info = jsonOf(cli.out());
         QCOMPARE(info.value("serial").toString(), QStringLiteral("0000AAA0"));
         QCOMPARE(info.value("pinTriesLeft").toInt(-1), 2);
+        QCOMPARE(info.value("pinBlocked"), QJsonValue(false));
+        QVERIFY(info.value("pukTriesLeft").isNull());   // a PIV card keeps the PUK's count to itself
+        QCOMPARE(info.value("pukBlocked"), QJsonValue(false));
+        QCOMPARE(info.size(), 6);
         const QJsonArray slotList = info.value("slots").toArray();
         QCOMPARE(slotList.size(), 4);
         const QStringList ids{"9a", "9c", "9d", "9e"};
@@ -285,12 +291,30 @@ private slots:
         QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({kDefaultPin, "24681357"})), 0);
         QCOMPARE(cli.out(), QStringLiteral("PIV PIN changed.\n"));
         QCOMPARE(cli.stateUpper("piv.pin"), paddedHex("24681357"));
-        for (int i = 0; i < 2; ++i) QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({"11111111", "123456"})), 1);
         QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({"11111111", "123456"})), 1);
-        QVERIFY2(cli.err().contains(QLatin1String("the PIV PIN is blocked")), qPrintable(cli.err()));
+        QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({"11111111", "123456"})), 1);
+        QVERIFY2(cli.err().contains(QLatin1String("wrong PIV PIN; 1 try left")), qPrintable(cli.err()));
+        QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({"11111111", "123456"})), 1);
+        QVERIFY2(cli.err().contains(QLatin1String("wrong PIV PIN; it is now blocked: unblock it with piv unblock-pin")),
+                 qPrintable(cli.err()));
+        QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({"24681357", "123456"})), 1);
+        QVERIFY2(cli.err().contains(QLatin1String("the PIV PIN is blocked; unblock it with piv unblock-pin")), qPrintable(cli.err()));
+        QCOMPARE(cli.run({"piv", "info", "--json"}), 0);
+        QCOMPARE(jsonOf(cli.out()).value("pinBlocked"), QJsonValue(true));
+        QCOMPARE(jsonOf(cli.out()).value("pinTriesLeft").toInt(-1), 0);
+
+        // Unblocked with the PUK; a wrong PUK tells the PUK's tries.
+        QCOMPARE(cli.run({"piv", "unblock-pin", "--stdin"}, lines({"11111111", "654321"})), 1);
+        QVERIFY2(cli.err().contains(QLatin1String("wrong PUK; 2 tries left")), qPrintable(cli.err()));
+        QCOMPARE(cli.run({"piv", "unblock-pin", "--stdin"}, lines({kDefaultPuk, "65"})), 2);
+        QCOMPARE(cli.run({"piv", "unblock-pin", "--stdin"}, lines({kDefaultPuk, "654321"})), 0);
+        QCOMPARE(cli.out(), QStringLiteral("PIV PIN unblocked and set.\n"));
+        QCOMPARE(cli.stateUpper("piv.pin"), paddedHex("654321"));
+        QCOMPARE(cli.run({"piv", "info", "--json"}), 0);
+        QCOMPARE(jsonOf(cli.out()).value("pinTriesLeft").toInt(-1), 3);
 
         QCOMPARE(cli.run({"piv", "change-puk", "--stdin"}, lines({"11111111", "12345678"})), 1);
-        QVERIFY(cli.err().contains(QLatin1String("wrong PUK")));
+        QVERIFY2(cli.err().contains(QLatin1String("wrong PUK; 2 tries left")), qPrintable(cli.err()));
         QCOMPARE(cli.run({"piv", "change-puk", "--stdin"}, lines({kDefaultPuk, "12345678"})), 0);
         QCOMPARE(cli.stateUpper("piv.puk"), paddedHex("12345678"));
 
@@ -472,6 +496,66 @@ private slots:
         QCOMPARE(cli.run({"fido2", "reset", "--force"}), 0);
         QCOMPARE(cli.out(), QStringLiteral("FIDO2 authenticator reset.\n"));
         QVERIFY(!authenticator.hasPin());
+    }
+
+    void passkeys() {
+        CliFixture cli(0, 1);
+        auto& port = cli.fido.front()->port;
+        QCOMPARE(cli.run({"fido2", "passkeys", "--stdin"}, lines({"246813"})), 1);
+        QVERIFY(cli.err().contains(QLatin1String("no FIDO2 PIN is set")));
+        QCOMPARE(cli.run({"fido2", "set-pin", "--stdin"}, lines({"246813"})), 0);
+        for (const char* user : {"alice", "bob"}) {
+            sim::PlatformCredentialRequest request;
+            request.rpId = "example.org";
+            request.rpName = "Example";
+            request.userId = std::string("id-") + user;
+            request.userName = user;
+            request.displayName = std::string(user) + " Example";
+            QCOMPARE(sim::makePlatformCredential(port.path(), request, "246813"), FIDO_OK);
+        }
+
+        QCOMPARE(cli.run({"fido2", "passkeys", "--json", "--stdin"}, lines({"246813"})), 0);
+        const QJsonObject listing = jsonOf(cli.out());
+        const QJsonArray passkeys = listing.value("passkeys").toArray();
+        QCOMPARE(passkeys.size(), 2);
+        QSet<QString> users;
+        QString bobId;
+        for (const QJsonValue& value : passkeys) {
+            const QJsonObject passkey = value.toObject();
+            QCOMPARE(passkey.value("rpId").toString(), QStringLiteral("example.org"));
+            QCOMPARE(passkey.value("rpName").toString(), QStringLiteral("Example"));
+            const QString user = passkey.value("userName").toString();
+            users << user;
+            QCOMPARE(passkey.value("displayName").toString(), user + QStringLiteral(" Example"));
+            QCOMPARE(passkey.value("userId").toString(), QString::fromLatin1(("id-" + user).toLatin1().toHex()));
+            QVERIFY(QRegularExpression(QStringLiteral("^([0-9a-f]{2})+$")).match(passkey.value("credentialId").toString()).hasMatch());
+            if (user == QLatin1String("bob")) bobId = passkey.value("credentialId").toString();
+            QCOMPARE(passkey.size(), 6);
+        }
+        QCOMPARE(users, (QSet<QString>{"alice", "bob"}));
+        QVERIFY(listing.value("remaining").toInt(-1) >= 0);
+
+        QCOMPARE(cli.run({"fido2", "passkeys", "--stdin"}, lines({"999999"})), 1);
+        QVERIFY(cli.err().contains(QLatin1String("wrong FIDO2 PIN; 7 tries left")));
+        QCOMPARE(cli.run({"fido2", "passkeys", "delete", "zz", "--stdin", "--force"}, lines({"246813"})), 2);
+        QCOMPARE(cli.run({"fido2", "passkeys", "delete", "00ff", "--stdin", "--force"}, lines({"246813"})), 1);
+        QVERIFY(cli.err().contains(QLatin1String("no passkey with id 00ff")));
+        QCOMPARE(cli.run({"fido2", "passkeys", "delete", bobId, "--stdin"}, lines({"246813"})), 2);
+        QVERIFY(cli.err().contains(QLatin1String("deleting a passkey needs a confirmation")));
+        QCOMPARE(cli.run({"fido2", "passkeys", "delete", bobId.toUpper(), "--stdin", "--force"}, lines({"246813"})), 0);
+        QCOMPARE(cli.out(), QStringLiteral("Passkey of bob for example.org deleted.\n"));
+        QCOMPARE(cli.run({"fido2", "passkeys", "--stdin"}, lines({"246813"})), 0);
+        QVERIFY(cli.out().contains(QLatin1String("alice")));
+        QVERIFY(!cli.out().contains(QLatin1String("bob")));
+
+        CliFixture without(0, 1);
+        sim::SoftFidoState state = without.fido.front()->authenticator.state();
+        state.credentialManagement = false;
+        without.fido.front()->authenticator.setState(state);
+        QCOMPARE(without.run({"fido2", "set-pin", "--stdin"}, lines({"246813"})), 0);
+        QCOMPARE(without.run({"fido2", "passkeys", "--stdin"}, lines({"246813"})), 1);
+        QVERIFY(without.oneErrorLine());
+        QVERIFY(without.err().contains(QLatin1String("cannot list or delete passkeys")));
     }
 
     void fido2Devices() {

@@ -78,6 +78,10 @@ private slots:
         QCOMPARE(run({"piv", "change-pin", fromStdin}, QStringList{kPinWrong} + twice(kPin)), 1);
         QCOMPARE(run({"piv", "change-pin", fromStdin}, QStringList{defaultPin} + twice(kPin)), 0);
         QCOMPARE(run({"piv", "change-pin", fromStdin}, QStringList{kPin} + twice(kPinNext)), 0);
+        for (int i = 0; i < 3; ++i) QCOMPARE(run({"piv", "change-pin", fromStdin}, QStringList{kPinWrong} + twice(kPin)), 1);
+        QCOMPARE(run({"piv", "unblock-pin", fromStdin}, QStringList{kPukWrong} + twice(kPin)), 1);
+        QCOMPARE(run({"piv", "unblock-pin", fromStdin}, QStringList{defaultPuk} + twice(kPin)), 0);
+        QCOMPARE(run({"piv", "change-pin", fromStdin}, QStringList{kPin} + twice(kPinNext)), 0);
         QCOMPARE(run({"piv", "change-puk", fromStdin}, QStringList{kPukWrong} + twice(kPuk)), 1);
         QCOMPARE(run({"piv", "change-puk", fromStdin}, QStringList{defaultPuk} + twice(kPuk)), 0);
         QCOMPARE(run({"piv", "change-management-key", fromStdin}, QStringList{kKeyWrong} + twice(kKey)), 1);
@@ -91,6 +95,8 @@ private slots:
         QCOMPARE(run({"fido2", "set-pin", fromStdin}, twice(kFidoPin)), 0);
         QCOMPARE(run({"fido2", "change-pin", fromStdin}, QStringList{kFidoPinWrong} + twice(kFidoPinNext)), 1);
         QCOMPARE(run({"fido2", "change-pin", fromStdin}, QStringList{kFidoPin} + twice(kFidoPinNext)), 0);
+        QCOMPARE(run({"fido2", "passkeys", fromStdin}, {kFidoPinWrong}), 1);
+        QCOMPARE(run({"fido2", "passkeys", fromStdin}, {kFidoPinNext}), 0);
         // The generated key is printed on request: it goes to standard output and nowhere else.
         QCOMPARE(cli.run({"piv", "change-management-key", "--generate", "--stdin"}, lines({kKey})), 0);
         generated = cli.out().trimmed();
