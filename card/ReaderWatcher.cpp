@@ -176,7 +176,7 @@ LONG ReaderWatcher::watch(SCARDCONTEXT context, bool serviceReturned) {
             // A reader that went away is dropped by listing again (one unknown from the start
             // stays ignored rather than listed again and again).
             if (i == 0 || (known && (event & SCARD_STATE_UNKNOWN) != 0)) listAgain = true;
-            watched[i].state = event & ~SCARD_STATE_CHANGED;
+            watched[i].state = event & ~static_cast<DWORD>(SCARD_STATE_CHANGED);
         }
         if (listAgain) anyChange = true;
         if (anyChange) notify();

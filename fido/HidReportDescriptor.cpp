@@ -1,5 +1,7 @@
 #include "HidReportDescriptor.h"
 
+#include "ByteCursor.h"
+
 namespace hid {
 
 namespace {
@@ -23,23 +25,6 @@ struct PageState {
     std::uint16_t page = 0;
 };
 
-class Cursor {
-public:
-    Cursor(const std::uint8_t* data, std::size_t size) : data_(data), left_(data == nullptr ? 0 : size) {}
-    bool atEnd() const { return left_ == 0; }
-    bool take(std::size_t count, const std::uint8_t** out) {
-        if (count > left_) return false;
-        *out = data_;
-        data_ += count;
-        left_ -= count;
-        return true;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t left_;
-};
-
 std::uint32_t littleEndian(const std::uint8_t* bytes, std::size_t size) {
     std::uint32_t value = 0;
     for (std::size_t i = size; i > 0; --i) value = (value << 8) | bytes[i - 1];
@@ -54,7 +39,7 @@ std::size_t dataSize(std::uint8_t prefix) {
 }  // namespace
 
 std::optional<std::uint16_t> topLevelUsagePage(const std::uint8_t* data, std::size_t size) {
-    Cursor cursor(data, size);
+    ByteCursor cursor(data, size);
     PageState global;
     PageState stack[kMaxPushDepth];
     std::size_t depth = 0;
@@ -63,17 +48,17 @@ std::optional<std::uint16_t> topLevelUsagePage(const std::uint8_t* data, std::si
 
     while (!cursor.atEnd()) {
         const std::uint8_t* bytes = nullptr;
-        if (!cursor.take(1, &bytes)) return std::nullopt;
+        if (!cursor.take(1, bytes)) return std::nullopt;
         const std::uint8_t prefix = bytes[0];
 
         if (prefix == kLongItemPrefix) {
-            if (!cursor.take(kLongItemHeader, &bytes)) return std::nullopt;
-            if (!cursor.take(bytes[0], &bytes)) return std::nullopt;
+            if (!cursor.take(kLongItemHeader, bytes)) return std::nullopt;
+            if (!cursor.take(bytes[0], bytes)) return std::nullopt;
             continue;
         }
 
         const std::size_t length = dataSize(prefix);
-        if (!cursor.take(length, &bytes)) return std::nullopt;
+        if (!cursor.take(length, bytes)) return std::nullopt;
         const std::uint32_t value = littleEndian(bytes, length);
         const std::uint8_t type = (prefix >> 2) & 0x03;
         const std::uint8_t tag = prefix >> 4;

@@ -1,5 +1,6 @@
 #include "PivApplet.h"
 
+#include "ByteCursor.h"
 #include "Secure.h"
 
 #include <openssl/evp.h>
@@ -83,42 +84,25 @@ std::size_t putBerLength(std::uint8_t* out, std::size_t value) {
     return 3;
 }
 
-// A read cursor over bytes the key sent; every read checks what remains.
-class Cursor {
-public:
-    Cursor(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool atEnd() const { return pos_ >= size_; }
-    std::size_t remaining() const { return size_ - pos_; }
-    bool byte(std::uint8_t& out) {
-        if (pos_ >= size_) return false;
-        out = data_[pos_++];
+// A BER length as the key's answers are read: 81 takes one more byte; 82 (and 80, 83 and
+// above, read alike) two. Whether the value fits is the caller's to check.
+bool readAnswerLength(ByteCursor& cursor, std::size_t& out) {
+    std::uint8_t first = 0;
+    if (!cursor.readByte(first)) return false;
+    if (first < 0x80) {
+        out = first;
         return true;
     }
-    // A BER length: 81 takes one more byte; 82 (and 80, 83 and above, read alike) two.
-    bool berLength(std::size_t& out) {
-        std::uint8_t first = 0;
-        if (!byte(first)) return false;
-        if (first < 0x80) {
-            out = first;
-            return true;
-        }
-        std::uint8_t hi = 0, lo = 0;
-        if (first == 0x81) {
-            if (!byte(lo)) return false;
-            out = lo;
-            return true;
-        }
-        if (!byte(hi) || !byte(lo)) return false;
-        out = (static_cast<std::size_t>(hi) << 8) | lo;
+    std::uint8_t hi = 0, lo = 0;
+    if (first == 0x81) {
+        if (!cursor.readByte(lo)) return false;
+        out = lo;
         return true;
     }
-    const std::uint8_t* here() const { return data_ + pos_; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
+    if (!cursor.readByte(hi) || !cursor.readByte(lo)) return false;
+    out = (static_cast<std::size_t>(hi) << 8) | lo;
+    return true;
+}
 
 }  // namespace
 
@@ -130,15 +114,15 @@ std::optional<ObjectTag> slotObjectTag(int keyRef) {
 
 int extractCertificate(const std::uint8_t* object, std::size_t length, std::uint8_t* out, std::size_t capacity) {
     std::memset(out, 0, capacity);
-    Cursor cursor(object, length);
+    ByteCursor cursor(object, length);
     std::uint8_t tag = 0;
-    while (cursor.byte(tag)) {
+    while (cursor.readByte(tag)) {
         std::size_t itemLength = 0;
         if (tag == kTagObject) {
-            if (!cursor.berLength(itemLength)) return 0;
+            if (!readAnswerLength(cursor, itemLength)) return 0;
             continue;  // the container is entered, not skipped
         }
-        if (tag != kTagCertificate || !cursor.berLength(itemLength)) return 0;
+        if (tag != kTagCertificate || !readAnswerLength(cursor, itemLength)) return 0;
         // A certificate that does not fit, or that runs past what the key sent, is none.
         if (itemLength > capacity || itemLength > cursor.remaining()) return 0;
         std::memcpy(out, cursor.here(), itemLength);

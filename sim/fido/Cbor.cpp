@@ -1,5 +1,7 @@
 #include "Cbor.h"
 
+#include "ByteCursor.h"
+
 #include <cstring>
 #include <limits>
 
@@ -23,33 +25,9 @@ constexpr std::uint8_t kSimpleFalse = 20;
 constexpr std::uint8_t kSimpleTrue = 21;
 constexpr std::uint8_t kSimpleNull = 22;
 
-// Reads forward through the input; every read first checks what remains.
-class Cursor {
-public:
-    Cursor(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::size_t remaining() const { return size_ - pos_; }
-    std::size_t position() const { return pos_; }
-    bool byte(std::uint8_t& out) {
-        if (remaining() < 1) return false;
-        out = data_[pos_++];
-        return true;
-    }
-    bool take(std::size_t count, const std::uint8_t*& out) {
-        if (remaining() < count) return false;
-        out = data_ + pos_;
-        pos_ += count;
-        return true;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
-
-CborResult readHead(Cursor& in, std::uint8_t& major, std::uint8_t& info, std::uint64_t& value) {
+CborResult readHead(ByteCursor& in, std::uint8_t& major, std::uint8_t& info, std::uint64_t& value) {
     std::uint8_t initial = 0;
-    if (!in.byte(initial)) return CborResult::Malformed;
+    if (!in.readByte(initial)) return CborResult::Malformed;
     major = static_cast<std::uint8_t>(initial >> 5);
     info = static_cast<std::uint8_t>(initial & 0x1F);
     if (info < kInfoOneByte) {
@@ -66,9 +44,9 @@ CborResult readHead(Cursor& in, std::uint8_t& major, std::uint8_t& info, std::ui
     return CborResult::Ok;
 }
 
-CborResult decodeBody(Cursor& in, CborValue& out, int depth);
+CborResult decodeBody(ByteCursor& in, CborValue& out, int depth);
 
-CborResult decodeItem(Cursor& in, CborValue& out, int depth) {
+CborResult decodeItem(ByteCursor& in, CborValue& out, int depth) {
     if (depth > kCborMaxDepth) return CborResult::TooDeep;
     out.begin = in.position();
     const CborResult r = decodeBody(in, out, depth);
@@ -76,7 +54,7 @@ CborResult decodeItem(Cursor& in, CborValue& out, int depth) {
     return r;
 }
 
-CborResult decodeBody(Cursor& in, CborValue& out, int depth) {
+CborResult decodeBody(ByteCursor& in, CborValue& out, int depth) {
     std::uint8_t major = 0, info = 0;
     std::uint64_t value = 0;
     const CborResult head = readHead(in, major, info, value);
@@ -151,7 +129,7 @@ const CborValue* CborValue::find(std::int64_t key) const {
 
 CborResult decodeCbor(const std::uint8_t* data, std::size_t size, CborValue& out) {
     if (data == nullptr && size != 0) return CborResult::Malformed;
-    Cursor in(data, size);
+    ByteCursor in(data, size);
     out = CborValue{};
     const CborResult r = decodeItem(in, out, 1);
     if (r != CborResult::Ok) return r;

@@ -6,6 +6,7 @@
 // The small part of CBOR (RFC 8949) that CTAP2 messages use: unsigned and negative integers,
 // byte and text strings, arrays, maps, true, false and null, all of definite length.
 // Decoding is bounded by the input and by a nesting limit; nothing else is accepted.
+// Hand-written, not libcbor: libfido2 parses with libcbor on the other side, so the two cannot share a bug.
 namespace sim::ctap {
 
 struct CborValue {

@@ -71,7 +71,7 @@ void writeRp(CborWriter& w, const SoftCredential& c) {
 }
 
 void writeUser(CborWriter& w, const SoftCredential& c) {
-    w.map(1 + (c.userName.empty() ? 0 : 1) + (c.displayName.empty() ? 0 : 1));
+    w.map(1u + (c.userName.empty() ? 0u : 1u) + (c.displayName.empty() ? 0u : 1u));
     w.text("id");
     w.bytes(c.userId);
     if (!c.userName.empty()) {

@@ -2,7 +2,7 @@
 
 #include "BuildSettings.h"
 #include "SecureWipe.h"
-#include "SimByteCursor.h"
+#include "ByteCursor.h"
 #include "SimHex.h"
 #include "SimPivCrypto.h"
 

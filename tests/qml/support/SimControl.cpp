@@ -5,7 +5,7 @@
 #include "DebugChannel.h"
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
-#include "SimByteCursor.h"
+#include "ByteCursor.h"
 #include "SimHex.h"
 #include "SimOtpApplet.h"
 #include "MemoryHidDiscovery.h"
@@ -325,12 +325,12 @@ bool SimControl::putCertificateOnKey(int index, const QString& objectTag, const 
 QString SimControl::keyCertificateCommonName(int index, const QString& objectTag) const {
     const auto object = sim::hex::decode(keyState(index, QStringLiteral("piv.object.") + objectTag).toStdString());
     if (!object) return {};
-    sim::ByteCursor outer(object->data(), object->size());
+    ByteCursor outer(object->data(), object->size());
     std::uint8_t tag = 0;
     const std::uint8_t* value = nullptr;
     std::size_t length = 0;
     if (!outer.readTlv(tag, value, length) || tag != kTagDataObject) return {};
-    sim::ByteCursor inner(value, length);
+    ByteCursor inner(value, length);
     while (inner.readTlv(tag, value, length)) {
         if (tag != kTagCertificate) continue;
         const unsigned char* cursor = value;

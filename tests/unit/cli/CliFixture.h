@@ -78,10 +78,10 @@ public:
         std::vector<MemoryHidInterface> interfaces;
         for (int i = 0; i < authenticators; ++i) {
             fido.push_back(std::make_unique<SimulatedAuthenticator>());
-            MemoryHidInterface hid =
+            MemoryHidInterface fidoInterface =
                 MemoryHidDiscovery::fidoInterface(fido.back()->port.path(), keyUsbIds().vendor, keyUsbIds().product);
-            if (i < deniedFido) hid.probeError = EACCES;
-            interfaces.push_back(hid);
+            if (i < deniedFido) fidoInterface.probeError = EACCES;
+            interfaces.push_back(fidoInterface);
         }
         hid = std::make_unique<MemoryHidDiscovery>(interfaces);
     }

@@ -319,12 +319,13 @@ void TestCardFaults::sweep_data() {
 
     const auto& ops = operations();
     for (int op = 0; op < static_cast<int>(ops.size()); ++op) {
+        const Operation& operation = ops[static_cast<std::size_t>(op)];
         // The fault-free run tells the exchanges there are to cut.
         Rig rig;
-        if (!ops[op].prepare(rig)) qFatal("%s: the key could not be prepared", ops[op].name);
+        if (!operation.prepare(rig)) qFatal("%s: the key could not be prepared", operation.name);
         rig.key->clearReceived();
         rig.log.restart();
-        ops[op].run(rig);
+        operation.run(rig);
         QList<QByteArray> commands;
         for (const Bytes& c : rig.key->received())
             commands << QByteArray(reinterpret_cast<const char*>(c.data()), static_cast<int>(c.size()));
@@ -336,9 +337,9 @@ void TestCardFaults::sweep_data() {
             for (int i = cut == Cut::TransportFails ? 1 : 2; i <= n; ++i) exchanges << i;
             if (cut != Cut::TransportFails) exchanges.prepend(0);
             for (int i : exchanges) {
-                const QString row = i == 0 ? QStringLiteral("%1 / %2 before the first exchange").arg(ops[op].name, cutName(cut))
+                const QString row = i == 0 ? QStringLiteral("%1 / %2 before the first exchange").arg(operation.name, cutName(cut))
                                            : QStringLiteral("%1 / %2 at exchange %3 of %4")
-                                                 .arg(ops[op].name, cutName(cut)).arg(i).arg(n);
+                                                 .arg(operation.name, cutName(cut)).arg(i).arg(n);
                 QTest::newRow(qPrintable(row)) << op << cut << i << rig.log.calls << commands;
             }
         }

@@ -146,7 +146,7 @@ void TestHidDiscovery::usagePage() {
     QFETCH(QByteArray, descriptor);
     QFETCH(int, page);
     const auto found =
-        hid::topLevelUsagePage(reinterpret_cast<const std::uint8_t*>(descriptor.constData()), descriptor.size());
+        hid::topLevelUsagePage(reinterpret_cast<const std::uint8_t*>(descriptor.constData()), static_cast<std::size_t>(descriptor.size()));
     QCOMPARE(found ? int(*found) : -1, page);
 }
 

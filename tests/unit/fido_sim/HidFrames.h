@@ -24,7 +24,7 @@ inline Report initPacket(std::uint32_t cid, std::uint8_t command, std::size_t le
     r[5] = static_cast<std::uint8_t>(length >> 8);
     r[6] = static_cast<std::uint8_t>(length);
     for (int i = 0; i < payload.size() && i < static_cast<int>(sim::ctap::kInitPayload); ++i)
-        r[sim::ctap::kInitHeaderSize + i] = static_cast<std::uint8_t>(payload[i]);
+        r[sim::ctap::kInitHeaderSize + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(payload[i]);
     return r;
 }
 
@@ -33,7 +33,7 @@ inline Report contPacket(std::uint32_t cid, std::uint8_t seq, const QByteArray& 
     r[4] = seq;
     r[5] = r[6] = 0;
     for (int i = 0; i < payload.size() && i < static_cast<int>(sim::ctap::kContPayload); ++i)
-        r[sim::ctap::kContHeaderSize + i] = static_cast<std::uint8_t>(payload[i]);
+        r[sim::ctap::kContHeaderSize + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(payload[i]);
     return r;
 }
 

@@ -2,15 +2,14 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace sim {
-
 // Reads a byte range front to back; every read checks what remains first and fails
 // (leaving the cursor where it was) rather than run past the end.
 class ByteCursor {
 public:
-    ByteCursor(const std::uint8_t* data, std::size_t size) : data_(data), size_(data ? size : 0) {}
+    ByteCursor(const std::uint8_t* data, std::size_t size) : data_(data), size_(data != nullptr ? size : 0) {}
 
     std::size_t remaining() const { return size_ - pos_; }
+    std::size_t position() const { return pos_; }
     bool atEnd() const { return pos_ == size_; }
     const std::uint8_t* here() const { return data_ + pos_; }
 
@@ -20,16 +19,17 @@ public:
         return true;
     }
 
+    bool peekByte(std::uint8_t& out) const {
+        if (remaining() < 1) return false;
+        out = data_[pos_];
+        return true;
+    }
+
+    // Steps over the next byte when it has this value.
     bool expectByte(std::uint8_t value) {
         std::uint8_t b = 0;
         if (!peekByte(b) || b != value) return false;
         ++pos_;
-        return true;
-    }
-
-    bool peekByte(std::uint8_t& out) const {
-        if (remaining() < 1) return false;
-        out = data_[pos_];
         return true;
     }
 
@@ -84,5 +84,3 @@ private:
     std::size_t size_;
     std::size_t pos_ = 0;
 };
-
-}  // namespace sim
