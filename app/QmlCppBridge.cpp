@@ -17,8 +17,6 @@
 
 #include <QDebug>
 
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 PcscApi& systemPcsc() {
@@ -40,8 +38,7 @@ QmlCppBridge::QmlCppBridge(PcscApi& pcsc, const HidDiscovery& hid, FidoIoSelecto
       presence_(std::make_unique<TokenPresence>(pcsc)),
       hidDiscovery_(hid),
       fidoIo_(std::move(fidoIo)) {
-    qDebug().noquote() << QStringLiteral("QmlCppBridge::constructor");
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    qDebug().noquote() << QStringLiteral("QmlCppBridge::constructor\n");
 }
 
 QmlCppBridge::~QmlCppBridge() = default;

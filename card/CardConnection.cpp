@@ -14,6 +14,8 @@ constexpr std::size_t kTraceLineCapacity = 6 + kBytesPerTraceLine * 3 + 1;
 CardConnection::CardConnection(PcscApi& pcsc, SCARDCONTEXT context, std::string readerName)
     : pcsc_(pcsc), context_(context), readerName_(std::move(readerName)) {}
 
+CardConnection::~CardConnection() { releaseCard(); }
+
 LONG CardConnection::connect(DWORD shareMode, DWORD preferredProtocols) {
     releaseCard();
     lastResult_ = pcsc_.connect(context_, readerName_, shareMode, preferredProtocols, &cardHandle_,
@@ -38,6 +40,18 @@ LONG CardConnection::disconnect(DWORD disposition) {
     lastResult_ = pcsc_.disconnect(cardHandle_, disposition);
     if (lastResult_ == SCARD_S_SUCCESS) cardHandle_ = 0;
     traceResult("SCardDisconnect", lastResult_);
+    return lastResult_;
+}
+
+LONG CardConnection::beginTransaction() {
+    lastResult_ = pcsc_.beginTransaction(cardHandle_);
+    traceResult("SCardBeginTransaction", lastResult_);
+    return lastResult_;
+}
+
+LONG CardConnection::endTransaction(DWORD disposition) {
+    lastResult_ = pcsc_.endTransaction(cardHandle_, disposition);
+    traceResult("SCardEndTransaction", lastResult_);
     return lastResult_;
 }
 

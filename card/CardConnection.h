@@ -10,6 +10,8 @@
 class CardConnection {
 public:
     CardConnection(PcscApi& pcsc, SCARDCONTEXT context, std::string readerName);
+    // A handle still held is released (leaving the card).
+    ~CardConnection();
     CardConnection(const CardConnection&) = delete;
     CardConnection& operator=(const CardConnection&) = delete;
 
@@ -20,6 +22,10 @@ public:
     LONG transmit(const std::uint8_t* command, std::size_t commandLength, std::uint8_t* response,
                   DWORD* responseLength);
     LONG disconnect(DWORD disposition);
+    // A PC/SC transaction on the open handle: until it ends, no other program's command
+    // reaches the card.
+    LONG beginTransaction();
+    LONG endTransaction(DWORD disposition);
     // Disconnects a held handle leaving the card; drops the result, traces nothing.
     void releaseCard();
 

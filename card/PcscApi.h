@@ -22,6 +22,12 @@ public:
     virtual LONG transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command,
                           DWORD commandLength, std::uint8_t* response, DWORD* responseLength) = 0;
     virtual LONG disconnect(SCARDHANDLE card, DWORD disposition) = 0;
+    // The card is this handle's alone until endTransaction: commands of other handles
+    // wait meanwhile (pcscd holds them until the transaction ends).
+    virtual LONG beginTransaction(SCARDHANDLE card) = 0;
+    // Does `disposition` to the card (SCARD_RESET_CARD resets it) while still holding it,
+    // then lets the other handles in again.
+    virtual LONG endTransaction(SCARDHANDLE card, DWORD disposition) = 0;
 
     // Waits until a reader of `states` differs from its dwCurrentState, `timeoutMs` passes
     // (INFINITE waits for good) or cancel() ends the wait; fills in each dwEventState. The

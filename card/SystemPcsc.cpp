@@ -33,6 +33,12 @@ LONG SystemPcsc::disconnect(SCARDHANDLE card, DWORD disposition) {
     return SCardDisconnect(card, disposition);
 }
 
+LONG SystemPcsc::beginTransaction(SCARDHANDLE card) { return SCardBeginTransaction(card); }
+
+LONG SystemPcsc::endTransaction(SCARDHANDLE card, DWORD disposition) {
+    return SCardEndTransaction(card, disposition);
+}
+
 LONG SystemPcsc::getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, SCARD_READERSTATE* states,
                                  DWORD count) {
     return SCardGetStatusChange(context, timeoutMs, states, count);

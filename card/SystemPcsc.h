@@ -12,6 +12,8 @@ public:
     LONG transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command, DWORD commandLength,
                   std::uint8_t* response, DWORD* responseLength) override;
     LONG disconnect(SCARDHANDLE card, DWORD disposition) override;
+    LONG beginTransaction(SCARDHANDLE card) override;
+    LONG endTransaction(SCARDHANDLE card, DWORD disposition) override;
     LONG getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, SCARD_READERSTATE* states,
                          DWORD count) override;
     LONG cancel(SCARDCONTEXT context) override;

@@ -17,7 +17,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -83,6 +82,15 @@ struct BnClearFree {
 
 void debugLine(const QString& text) { qDebug().noquote() << text; }
 
+// A serial number of 128 random bits from OpenSSL's generator, top bit set so it is always
+// that long, and positive: two certificates of the same issuer never share one.
+constexpr int kSerialBits = 128;
+bool setRandomSerial(X509* cert) {
+    std::unique_ptr<BIGNUM, BnClearFree> serial(BN_new());
+    if (!serial || BN_rand(serial.get(), kSerialBits, BN_RAND_TOP_ONE, BN_RAND_BOTTOM_ANY) != 1) return false;
+    return BN_to_ASN1_INTEGER(serial.get(), X509_get_serialNumber(cert)) != nullptr;
+}
+
 }  // namespace
 
 int generateKeyPairAndCertificate(std::FILE* pem, std::uint8_t* modulus, std::size_t& modulusLength,
@@ -93,7 +101,7 @@ int generateKeyPairAndCertificate(std::FILE* pem, std::uint8_t* modulus, std::si
 
     X509_NAME* name = X509_get_subject_name(cert.get());
     if (X509_set_version(cert.get(), kX509Version3) != 1 ||
-        ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), std::rand()) != 1 ||
+        !setRandomSerial(cert.get()) ||
         X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0) == nullptr ||
         X509_gmtime_adj(X509_getm_notAfter(cert.get()), kValiditySeconds) == nullptr ||
         X509_set_pubkey(cert.get(), key.get()) != 1 ||
@@ -139,6 +147,16 @@ int generateKeyPairAndCertificate(std::FILE* pem, std::uint8_t* modulus, std::si
 int generateCert(CardConnection* card, SlotCertificates& cells, const QString& adminKey, int keyId,
                  const ChangedFn& changed, bool* certificateWithoutKey) {
     if (certificateWithoutKey != nullptr) *certificateWithoutKey = false;
+    // The key import takes the management key into a buffer of its own; a text that does
+    // not fit it is refused before anything is made or sent, so a certificate never
+    // reaches the key without its private key for that reason.
+    std::uint8_t key[kImportKeyBufferSize];
+    WipeOnExit wipeKey(key);
+    if (!managementKeyFromText(adminKey, key, sizeof key)) {
+        debugLine(QStringLiteral("cert generated status -1"));
+        return -1;
+    }
+
     std::uint8_t modulus[kComponentBufferSize] = {};
     std::uint8_t exponent[kComponentBufferSize] = {};
     WipeOnExit wipeExponent(exponent);
@@ -163,25 +181,23 @@ int generateCert(CardConnection* card, SlotCertificates& cells, const QString& a
 
     if (result == 0) {
         debugLine(QStringLiteral("cert loaded"));
-        result = importCert(card, cells, adminKey, keyId, changed);
-    }
-    if (result == 0) {
-        debugLine(QStringLiteral("cert imported"));
-        std::uint8_t key[kImportKeyBufferSize];
-        WipeOnExit wipeKey(key);
-        if (!managementKeyFromText(adminKey, key, sizeof key) || card == nullptr ||
-            card->connectShared() != SCARD_S_SUCCESS) {
-            result = -1;
-        } else {
-            piv::PivApplet applet(*card);
-            result = applet.pivSelectApplet();
-            if (result == 0) result = applet.pivAuthenticate(key);
-            if (result == 0) result = applet.pivImportModulus(keyId, modulus);
-            if (result == 0) result = applet.pivImportPrivateExponent(keyId, exponent);
-            if (result == 0) card->disconnectLeave();
-        }
-        if (result == 0) debugLine(QStringLiteral("pvk updated"));
-        else if (certificateWithoutKey != nullptr) *certificateWithoutKey = true;
+        // The certificate write and the key import run in one card transaction: no other
+        // program comes between them, and the card is reset once both are done.
+        bool certificateWritten = false;
+        const auto importKey = [&](CardConnection& held) {
+            certificateWritten = true;
+            debugLine(QStringLiteral("cert imported"));
+            piv::PivApplet applet(held);
+            int step = applet.pivSelectApplet();
+            if (step == 0) step = applet.pivAuthenticate(key);
+            if (step == 0) step = applet.pivImportModulus(keyId, modulus);
+            if (step == 0) step = applet.pivImportPrivateExponent(keyId, exponent);
+            if (step == 0) debugLine(QStringLiteral("pvk updated"));
+            return step;
+        };
+        result = importCert(card, cells, adminKey, keyId, changed, importKey);
+        // The certificate is on the key but its private key is not: the two no longer match.
+        if (result != 0 && certificateWritten && certificateWithoutKey != nullptr) *certificateWithoutKey = true;
     }
     debugLine(QStringLiteral("cert generated status ") + QString::number(result));
     return result;

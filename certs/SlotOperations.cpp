@@ -1,5 +1,6 @@
 #include "SlotOperations.h"
 
+#include "CardTransaction.h"
 #include "HexText.h"
 #include "PivApplet.h"
 #include "Secure.h"
@@ -79,7 +80,7 @@ int saveCertFile(const SlotCertificates& cells, const QString& certFileUrl, int 
 }
 
 int importCert(CardConnection* card, const SlotCertificates& cells, const QString& adminKey, int keyId,
-               const ChangedFn& changed) {
+               const ChangedFn& changed, const HeldCardStep& then) {
     std::uint8_t key[kImportKeyBufferSize];
     WipeOnExit wipeKey(key);
     const bool keyFits = managementKeyFromText(adminKey, key, sizeof key);
@@ -91,23 +92,32 @@ int importCert(CardConnection* card, const SlotCertificates& cells, const QStrin
     const std::size_t size = holder->toDer(der, sizeof der);
     debugLine(QStringLiteral("size: ") + QString::number(size) + QStringLiteral("\n"));
     if (size == 0 || card == nullptr) return -1;
-    if (card->connectShared() != SCARD_S_SUCCESS) return -1;
-    debugLine(QStringLiteral("connect passed\n"));
 
-    piv::PivApplet applet(*card);
-    int result = applet.pivSelectApplet();
-    if (result != 0) return result;
-    debugLine(QStringLiteral("select applet passed\n"));
-    result = applet.pivAuthenticate(key);
-    if (result != 0) return result;
-    debugLine(QStringLiteral("authenticate passed\n"));
-    // A size above the buffer (not filled then) is refused by the write before sending.
-    result = applet.pivWriteCert(keyId, der, size);
-    if (result != 0) return result;
-    debugLine(QStringLiteral("pivWriteCert passed\n"));
-    card->disconnectLeave();
-    changed();
-    return 0;
+    int result = -1;
+    bool written = false;
+    {
+        CardTransaction transaction(*card);
+        if (!transaction.started()) return -1;
+        debugLine(QStringLiteral("connect passed\n"));
+        piv::PivApplet applet(*card);
+        result = applet.pivSelectApplet();
+        if (result == 0) {
+            debugLine(QStringLiteral("select applet passed\n"));
+            result = applet.pivAuthenticate(key);
+        }
+        if (result == 0) {
+            debugLine(QStringLiteral("authenticate passed\n"));
+            // A size above the buffer (not filled then) is refused by the write before sending.
+            result = applet.pivWriteCert(keyId, der, size);
+        }
+        if (result == 0) {
+            debugLine(QStringLiteral("pivWriteCert passed\n"));
+            written = true;
+            if (then) result = then(*card);
+        }
+    }  // the card is reset and closed here: the authentication ends with the transaction
+    if (written) changed();
+    return result;
 }
 
 int deleteCert(CardConnection* card, SlotCertificates& cells, const QString& adminKey, int keyId,
@@ -115,14 +125,17 @@ int deleteCert(CardConnection* card, SlotCertificates& cells, const QString& adm
     std::uint8_t key[kDeleteKeyBufferSize];
     WipeOnExit wipeKey(key);
     if (!managementKeyFromText(adminKey, key, sizeof key) || card == nullptr) return -1;
-    if (card->connectShared() != SCARD_S_SUCCESS) return -1;
 
-    piv::PivApplet applet(*card);
-    int result = applet.pivSelectApplet();
-    if (result == 0) result = applet.pivAuthenticate(key);
-    if (result == 0) result = applet.pivDeleteCert(keyId);
+    int result = -1;
+    {
+        CardTransaction transaction(*card);
+        if (!transaction.started()) return -1;
+        piv::PivApplet applet(*card);
+        result = applet.pivSelectApplet();
+        if (result == 0) result = applet.pivAuthenticate(key);
+        if (result == 0) result = applet.pivDeleteCert(keyId);
+    }  // the card is reset and closed here: the authentication ends with the transaction
     if (result != 0) return result;
-    card->disconnectLeave();
     cells.clear(keyId);
     changed();
     return 0;

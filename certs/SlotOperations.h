@@ -31,11 +31,17 @@ SlotContent reloadSlot(CardConnection* card, SlotCertificates& cells, int keyId,
 int loadCertFile(SlotCertificates& cells, const QString& certFileUrl, int keyId);
 // 0 written; -1 empty cell or PEM write failed; the errno of a failed open.
 int saveCertFile(const SlotCertificates& cells, const QString& certFileUrl, int keyId);
+// More work on the card inside an operation's transaction, after its own steps succeeded;
+// 0 on success, else the operation's result.
+using HeldCardStep = std::function<int(CardConnection&)>;
+
 // 0 written to the key (changed told); 1 selection or authentication refused; -1 otherwise.
+// The whole operation, and `then` after a successful write, runs in one card transaction
+// that ends with a card reset (CardTransaction); changed is told once it has ended.
 int importCert(CardConnection* card, const SlotCertificates& cells, const QString& adminKey, int keyId,
-               const ChangedFn& changed);
+               const ChangedFn& changed, const HeldCardStep& then = {});
 // 0 deleted (cell emptied, changed told); 1 refused; -1 failure; a PC/SC code when the
-// delete itself fails in transport.
+// delete itself fails in transport. One card transaction, ended with a card reset.
 int deleteCert(CardConnection* card, SlotCertificates& cells, const QString& adminKey, int keyId,
                const ChangedFn& changed);
 

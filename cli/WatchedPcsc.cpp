@@ -33,6 +33,13 @@ LONG WatchedPcsc::transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t*
 // A failed disconnect changes nothing the command did; it is not a failure of the command.
 LONG WatchedPcsc::disconnect(SCARDHANDLE card, DWORD disposition) { return inner_.disconnect(card, disposition); }
 
+// A transaction that cannot begin leaves the key as unreachable as a failed connect.
+LONG WatchedPcsc::beginTransaction(SCARDHANDLE card) { return note(inner_.beginTransaction(card)); }
+
+LONG WatchedPcsc::endTransaction(SCARDHANDLE card, DWORD disposition) {
+    return inner_.endTransaction(card, disposition);
+}
+
 QString pcscErrorText(LONG result) {
     return QStringLiteral("%1 (0x%2)")
         .arg(QString::fromLatin1(pcsc_stringify_error(result)).remove(QRegularExpression(QStringLiteral("\\.$"))))

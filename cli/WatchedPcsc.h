@@ -24,6 +24,8 @@ public:
     LONG transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command, DWORD commandLength,
                   std::uint8_t* response, DWORD* responseLength) override;
     LONG disconnect(SCARDHANDLE card, DWORD disposition) override;
+    LONG beginTransaction(SCARDHANDLE card) override;
+    LONG endTransaction(SCARDHANDLE card, DWORD disposition) override;
 
 private:
     LONG note(LONG result);

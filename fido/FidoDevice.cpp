@@ -27,10 +27,7 @@ KeyUsbIds keyUsbIds() { return KeyUsbIds{buildsettings::kKeyUsbVendor, buildsett
 bool FidoDevice::isAccessDenied(std::uint32_t error) { return error == EACCES || error == EPERM; }
 
 FidoDevice::FidoDevice(const HidDiscovery& discovery, FidoIoSelector io)
-    : discovery_(discovery), io_(std::move(io)) {
-    // The pseudo-random generator is shared with the rest of the program.
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-}
+    : discovery_(discovery), io_(std::move(io)) {}
 
 FidoDevice::~FidoDevice() { closeDevice(); }
 
@@ -42,9 +39,11 @@ bool FidoDevice::findHidInterface() {
         return false;
     }
     for (const HidInterfaceInfo& hid : list.interfaces) {
+        // A node whose identity cannot be read (unplugged while the search runs) is
+        // passed over, its error noted, as one whose capabilities cannot be read.
         if (hid.identityError != 0) {
             lastError_ = hid.identityError;
-            return false;
+            continue;
         }
         // A path that does not fit devicePath counts as no interface of the key.
         if (!isKey(hid) || hid.path.size() >= kDevicePathSize) continue;

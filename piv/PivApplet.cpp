@@ -1,6 +1,7 @@
 #include "PivApplet.h"
 
 #include "ByteCursor.h"
+#include "GetResponse.h"
 #include "Secure.h"
 
 #include <openssl/evp.h>
@@ -13,7 +14,6 @@ namespace {
 // Instructions.
 constexpr std::uint8_t kInsGeneralAuthenticate = 0x87;
 constexpr std::uint8_t kInsGetData = 0xCB;
-constexpr std::uint8_t kInsGetResponse = 0xC0;
 constexpr std::uint8_t kInsPutData = 0xDB;
 constexpr std::uint8_t kInsSetManagementKey = 0xF3;  // the key's own; also imports key components
 constexpr std::uint8_t kInsDeleteObject = 0xF4;      // the key's own
@@ -30,11 +30,6 @@ constexpr std::uint8_t kTagObject = 0x53;
 constexpr std::uint8_t kTagCertificate = 0x70;
 constexpr std::uint8_t kTagCertInfo = 0x71;
 constexpr std::uint8_t kTagErrorDetection = 0xFE;
-
-// Status words.
-constexpr std::uint8_t kSw1Ok = 0x90;
-constexpr std::uint8_t kSw2Ok = 0x00;
-constexpr std::uint8_t kSw1MoreData = 0x61;
 
 // Algorithms.
 constexpr std::uint8_t kAlgTripleDesRequest = 0x00;  // both denote 3-key Triple-DES
@@ -219,7 +214,8 @@ int PivApplet::pivObjectPresent(int keyRef) {
     DWORD length = sizeof answer;
     if (connection_.transmit(command, sizeof command, answer, &length) != SCARD_S_SUCCESS) return -1;
     // A long object announces itself with 61 xx; it is there whether or not it is read.
-    return statusOk(answer, length) || (length >= kStatusWordLength && answer[length - 2] == kSw1MoreData) ? 1 : 0;
+    const auto sw = StatusWord::of(answer, length);
+    return sw && (sw->ok() || sw->moreData()) ? 1 : 0;
 }
 
 int PivApplet::pivReadCert(int keyRef, std::uint8_t* out, std::size_t capacity) {
@@ -231,26 +227,17 @@ int PivApplet::pivReadCert(int keyRef, std::uint8_t* out, std::size_t capacity) 
     buildGetData(command, *tag);
     DWORD length = sizeof collected;
     if (connection_.transmit(command, sizeof command, collected, &length) != SCARD_S_SUCCESS) return -1;
-    if (length < kStatusWordLength) return -1;
+    const auto sw = StatusWord::of(collected, length);
+    if (!sw || !(sw->ok() || sw->moreData())) return -1;
     std::size_t n = length - kStatusWordLength;
-    std::uint8_t sw1 = collected[n], sw2 = collected[n + 1];
-
-    if (sw1 == kSw1MoreData) {
-        // The key answers 61 xx while more waits; each part lands over the previous status word.
-        while (true) {
-            const std::uint8_t getResponse[] = {0x00, kInsGetResponse, 0x00, 0x00, sw2};
-            length = static_cast<DWORD>(sizeof collected - n);
-            if (connection_.transmit(getResponse, sizeof getResponse, collected + n, &length) != SCARD_S_SUCCESS)
-                break;  // what came so far is parsed; a cut certificate fails to decode later
-            if (length < kStatusWordLength) return -1;
-            n += length - kStatusWordLength;
-            sw1 = collected[n];
-            sw2 = collected[n + 1];
-            if (sw1 == kSw1MoreData) continue;
-            if (sw1 == kSw1Ok && sw2 == kSw2Ok) break;
-            return -1;
-        }
-    } else if (!(sw1 == kSw1Ok && sw2 == kSw2Ok)) {
+    // The key answers 61 xx while more waits. A chain cut in transport is parsed as far as
+    // it came (a cut certificate fails to decode later); one that goes nowhere is refused.
+    switch (collectResponseChain(connection_, *sw, collected, sizeof collected, n)) {
+    case ResponseChain::Complete:
+    case ResponseChain::Cut:
+        break;
+    case ResponseChain::Refused:
+    case ResponseChain::Stalled:
         return -1;
     }
     return extractCertificate(collected, n, out, capacity);

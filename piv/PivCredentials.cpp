@@ -1,5 +1,6 @@
 #include "PivCredentials.h"
 
+#include "CardTransaction.h"
 #include "HexText.h"
 #include "PivApplet.h"
 #include "PivRecovery.h"
@@ -42,13 +43,16 @@ int changeManagementKey(CardConnection* card, const QString& oldKey, const QStri
                       hexToBytes(newBytes, sizeof newBytes, newText.constData()) >= 0;
     secureWipe(oldText);
     secureWipe(newText);
-    if (!fits || card == nullptr || !connectCard(*card)) return -1;
+    if (!fits || card == nullptr) return -1;
 
+    // One card transaction, ended with a card reset: the authentication with the old key
+    // ends with the operation.
+    CardTransaction transaction(*card);
+    if (!transaction.started()) return -1;
     PivApplet applet(*card);
     int result = applet.pivSelectApplet();
     if (result == 0) result = applet.pivAuthenticate(oldBytes);
     if (result == 0) result = applet.pivSetManagementKey(newBytes);
-    if (result == 0) card->disconnectLeave();
     return result;
 }
 

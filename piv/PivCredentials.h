@@ -13,6 +13,7 @@ int changePuk(CardConnection* card, const QString& oldPuk, const QString& newPuk
 // Tries left as the card tells them (0 to 15); 0 for every failure.
 int pinRetriesLeft(CardConnection* card);
 // 0 changed; 1 the card refused a step; -1 no connection, transport or cipher failure.
+// One card transaction, ended with a card reset (CardTransaction).
 int changeManagementKey(CardConnection* card, const QString& oldKey, const QString& newKey);
 // 48 lower-case hex digits from the system's secure random source.
 QString generateManagementKey();

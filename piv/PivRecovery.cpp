@@ -9,9 +9,8 @@ namespace {
 constexpr std::uint8_t kInsVerify = 0x20;
 constexpr std::uint8_t kInsChangeReference = 0x24;
 constexpr std::uint8_t kInsResetRetryCounter = 0x2C;
-constexpr std::uint8_t kSw1WrongData = 0x6A;
-constexpr std::uint8_t kSw2WrongData = 0x80;
-constexpr std::uint8_t kSw2ReferenceNotFound = 0x88;
+constexpr std::uint16_t kWrongData = 0x6A80;
+constexpr std::uint16_t kReferenceNotFound = 0x6A88;
 constexpr std::size_t kHeaderLength = 5;
 
 // Sends `ins` with two FF-padded 8-byte fields (the value checked, then the new value).
@@ -27,12 +26,12 @@ CredentialOutcome sendTwoFields(CardConnection* card, std::uint8_t ins, std::uin
     if (!connectCard(*card)) return {};
     std::uint8_t answer[kPinAnswerSize];
     if (!selectPiv(*card, answer)) return {};
-    const StatusWord sw = exchangeForStatus(*card, command, sizeof command, answer);
-    if (!sw.valid) return {};
-    if (sw.sw1 == 0x90 && sw.sw2 == 0x00) return {CredentialOutcome::Kind::Done, -1};
-    if (isTriesStatus(sw)) return {CredentialOutcome::Kind::Wrong, sw.sw2 & 0x0F};
-    if (isBlockedStatus(sw)) return {CredentialOutcome::Kind::Blocked, 0};
-    if (sw.sw1 == kSw1WrongData && sw.sw2 == kSw2WrongData) return {CredentialOutcome::Kind::Refused, -1};
+    const auto sw = exchangeForStatus(*card, command, sizeof command, answer);
+    if (!sw) return {};
+    if (sw->ok()) return {CredentialOutcome::Kind::Done, -1};
+    if (const auto tries = sw->retriesLeft()) return {CredentialOutcome::Kind::Wrong, *tries};
+    if (sw->blocked()) return {CredentialOutcome::Kind::Blocked, 0};
+    if (sw->value() == kWrongData) return {CredentialOutcome::Kind::Refused, -1};
     return {};
 }
 }  // namespace
@@ -42,12 +41,12 @@ ReferenceStatus queryReferenceStatus(CardConnection* card, std::uint8_t referenc
     std::uint8_t answer[kPinAnswerSize];
     if (!selectPiv(*card, answer)) return {};
     const std::uint8_t verify[] = {0x00, kInsVerify, 0x00, reference, 0x00};
-    const StatusWord sw = exchangeForStatus(*card, verify, sizeof verify, answer);
-    if (isTriesStatus(sw)) return {ReferenceStatus::Kind::Tries, sw.sw2 & 0x0F};
-    if (isBlockedStatus(sw)) return {ReferenceStatus::Kind::Blocked, 0};
-    if (sw.valid && sw.sw1 == 0x90 && sw.sw2 == 0x00) return {ReferenceStatus::Kind::Verified, -1};
-    if (sw.valid && sw.sw1 == kSw1WrongData && sw.sw2 == kSw2ReferenceNotFound)
-        return {ReferenceStatus::Kind::NotQueryable, -1};
+    const auto sw = exchangeForStatus(*card, verify, sizeof verify, answer);
+    if (!sw) return {};
+    if (const auto tries = sw->retriesLeft()) return {ReferenceStatus::Kind::Tries, *tries};
+    if (sw->blocked()) return {ReferenceStatus::Kind::Blocked, 0};
+    if (sw->ok()) return {ReferenceStatus::Kind::Verified, -1};
+    if (sw->value() == kReferenceNotFound) return {ReferenceStatus::Kind::NotQueryable, -1};
     return {};
 }
 

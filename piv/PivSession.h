@@ -1,10 +1,12 @@
 #pragma once
 #include "CardConnection.h"
+#include "StatusWord.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // The steps every PIN and PUK command shares: shared connect, SELECT of the PIV
 // application, one exchange through a fixed answer buffer, and the 8-byte PIN field.
@@ -24,17 +26,7 @@ bool selectPiv(CardConnection& card, std::uint8_t (&answer)[kPinAnswerSize]);
 
 // One command through `answer` (zero-filled first). The status word, or nothing on a
 // transport failure or an answer without one.
-struct StatusWord {
-    bool valid = false;
-    std::uint8_t sw1 = 0;
-    std::uint8_t sw2 = 0;
-};
-StatusWord exchangeForStatus(CardConnection& card, const std::uint8_t* command, std::size_t length,
-                             std::uint8_t (&answer)[kPinAnswerSize]);
-
-// 63 Cx: x tries left.
-bool isTriesStatus(const StatusWord& sw);
-// 69 83: the reference data is blocked.
-bool isBlockedStatus(const StatusWord& sw);
+std::optional<StatusWord> exchangeForStatus(CardConnection& card, const std::uint8_t* command, std::size_t length,
+                                            std::uint8_t (&answer)[kPinAnswerSize]);
 
 }  // namespace piv

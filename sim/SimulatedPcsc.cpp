@@ -27,6 +27,7 @@ void SimulatedPcsc::insertCard(const std::string& name, std::shared_ptr<Simulate
     if (Reader* r = findReader(name)) {
         r->key = std::move(key);
         ++r->insertion;
+        r->transaction = 0;
         if (r->key) r->key->reset();
         sync_.changed.notify_all();
     }
@@ -47,6 +48,7 @@ void SimulatedPcsc::stopService() {
 void SimulatedPcsc::stopServiceLocked() {
     serviceStopped_ = true;
     handles_.clear();
+    for (auto& r : readers_) r.transaction = 0;
     sync_.changed.notify_all();
 }
 
@@ -151,7 +153,43 @@ LONG SimulatedPcsc::connect(SCARDCONTEXT context, const std::string& reader, DWO
     if ((preferredProtocols & SCARD_PROTOCOL_T1) == 0) return SCARD_E_PROTO_MISMATCH;
     *card = nextHandle_++;
     *activeProtocol = SCARD_PROTOCOL_T1;
-    handles_[*card] = Handle{reader, r->insertion};
+    handles_[*card] = Handle{reader, r->insertion, r->resets};
+    return SCARD_S_SUCCESS;
+}
+
+LONG SimulatedPcsc::checkHandle(SCARDHANDLE card, Reader*& reader) {
+    if (serviceStopped_) return SCARD_E_NO_SERVICE;
+    const auto h = handles_.find(card);
+    if (h == handles_.end()) return SCARD_E_INVALID_HANDLE;
+    reader = findReader(h->second.reader);
+    if (reader == nullptr) return SCARD_E_READER_UNAVAILABLE;
+    if (!reader->key || reader->insertion != h->second.insertion) return SCARD_W_REMOVED_CARD;
+    if (reader->resets != h->second.resets) return SCARD_W_RESET_CARD;
+    if (reader->transaction != 0 && reader->transaction != card) return SCARD_E_SHARING_VIOLATION;
+    return SCARD_S_SUCCESS;
+}
+
+void SimulatedPcsc::resetCard(Reader& reader, DWORD disposition) {
+    if (disposition != SCARD_RESET_CARD && disposition != SCARD_UNPOWER_CARD) return;
+    if (reader.key) reader.key->reset();
+    ++reader.resets;
+}
+
+LONG SimulatedPcsc::beginTransaction(SCARDHANDLE card) {
+    std::lock_guard<std::mutex> lock(sync_.mutex);
+    Reader* r = nullptr;
+    if (const LONG rv = checkHandle(card, r); rv != SCARD_S_SUCCESS) return rv;
+    r->transaction = card;
+    return SCARD_S_SUCCESS;
+}
+
+LONG SimulatedPcsc::endTransaction(SCARDHANDLE card, DWORD disposition) {
+    std::lock_guard<std::mutex> lock(sync_.mutex);
+    Reader* r = nullptr;
+    if (const LONG rv = checkHandle(card, r); rv != SCARD_S_SUCCESS) return rv;
+    if (r->transaction != card) return SCARD_E_NOT_TRANSACTED;
+    resetCard(*r, disposition);
+    r->transaction = 0;
     return SCARD_S_SUCCESS;
 }
 
@@ -159,12 +197,8 @@ LONG SimulatedPcsc::transmit(SCARDHANDLE card, DWORD, const std::uint8_t* comman
                              DWORD commandLength, std::uint8_t* response, DWORD* responseLength) {
     std::lock_guard<std::mutex> lock(sync_.mutex);
     ++transmitCount_;
-    if (serviceStopped_) return SCARD_E_NO_SERVICE;
-    const auto h = handles_.find(card);
-    if (h == handles_.end()) return SCARD_E_INVALID_HANDLE;
-    Reader* r = findReader(h->second.reader);
-    if (r == nullptr) return SCARD_E_READER_UNAVAILABLE;
-    if (!r->key || r->insertion != h->second.insertion) return SCARD_W_REMOVED_CARD;
+    Reader* r = nullptr;
+    if (const LONG rv = checkHandle(card, r); rv != SCARD_S_SUCCESS) return rv;
     if (transmitCount_ == failAt_) return failResult_;
     if (command == nullptr || response == nullptr || responseLength == nullptr)
         return SCARD_E_INVALID_PARAMETER;
@@ -187,16 +221,24 @@ void SimulatedPcsc::afterTransmit() {
         if (Reader* r = findReader(lastTransmitReader_)) {
             r->key.reset();
             ++r->insertion;
+            r->transaction = 0;
             sync_.changed.notify_all();
         }
     }
 }
 
-LONG SimulatedPcsc::disconnect(SCARDHANDLE card, DWORD) {
+LONG SimulatedPcsc::disconnect(SCARDHANDLE card, DWORD disposition) {
     std::lock_guard<std::mutex> lock(sync_.mutex);
     ++disconnectCount_;
     if (serviceStopped_) return SCARD_E_NO_SERVICE;
-    return handles_.erase(card) == 1 ? SCARD_S_SUCCESS : SCARD_E_INVALID_HANDLE;
+    const auto h = handles_.find(card);
+    if (h == handles_.end()) return SCARD_E_INVALID_HANDLE;
+    if (Reader* r = findReader(h->second.reader)) {
+        if (r->transaction == card) r->transaction = 0;
+        if (r->key && r->insertion == h->second.insertion) resetCard(*r, disposition);
+    }
+    handles_.erase(h);
+    return SCARD_S_SUCCESS;
 }
 
 bool SimulatedPcsc::fillStates(SCARD_READERSTATE* states, DWORD count, int readerSetAtStart) {

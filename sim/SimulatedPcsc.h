@@ -54,6 +54,13 @@ public:
     LONG transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command, DWORD commandLength,
                   std::uint8_t* response, DWORD* responseLength) override;
     LONG disconnect(SCARDHANDLE card, DWORD disposition) override;
+    // As pcscd: while one handle holds a transaction, the commands and transactions of the
+    // reader's other handles are refused (pcscd makes them wait; one thread cannot).
+    // Ending a transaction or disconnecting with SCARD_RESET_CARD or SCARD_UNPOWER_CARD
+    // resets the card; every handle open on it then answers SCARD_W_RESET_CARD, the one
+    // that reset it included.
+    LONG beginTransaction(SCARDHANDLE card) override;
+    LONG endTransaction(SCARDHANDLE card, DWORD disposition) override;
     // As pcsc-lite 1.9.9: a reader's event state is SCARD_STATE_PRESENT or SCARD_STATE_EMPTY
     // with an insertion counter in the high word; an unknown reader answers
     // SCARD_STATE_UNKNOWN | SCARD_STATE_IGNORE; the notification reader changes when the
@@ -70,12 +77,19 @@ private:
         std::string name;
         std::shared_ptr<SimulatedKey> key;
         int insertion = 0;  // changes whenever the card is taken out or put in
+        int resets = 0;     // changes whenever the card is reset
+        SCARDHANDLE transaction = 0;  // the handle holding a transaction, 0 when none
     };
     struct Handle {
         std::string reader;
         int insertion = 0;
+        int resets = 0;
     };
     Reader* findReader(const std::string& name);
+    // The reader of an open handle whose card is still the one it connected to, or the
+    // result that refuses the call.
+    LONG checkHandle(SCARDHANDLE card, Reader*& reader);
+    void resetCard(Reader& reader, DWORD disposition);
     LONG checkContext(SCARDCONTEXT context) const;
     void afterTransmit();
     void stopServiceLocked();

@@ -4,7 +4,16 @@
 
 namespace {
 bool serviceGone(LONG result) { return result == SCARD_E_NO_SERVICE || result == SCARD_E_SERVICE_STOPPED; }
+// A listing that answers one of these will never succeed on this context again: the list
+// is made afresh at the next poll.
+bool contextLost(LONG result) { return serviceGone(result) || result == SCARD_E_INVALID_HANDLE; }
 }  // namespace
+
+TokenPresence::~TokenPresence() {
+    // The card handle goes before the context it was opened in.
+    connection_.reset();
+    if (readerList_) readerList_->release();
+}
 
 void TokenPresence::discardReaderList() {
     readerList_->release();
@@ -15,7 +24,9 @@ int TokenPresence::countKeys(int previousCount) {
     if (!readerList_) {
         readerList_ = std::make_unique<ReaderList>(pcsc_);
         readerList_->establishContext();
-        if (serviceGone(readerList_->lastResult())) {
+        // Without a context no listing can work (pcscd answers one of context 0 with
+        // SCARD_E_INVALID_HANDLE for ever): whatever the reason, the next poll tries again.
+        if (readerList_->lastResult() != SCARD_S_SUCCESS) {
             discardReaderList();
             return previousCount;
         }
@@ -23,7 +34,7 @@ int TokenPresence::countKeys(int previousCount) {
     }
     const LONG rv = readerList_->refresh();
     if (rv == SCARD_S_SUCCESS) return readerList_->countKeyReaders();
-    if (serviceGone(rv)) discardReaderList();
+    if (contextLost(rv)) discardReaderList();
     return 0;
 }
 

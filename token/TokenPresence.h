@@ -6,14 +6,19 @@
 #include <string>
 
 // Finds the keys among the PC/SC readers and holds the one card connection for the
-// key's reader. The reader list is made on first need and made again after the
-// smart-card service went away (an old context never recovers).
+// key's reader. The reader list is made on first need, and made again after its context
+// could not be established or was lost (the service went away, or pcscd no longer knows
+// the context): an old context never recovers.
 class TokenPresence {
 public:
     explicit TokenPresence(PcscApi& pcsc) : pcsc_(pcsc) {}
+    // Releases the card handle and the context still held.
+    ~TokenPresence();
+    TokenPresence(const TokenPresence&) = delete;
+    TokenPresence& operator=(const TokenPresence&) = delete;
 
-    // The number of key readers now, or `previousCount` when the service is missing
-    // while no reader list exists.
+    // The number of key readers now, or `previousCount` when no reader list exists and
+    // no context can be established.
     int countKeys(int previousCount);
     // The name of the first key reader of the last listing; empty when there is none.
     std::string firstKeyReaderName();

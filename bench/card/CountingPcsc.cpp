@@ -15,6 +15,7 @@ PcscCounts PcscCounts::operator-(const PcscCounts& earlier) const {
     d.disconnects = disconnects - earlier.disconnects;
     d.listings = listings - earlier.listings;
     d.contexts = contexts - earlier.contexts;
+    d.transactions = transactions - earlier.transactions;
     return d;
 }
 
@@ -73,6 +74,18 @@ LONG CountingPcsc::disconnect(SCARDHANDLE card, DWORD disposition) {
     return inner_.disconnect(card, disposition);
 }
 
+LONG CountingPcsc::beginTransaction(SCARDHANDLE card) {
+    ++counts_.transactions;
+    if (recording_) steps_.push_back(CardStep{CardStep::Kind::BeginTransaction, {}, 0, 0, {}, 0});
+    return inner_.beginTransaction(card);
+}
+
+LONG CountingPcsc::endTransaction(SCARDHANDLE card, DWORD disposition) {
+    ++counts_.transactions;
+    if (recording_) steps_.push_back(CardStep{CardStep::Kind::EndTransaction, {}, 0, 0, {}, disposition});
+    return inner_.endTransaction(card, disposition);
+}
+
 void wipeSteps(std::vector<CardStep>& steps) {
     for (auto& s : steps)
         if (!s.bytes.empty()) secureWipe(s.bytes.data(), s.bytes.size());
@@ -96,6 +109,12 @@ bool replay(PcscApi& pcsc, SCARDCONTEXT context, const std::vector<CardStep>& st
         }
         case CardStep::Kind::Disconnect:
             if (card != 0 && pcsc.disconnect(card, step.disposition) == SCARD_S_SUCCESS) card = 0;
+            break;
+        case CardStep::Kind::BeginTransaction:
+            pcsc.beginTransaction(card);
+            break;
+        case CardStep::Kind::EndTransaction:
+            pcsc.endTransaction(card, step.disposition);
             break;
         }
     }

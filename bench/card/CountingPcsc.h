@@ -16,19 +16,20 @@ struct PcscCounts {
     int disconnects = 0;
     int listings = 0;
     int contexts = 0;  // establish and release
+    int transactions = 0;  // begin and end
 
-    int serviceCalls() const { return transmits + connects + disconnects + listings + contexts; }
+    int serviceCalls() const { return transmits + connects + disconnects + listings + contexts + transactions; }
     PcscCounts operator-(const PcscCounts& earlier) const;
 };
 
 // One step of a recorded card operation.
 struct CardStep {
-    enum class Kind { Connect, Transmit, Disconnect } kind;
+    enum class Kind { Connect, Transmit, Disconnect, BeginTransaction, EndTransaction } kind;
     std::string reader;              // Connect
     DWORD shareMode = 0;             // Connect
     DWORD protocols = 0;             // Connect
     std::vector<std::uint8_t> bytes; // Transmit: the command
-    DWORD disposition = 0;           // Disconnect
+    DWORD disposition = 0;           // Disconnect, EndTransaction
 };
 
 class CountingPcsc final : public PcscApi {
@@ -50,6 +51,8 @@ public:
     LONG transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command, DWORD commandLength,
                   std::uint8_t* response, DWORD* responseLength) override;
     LONG disconnect(SCARDHANDLE card, DWORD disposition) override;
+    LONG beginTransaction(SCARDHANDLE card) override;
+    LONG endTransaction(SCARDHANDLE card, DWORD disposition) override;
 
 private:
     PcscApi& inner_;

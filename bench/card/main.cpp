@@ -234,11 +234,12 @@ private:
                         spread(summarize(ratios(t->ms, t->baselineMs)), 2)});
         }
         std::cout << "\n" << timing.render()
-                  << "(\"sent bare\": the recorded connect / transmit / disconnect calls replayed straight to pcscd;\n"
+                  << "(\"sent bare\": the recorded connect / transaction / transmit / disconnect calls replayed straight\n"
+                     " to pcscd;"
                      " the replayed authentication fails, so the key stores nothing then.)\n";
 
         Table exchanges({"Card operation", "APDUs required", "APDUs sent",
-                         "pcscd calls (connect + transmit + disconnect + list)", "verdict"});
+                         "pcscd calls (connect + transmit + disconnect + list + transaction)", "verdict"});
         int faults = 0;
         for (const auto& r : rows_) {
             const PcscCounts& c = r.calls;
@@ -246,7 +247,7 @@ private:
             exchanges.add({r.operation, std::to_string(r.required), std::to_string(c.transmits),
                            std::to_string(c.serviceCalls()) + " (" + std::to_string(c.connects) + " + " +
                                std::to_string(c.transmits) + " + " + std::to_string(c.disconnects) + " + " +
-                               std::to_string(c.listings) + ")",
+                               std::to_string(c.listings) + " + " + std::to_string(c.transactions) + ")",
                            verdict(c.transmits, r.required)});
         }
         std::cout << "\n" << exchanges.render()

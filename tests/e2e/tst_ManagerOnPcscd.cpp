@@ -11,6 +11,9 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <functional>
+#include <thread>
+
 namespace {
 const QString kDefaultPin = QString::fromLatin1(buildsettings::kDefaultPivPin);
 const QString kDefaultPuk = QString::fromLatin1(buildsettings::kDefaultPivPuk);
@@ -19,6 +22,81 @@ const QString kDefaultKey = QString::fromLatin1(buildsettings::kDefaultManagemen
 QString paddedHex(const QString& text) {
     return (QString::fromLatin1(text.toLatin1().toHex()).toUpper() + QString("FF").repeated(8)).left(16);
 }
+
+// Another program on the same reader, with a context and a card handle of its own (pcscd
+// lets no one connect while another program holds a transaction, so it connects first).
+// It selects the PIV application and asks for slot 9A's certificate object to be deleted,
+// which needs the management key's authority.
+class OtherProgram {
+public:
+    ~OtherProgram() {
+        if (card_ != 0) pcsc_.disconnect(card_, SCARD_LEAVE_CARD);
+        if (context_ != 0) pcsc_.releaseContext(context_);
+    }
+    bool connect(const std::string& reader) {
+        return pcsc_.establishContext(SCARD_SCOPE_SYSTEM, &context_) == SCARD_S_SUCCESS &&
+               pcsc_.connect(context_, reader, SCARD_SHARE_SHARED, SCARD_PROTOCOL_T1, &card_, &protocol_) ==
+                   SCARD_S_SUCCESS;
+    }
+    // The results land in selectResult, deleteResult (PC/SC results) and deleteStatus (the
+    // status word, 0 when there is none).
+    void tryDelete() {
+        static const std::uint8_t select[] = {0x00, 0xA4, 0x04, 0x00, 0x0B, 0xA0, 0x00, 0x00,
+                                              0x03, 0x08, 0x00, 0x00, 0x10, 0x00, 0x01, 0x00};
+        static const std::uint8_t delete9A[] = {0x00, 0xF4, 0x3F, 0xFF, 0x05, 0x5C, 0x03, 0x5F, 0xC1, 0x05};
+        std::uint8_t answer[258];
+        DWORD length = sizeof answer;
+        selectResult = pcsc_.transmit(card_, protocol_, select, sizeof select, answer, &length);
+        length = sizeof answer;
+        deleteResult = selectResult == SCARD_S_SUCCESS
+                           ? pcsc_.transmit(card_, protocol_, delete9A, sizeof delete9A, answer, &length)
+                           : selectResult;
+        if (deleteResult == SCARD_S_SUCCESS && length >= 2)
+            deleteStatus = static_cast<std::uint16_t>(answer[length - 2] << 8 | answer[length - 1]);
+    }
+
+    LONG selectResult = SCARD_S_SUCCESS;
+    LONG deleteResult = SCARD_S_SUCCESS;
+    std::uint16_t deleteStatus = 0;
+
+private:
+    SystemPcsc pcsc_;
+    SCARDCONTEXT context_ = 0;
+    SCARDHANDLE card_ = 0;
+    DWORD protocol_ = 0;
+};
+
+// The platform's service as the manager reaches it, calling `afterAuthentication` right
+// after the card accepted the management key.
+class WatchedPcsc final : public PcscApi {
+public:
+    std::function<void()> afterAuthentication;
+
+    LONG establishContext(DWORD scope, SCARDCONTEXT* context) override { return inner_.establishContext(scope, context); }
+    LONG releaseContext(SCARDCONTEXT context) override { return inner_.releaseContext(context); }
+    LONG listReaders(SCARDCONTEXT context, std::vector<std::string>& names) override {
+        return inner_.listReaders(context, names);
+    }
+    LONG connect(SCARDCONTEXT context, const std::string& reader, DWORD share, DWORD protocols, SCARDHANDLE* card,
+                 DWORD* active) override {
+        return inner_.connect(context, reader, share, protocols, card, active);
+    }
+    LONG transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command, DWORD length, std::uint8_t* response,
+                  DWORD* responseLength) override {
+        const LONG rv = inner_.transmit(card, protocol, command, length, response, responseLength);
+        // 00 87 03 9B: the answer to the card's challenge, accepted with 90 00.
+        if (rv == SCARD_S_SUCCESS && length > 3 && command[1] == 0x87 && command[2] == 0x03 && *responseLength >= 2 &&
+            response[*responseLength - 2] == 0x90 && afterAuthentication)
+            afterAuthentication();
+        return rv;
+    }
+    LONG disconnect(SCARDHANDLE card, DWORD disposition) override { return inner_.disconnect(card, disposition); }
+    LONG beginTransaction(SCARDHANDLE card) override { return inner_.beginTransaction(card); }
+    LONG endTransaction(SCARDHANDLE card, DWORD disposition) override { return inner_.endTransaction(card, disposition); }
+
+private:
+    SystemPcsc inner_;
+};
 
 // Polls as the main window does, and initialises the device once one key is seen.
 int poll(QmlCppBridge& bridge) {
@@ -123,6 +201,47 @@ private slots:
         QCOMPARE(bridge.deletePivCert(kDefaultKey, 0x9C), 0);
         QVERIFY(!pcscd.readState(0).contains("piv.object.5FC10A"));
         QCOMPARE(bridge.getNumPivCertsOnToken(), 1);
+    }
+
+    // The management key's authority ends with the operation that used it: another program
+    // that tries to use it while the card is unlocked is held off by the transaction, and
+    // once the card is reset nobody holds it.
+    void managementKeyAuthorityEndsWithTheOperation() {
+        PcscdRunner pcscd;
+        QVERIFY2(pcscd.start(1), qPrintable(pcscd.errorString()));
+        WatchedPcsc pcsc;
+        QmlCppBridge bridge(pcsc);
+        QCOMPARE(poll(bridge), 1);
+        QCOMPARE(bridge.generatePivCert(kDefaultKey, 0x9A), 0);
+        const std::string reader = PcscdRunner::readerName(0).toStdString();
+
+        OtherProgram during;
+        QVERIFY(during.connect(reader));
+        std::thread other;
+        pcsc.afterAuthentication = [&] {
+            if (!other.joinable()) other = std::thread([&] { during.tryDelete(); });
+        };
+        QCOMPARE(bridge.changePivAdminKey(kDefaultKey, kDefaultKey), 0);
+        pcsc.afterAuthentication = {};
+        QVERIFY(other.joinable());
+        other.join();
+        // Held off until the card was reset, or sent after it: either way the other program's
+        // handle learns of the reset (SCARD_W_RESET_CARD) and nothing was carried out.
+        QCOMPARE(during.selectResult, LONG(SCARD_W_RESET_CARD));
+        QVERIFY2(during.deleteStatus != 0x9000, "another program used the manager's authority");
+        QVERIFY(pcscd.readState(0).value("piv.object.5FC105").startsWith("53"));
+
+        OtherProgram after;
+        QVERIFY(after.connect(reader));
+        after.tryDelete();
+        QCOMPARE(after.selectResult, LONG(SCARD_S_SUCCESS));
+        QCOMPARE(after.deleteResult, LONG(SCARD_S_SUCCESS));
+        QCOMPARE(after.deleteStatus, std::uint16_t(0x6982));  // security status not satisfied
+        QVERIFY(pcscd.readState(0).value("piv.object.5FC105").startsWith("53"));
+
+        // The reset does not disturb the manager's own next operations.
+        QCOMPARE(bridge.checkAndLoadCert(0x9A), 0);
+        QCOMPARE(bridge.getCertSubjectName(0x9A), QStringLiteral("Admin"));
     }
 };
 

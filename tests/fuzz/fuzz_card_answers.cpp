@@ -28,6 +28,8 @@ public:
         return SCARD_S_SUCCESS;
     }
     LONG disconnect(SCARDHANDLE, DWORD) override { return SCARD_S_SUCCESS; }
+    LONG beginTransaction(SCARDHANDLE) override { return SCARD_S_SUCCESS; }
+    LONG endTransaction(SCARDHANDLE, DWORD) override { return SCARD_S_SUCCESS; }
 
 private:
     FuzzInput& input_;

@@ -309,6 +309,46 @@ private slots:
         QVERIFY(!k.bridge.isPivCertKeyMismatch(0x9C));
     }
 
+    // A management-key text too long for the key import's buffer is refused before anything
+    // is made or sent: never a certificate on the key without its private key.
+    void generationRefusesAnOverlongKeyFirst() {
+        BridgeOnKey k;
+        QSignalSpy changed(&k.bridge, &QmlCppBridge::certChanged9d);
+        QCOMPARE(k.bridge.generatePivCert(kDefaultKey + "0011223344556677889900", 0x9D), -1);  // 70 characters
+        QVERIFY(k.received().empty());
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!k.bridge.isCertValid(0x9D));
+        QVERIFY(k.object("5FC10B").empty());
+    }
+
+    // Two certificates made within the same second get different serial numbers: positive,
+    // of more than 64 bits, from the cryptographic random generator.
+    void generatedSerialNumbersAreRandom() {
+        BridgeOnKey k;
+        QTemporaryDir out;
+        QList<QByteArray> serials;
+        for (int slot : {0x9A, 0x9C}) {
+            QCOMPARE(k.bridge.generatePivCert(kDefaultKey, slot), 0);
+            const QString path = out.filePath(QString::number(slot) + ".pem");
+            QCOMPARE(k.bridge.saveX509CertFile(QUrl::fromLocalFile(path).toString(), slot), 0);
+            FILE* f = std::fopen(qPrintable(path), "r");
+            QVERIFY(f);
+            X509* cert = PEM_read_X509(f, nullptr, nullptr, nullptr);
+            std::fclose(f);
+            QVERIFY(cert);
+            BIGNUM* serial = ASN1_INTEGER_to_BN(X509_get0_serialNumber(cert), nullptr);
+            QVERIFY(serial);
+            QVERIFY(!BN_is_negative(serial) && !BN_is_zero(serial));
+            QVERIFY2(BN_num_bits(serial) > 64, qPrintable(QString::number(BN_num_bits(serial))));
+            char* hex = BN_bn2hex(serial);
+            serials << QByteArray(hex);
+            OPENSSL_free(hex);
+            BN_free(serial);
+            X509_free(cert);
+        }
+        QVERIFY(serials.at(0) != serials.at(1));
+    }
+
     void noKeyYet() {
         sim::SimulatedPcsc pcsc;
         QmlCppBridge bridge(pcsc);

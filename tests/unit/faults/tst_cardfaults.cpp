@@ -70,6 +70,12 @@ public:
     LONG disconnect(SCARDHANDLE card, DWORD disposition) override {
         return note('D', pcsc_.disconnect(card, disposition));
     }
+    // Transactions are passed on without a note: the calls compared are the connects,
+    // exchanges and disconnects.
+    LONG beginTransaction(SCARDHANDLE card) override { return pcsc_.beginTransaction(card); }
+    LONG endTransaction(SCARDHANDLE card, DWORD disposition) override {
+        return pcsc_.endTransaction(card, disposition);
+    }
 
 private:
     LONG note(char call, LONG result) {
@@ -163,6 +169,8 @@ std::function<bool(const Failure&)> always(bool closes) {
     return [closes](const Failure&) { return closes; };
 }
 bool nothing(Rig&) { return true; }
+// The card is closed after any failure once it was connected.
+bool closedOnceConnected(const Failure& f) { return !f.atConnect; }
 
 const std::vector<Operation>& operations() {
     static const QVariantList civic = {QStringLiteral("Ombrel FIDO2 Civic"), QStringLiteral("pics/civickeyTypeA.png")};
@@ -208,12 +216,14 @@ const std::vector<Operation>& operations() {
          },
          QVariantList{0, true}, always(QVariantList{-1, false}), always(false), true},
 
+        // The operations that authenticate with the management key run in one transaction that
+        // ends with a reset, and close the card whatever happened after the connect.
         {"changePivAdminKey", nothing,
          [](Rig& r) {
              const int result = r.bridge.changePivAdminKey(kDefaultKey, kNewKey);
              return QVariant(QVariantList{result, r.state("piv.mgmtKey") == kNewKey.toUpper()});
          },
-         QVariantList{0, true}, always(QVariantList{-1, false}), always(false), false},
+         QVariantList{0, true}, always(QVariantList{-1, false}), closedOnceConnected, false},
 
         // Certificates in 9A and 9D; the slots are asked in the order 9A 9C 9D 9E (exchanges 2 to 5).
         // A cut count gives the slots found before it, after the card was closed.
@@ -241,7 +251,7 @@ const std::vector<Operation>& operations() {
              const int result = r.bridge.authenticateAndImportX509Cert(kDefaultKey, 0x9E);
              return QVariant(QVariantList{result, !r.state("piv.object.5FC101").isEmpty(), r.bridge.isCertValid(0x9E)});
          },
-         QVariantList{0, true, true}, always(QVariantList{-1, false, true}), always(false), false},
+         QVariantList{0, true, true}, always(QVariantList{-1, false, true}), closedOnceConnected, false},
 
         // The delete command itself passes on the PC/SC code of its failed transmission.
         {"deletePivCert", [](Rig& r) { return putCertificate(r, 0x9A, 1000); },
@@ -253,9 +263,9 @@ const std::vector<Operation>& operations() {
          [](const Failure& f) {
              return QVariant(QVariantList{f.is(kInsDeleteObject) ? static_cast<int>(f.code) : -1, true, true});
          },
-         always(false), false},
+         closedOnceConnected, false},
 
-        // Certificate write, then a second connection for the key import, whose commands pass on
+        // Certificate write, then the key import in the same transaction, whose commands pass on
         // the PC/SC code of a failed transmission.
         {"generatePivCert", nothing,
          [](Rig& r) {
@@ -267,7 +277,7 @@ const std::vector<Operation>& operations() {
              const bool import = f.is(kInsImportKey) && f.command[3] == kAlgRsa2048;
              return QVariant(QVariantList{import ? static_cast<int>(f.code) : -1, false});
          },
-         always(false), false},
+         closedOnceConnected, false},
     };
     return table;
 }

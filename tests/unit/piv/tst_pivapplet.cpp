@@ -24,6 +24,12 @@ Bytes pattern(std::size_t n) {
     return b;
 }
 
+QList<Bytes> repeated(const Bytes& answer, int times) {
+    QList<Bytes> list;
+    for (int i = 0; i < times; ++i) list << answer;
+    return list;
+}
+
 Bytes slice(const Bytes& b, std::size_t from, std::size_t count) {
     return Bytes(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from + count));
 }
@@ -202,6 +208,37 @@ private slots:
         QCOMPARE(pcsc.commands.back(), lastCommand);
         if (result <= 0 && result != -1)
             QVERIFY(std::all_of(out.begin(), out.end(), [](std::uint8_t b) { return b == 0; }));
+    }
+
+    // A card that keeps announcing more (61 xx) without sending it, or once there is no room
+    // left, ends the read with its failure value at once: it never holds the window.
+    void readChainThatGoesNowhere_data() {
+        QTest::addColumn<QList<Bytes>>("answers");
+        QTest::addColumn<int>("commandsSent");
+        const QList<Bytes> endless = repeated(hexBytes("61 00"), 1000);
+        QTest::newRow("61 00 that brings no data") << QList<Bytes>{hexBytes("61 00")} + endless << 2;
+        QTest::newRow("61 00 after data that brings no more")
+            << QList<Bytes>{hexBytes("53 82 01 00 70 61 05"), hexBytes("01 02 61 00")} + endless << 3;
+        Bytes full = pattern(256);
+        full.insert(full.end(), {0x61, 0x00});
+        Bytes last = pattern(254);
+        last.insert(last.end(), {0x61, 0x00});
+        // 256 bytes with GET DATA and 14 more parts of 256, then 254: 4094 bytes, room for a
+        // status word only.
+        QTest::newRow("more announced once the buffer is full")
+            << repeated(full, 15) + QList<Bytes>{last} + endless << 16;
+    }
+    void readChainThatGoesNowhere() {
+        QFETCH(QList<Bytes>, answers);
+        QFETCH(int, commandsSent);
+        ScriptedPcsc pcsc;
+        CardConnection card(pcsc, 1, "r");
+        card.connectShared();
+        piv::PivApplet applet(card);
+        pcsc.answers.assign(answers.begin(), answers.end());
+        std::vector<std::uint8_t> out(4096, 0xEE);
+        QCOMPARE(applet.pivReadCert(0x9A, out.data(), out.size()), -1);
+        QCOMPARE(int(pcsc.commands.size()), commandsSent);
     }
 
     void countAndDelete() {

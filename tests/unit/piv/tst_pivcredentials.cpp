@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(k.bridge.changePivAdminKey(kDefaultKey, kDefaultKey), 1);  // the old key no longer works
         for (const Bytes& c : k.received()) QVERIFY(c.at(1) != 0xF3);  // no replacement sent
         QCOMPARE(k.stateUpper("piv.mgmtKey"), next.toUpper());
-        QCOMPARE(k.pcsc.openHandleCount(), 1);  // a refused step leaves the card connected
+        QCOMPARE(k.pcsc.openHandleCount(), 0);  // a refused step closes the card too: it was reset
 
         QCOMPARE(k.bridge.changePivAdminKey(next + "00112233445566778899", kDefaultKey), -1);  // over 32 bytes
     }

@@ -14,6 +14,9 @@ public:
     std::vector<Bytes> commands;        // every command received
     LONG connectResult = SCARD_S_SUCCESS;
     int disconnects = 0;
+    std::vector<DWORD> dispositions;    // of every disconnect and transaction end, in order
+    int transactions = 0;               // begun
+    bool inTransaction = false;
 
     LONG establishContext(DWORD, SCARDCONTEXT* c) override { *c = 1; return SCARD_S_SUCCESS; }
     LONG releaseContext(SCARDCONTEXT) override { return SCARD_S_SUCCESS; }
@@ -38,8 +41,21 @@ public:
         *respLen = static_cast<DWORD>(a.size());
         return SCARD_S_SUCCESS;
     }
-    LONG disconnect(SCARDHANDLE, DWORD) override {
+    LONG disconnect(SCARDHANDLE, DWORD disposition) override {
         ++disconnects;
+        dispositions.push_back(disposition);
+        inTransaction = false;
+        return SCARD_S_SUCCESS;
+    }
+    LONG beginTransaction(SCARDHANDLE) override {
+        ++transactions;
+        inTransaction = true;
+        return SCARD_S_SUCCESS;
+    }
+    LONG endTransaction(SCARDHANDLE, DWORD disposition) override {
+        if (!inTransaction) return SCARD_E_NOT_TRANSACTED;
+        inTransaction = false;
+        dispositions.push_back(disposition);
         return SCARD_S_SUCCESS;
     }
 };

@@ -1,7 +1,10 @@
+#include "KeyFactory.h"
 #include "QmlCppBridge.h"
 #include "SimulatedPcsc.h"
 
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 const std::string kKey0 = "Halvorn Ombrel FIDO2 Security Key 00 00";
@@ -9,6 +12,42 @@ const std::string kKey1 = "Halvorn Ombrel FIDO2 Security Key 01 00";
 const std::string kOther = "Generic Smart Card Reader 00 00";
 
 std::shared_ptr<sim::SimulatedKey> newKey() { return std::make_shared<sim::SimulatedKey>(); }
+
+// The simulated service with two more ways to fail: a context that cannot be set up (for
+// a reason other than a missing service), and a context the service no longer knows.
+class FailingService final : public PcscApi {
+public:
+    explicit FailingService(sim::SimulatedPcsc& inner) : inner_(inner) {}
+    LONG establishFailure = SCARD_S_SUCCESS;  // the next establishment's result, once
+    bool forgetContext = false;               // the next listing finds its context gone
+
+    LONG establishContext(DWORD scope, SCARDCONTEXT* context) override {
+        if (const LONG failure = std::exchange(establishFailure, SCARD_S_SUCCESS); failure != SCARD_S_SUCCESS)
+            return failure;
+        return inner_.establishContext(scope, context);
+    }
+    LONG releaseContext(SCARDCONTEXT context) override { return inner_.releaseContext(context); }
+    LONG listReaders(SCARDCONTEXT context, std::vector<std::string>& names) override {
+        if (std::exchange(forgetContext, false)) inner_.releaseContext(context);
+        return inner_.listReaders(context, names);
+    }
+    LONG connect(SCARDCONTEXT context, const std::string& reader, DWORD share, DWORD protocols, SCARDHANDLE* card,
+                 DWORD* active) override {
+        return inner_.connect(context, reader, share, protocols, card, active);
+    }
+    LONG transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command, DWORD length,
+                  std::uint8_t* response, DWORD* responseLength) override {
+        return inner_.transmit(card, protocol, command, length, response, responseLength);
+    }
+    LONG disconnect(SCARDHANDLE card, DWORD disposition) override { return inner_.disconnect(card, disposition); }
+    LONG beginTransaction(SCARDHANDLE card) override { return inner_.beginTransaction(card); }
+    LONG endTransaction(SCARDHANDLE card, DWORD disposition) override {
+        return inner_.endTransaction(card, disposition);
+    }
+
+private:
+    sim::SimulatedPcsc& inner_;
+};
 }  // namespace
 
 // Counting the keys among the readers, and when the change is signalled.
@@ -124,6 +163,49 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, "cppbridge fidoTokenCount 1");
         QCOMPARE(bridge.checkFidoTokenCount(), 1);
         QCOMPARE(spy.count(), 1);
+    }
+
+    // A context that could not be set up, or that the service no longer knows, never
+    // recovers: the next poll starts afresh and finds the key.
+    void lostContextIsMadeAfresh_data() {
+        QTest::addColumn<LONG>("establishFailure");
+        QTest::addColumn<bool>("forgetContext");
+        QTest::addColumn<int>("countWhenFailing");
+        QTest::newRow("set-up out of memory") << LONG(SCARD_E_NO_MEMORY) << false << 0;
+        QTest::newRow("set-up fails internally") << LONG(SCARD_F_INTERNAL_ERROR) << false << 0;
+        QTest::newRow("listing: context unknown") << LONG(SCARD_S_SUCCESS) << true << 0;
+    }
+    void lostContextIsMadeAfresh() {
+        QFETCH(LONG, establishFailure);
+        QFETCH(bool, forgetContext);
+        QFETCH(int, countWhenFailing);
+        sim::SimulatedPcsc inner;
+        inner.addReader(kKey0, newKey());
+        FailingService pcsc(inner);
+        QmlCppBridge bridge(pcsc);
+        if (forgetContext) QCOMPARE(bridge.checkFidoTokenCount(), 1);
+        pcsc.establishFailure = establishFailure;
+        pcsc.forgetContext = forgetContext;
+        QCOMPARE(bridge.checkFidoTokenCount(), countWhenFailing);
+        QCOMPARE(bridge.checkFidoTokenCount(), 1);
+        QCOMPARE(bridge.checkFidoTokenCount(), 1);
+        QCOMPARE(inner.openContextCount(), 1);
+    }
+
+    // A bridge that goes (tests make and drop many) gives back its card handle and context.
+    void destroyedBridgeReleasesCardAndContext() {
+        sim::SimulatedPcsc pcsc;
+        pcsc.addReader(kKey0, sim::makeSimulatedKey());
+        {
+            QmlCppBridge bridge(pcsc);
+            QCOMPARE(bridge.checkFidoTokenCount(), 1);
+            QCOMPARE(bridge.initializeDevice(bridge.getFidoTokenDeviceName()), 0);
+            QVERIFY(bridge.getPivPinRetriesLeft() > 0);  // leaves the card connected
+            QCOMPARE(pcsc.openHandleCount(), 1);
+            QCOMPARE(pcsc.openContextCount(), 1);
+        }
+        QCOMPARE(pcsc.openHandleCount(), 0);
+        QCOMPARE(pcsc.openContextCount(), 0);
     }
 
     void initializeDeviceReplacesTheConnection() {
