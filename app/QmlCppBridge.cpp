@@ -218,10 +218,21 @@ int QmlCppBridge::deletePivCert(QString adminKey, int keyId) {
 bool QmlCppBridge::isCertValid(int keyId) { return slotCertificates_.get(keyId) != nullptr; }
 
 int QmlCppBridge::generatePivCert(QString adminKey, int keyId) {
+    bool certificateWithoutKey = false;
     const int result = certs::generateCert(presence_->connection(), slotCertificates_, adminKey, keyId,
-                                           certChangedSignal(keyId));
+                                           certChangedSignal(keyId), &certificateWithoutKey);
     secureWipe(adminKey);
+    if (certificateWithoutKey)
+        certWithoutKey_.insert(keyId);
+    else if (result == 0)
+        certWithoutKey_.remove(keyId);
     return result;
+}
+
+bool QmlCppBridge::isPivCertKeyMismatch(int keyId) { return certWithoutKey_.contains(keyId); }
+
+int QmlCppBridge::reloadPivCert(int keyId) {
+    return certs::reloadSlot(presence_->connection(), slotCertificates_, keyId, certChangedSignal(keyId));
 }
 
 QString QmlCppBridge::getCertSubjectName(int keyId) {

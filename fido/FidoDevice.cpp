@@ -39,9 +39,11 @@ bool FidoDevice::findHidInterface() {
         return false;
     }
     for (const HidInterfaceInfo& hid : list.interfaces) {
+        // A node whose identity cannot be read (unplugged while the search runs) is
+        // passed over, its error noted, as one whose capabilities cannot be read.
         if (hid.identityError != 0) {
             lastError_ = hid.identityError;
-            return false;
+            continue;
         }
         // A path that does not fit devicePath counts as no interface of the key.
         if (!isKey(hid) || hid.path.size() >= kDevicePathSize) continue;

@@ -8,11 +8,12 @@ Page {
     font.family: "Open Sans"
     background: Item {}
 
+    // As wide as the model panel, so that the serial-number line fits at its size.
     Rectangle {
         objectName: "identityPanel"
-        x: 225
+        x: 200
         y: 29
-        width: 300
+        width: 350
         height: 75
         color: "#ffffff"
 
@@ -20,7 +21,7 @@ Page {
             objectName: "serialNumberLabel"
             x: 17
             y: 14
-            width: 267
+            width: 317
             height: 18
             text: tokenSerialNumber
             font.pointSize: 10
@@ -30,7 +31,7 @@ Page {
             objectName: "versionLabel"
             x: 17
             y: 48
-            width: 267
+            width: 317
             height: 19
             text: tokenVersion
             font.pointSize: 10

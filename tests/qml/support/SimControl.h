@@ -46,6 +46,9 @@ public:
     // The OTP application of the key in slot `index` answers its next command with
     // instruction `ins` with `statusWord` instead of carrying it out.
     Q_INVOKABLE void forceOtpStatus(int index, int ins, int statusWord);
+    // The PIV application likewise answers the (skip+1)-th command with instruction `ins`
+    // from now (A4 for SELECT) with `statusWord` instead of carrying it out.
+    Q_INVOKABLE void forcePivStatus(int index, int ins, int statusWord, int skip = 0);
 
     // Certificates made at test time (EC P-256, signed with their own key), for the
     // certificate screens. Each file is new, in a folder of this object's own, and its

@@ -253,8 +253,10 @@ void TestHidDiscovery::search_data() {
         << 0;
     QTest::newRow("first match cannot be queried: search ends")
         << QStringList{"key-nodescriptor", "key-fido"} << Refusals{} << "" << ENOENT << QStringList{} << -2;
-    QTest::newRow("identity unreadable: search ends")
-        << QStringList{"noevent", "key-fido"} << Refusals{} << "" << ENOENT << QStringList{} << -2;
+    QTest::newRow("identity unreadable, then a FIDO interface")
+        << QStringList{"noevent", "key-fido"} << Refusals{} << "hidraw1" << ENOENT << QStringList{"hidraw1"} << 0;
+    QTest::newRow("identity unreadable, nothing else")
+        << QStringList{"noevent"} << Refusals{} << "" << ENOENT << QStringList{} << -2;
 }
 
 void TestHidDiscovery::search() {
