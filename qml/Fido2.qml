@@ -88,6 +88,24 @@ Fido2Form {
     }
     touchKeyPopup.onOpened: Qt.callLater(reset)
 
+    // Once the FIDO2 PIN was given on the passkeys page during this visit, the confirmation
+    // names how many passkeys the reset erases.
+    property var plainResetWarning: null
+    resetConfirmDialog.onAboutToShow: {
+        if (plainResetWarning === null)
+            plainResetWarning = resetWarningLines
+        var count = qmlCppBridge.getFidoPasskeyCount()
+        if (count < 0)
+            resetWarningLines = plainResetWarning
+        else if (count === 0)
+            resetWarningLines = ["This erases every FIDO2 credential on the key (no passkeys",
+                                 "are on it) and its FIDO2 PIN. It cannot be undone."]
+        else
+            resetWarningLines = ["This erases every FIDO2 credential on the key, among them",
+                                 (count === 1 ? "1 passkey" : count + " passkeys")
+                                 + ", and its FIDO2 PIN. It cannot be undone."]
+    }
+
     backButton.onClicked: {
         console.debug("backButton clicked")
         fido2.StackView.view.pop()
