@@ -19,7 +19,9 @@
 
 namespace {
 constexpr std::size_t kDisplayNameMax = 255;
-constexpr char kCommonNameMarker[] = "/CN=";
+// Bytes shown as they are; every other one as \xHH.
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kLastPrintable = 0x7E;
 
 // The one-line form X509_NAME_oneline gives: "/" short name "=" value, control and
 // non-ASCII bytes as \xHH.
@@ -127,19 +129,51 @@ std::string SlotCertificate::issuerOneLine() const {
     return cert_ != nullptr ? oneLine(X509_get_issuer_name(cert_)) : std::string();
 }
 
-QString commonNameOf(const std::string& text) {
-    std::string name = text;
-    const auto marker = text.find(kCommonNameMarker);
-    if (marker != std::string::npos) {
-        const auto start = marker + std::strlen(kCommonNameMarker);
-        auto end = text.find('/', start);
-        // The one-line form writes a "/" inside a value as "\/": the name still ends
-        // there, without the backslash.
-        if (end != std::string::npos && end > start && text[end - 1] == '\\') --end;
-        name = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+QString displayNameOf(const X509_NAME* name) {
+    if (name == nullptr) return {};
+    std::string shown;
+    const int last = [name] {
+        int index = -1;
+        for (int i = X509_NAME_get_index_by_NID(name, NID_commonName, -1); i >= 0;
+             i = X509_NAME_get_index_by_NID(name, NID_commonName, i))
+            index = i;
+        return index;
+    }();
+    const ASN1_STRING* value = last >= 0 ? X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, last)) : nullptr;
+    if (value != nullptr) {
+        const unsigned char* bytes = ASN1_STRING_get0_data(value);
+        int length = ASN1_STRING_length(value);
+        // Two- and four-byte strings are shown by their UTF-8 bytes, as UTF8String values are.
+        unsigned char* utf8 = nullptr;
+        const int type = ASN1_STRING_type(value);
+        if (type == V_ASN1_BMPSTRING || type == V_ASN1_UNIVERSALSTRING) {
+            length = ASN1_STRING_to_UTF8(&utf8, value);
+            bytes = utf8;
+        }
+        for (int i = 0; i < length && shown.size() < kDisplayNameMax; ++i) {
+            const unsigned char c = bytes[i];
+            if (c >= kFirstPrintable && c <= kLastPrintable) {
+                shown.push_back(static_cast<char>(c));
+            } else {
+                char escaped[5];
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+                shown += escaped;
+            }
+        }
+        OPENSSL_free(utf8);
+    } else {
+        shown = oneLine(name);
     }
-    if (name.size() > kDisplayNameMax) name.resize(kDisplayNameMax);
-    return QString::fromLatin1(name.data(), static_cast<int>(name.size()));
+    if (shown.size() > kDisplayNameMax) shown.resize(kDisplayNameMax);
+    return QString::fromLatin1(shown.data(), static_cast<int>(shown.size()));
+}
+
+QString SlotCertificate::subjectDisplayName() const {
+    return cert_ != nullptr ? displayNameOf(X509_get_subject_name(cert_)) : QString();
+}
+
+QString SlotCertificate::issuerDisplayName() const {
+    return cert_ != nullptr ? displayNameOf(X509_get_issuer_name(cert_)) : QString();
 }
 
 QString localPathFromUrl(const QString& url) {

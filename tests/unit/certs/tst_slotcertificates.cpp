@@ -36,7 +36,15 @@ private slots:
         QTest::newRow("no common name") << QList<Attribute>{{"C", "DE"}, {"O", "Example"}} << ca
                                         << "/C=DE/O=Example" << "Example CA";
         QTest::newRow("slash inside the common name")
-            << QList<Attribute>{{"CN", "Sales/Europe"}} << QList<Attribute>{} << "Sales" << "Sales";
+            << QList<Attribute>{{"CN", "Sales/Europe"}} << QList<Attribute>{} << "Sales/Europe" << "Sales/Europe";
+        // The name's entries decide, never text that merely looks like an entry.
+        QTest::newRow("\"/CN=\" inside another attribute")
+            << QList<Attribute>{{"O", "x/CN=evil"}, {"CN", "real"}} << QList<Attribute>{} << "real" << "real";
+        QTest::newRow("two common names: the last one")
+            << QList<Attribute>{{"CN", "first"}, {"O", "Example"}, {"CN", "second"}} << QList<Attribute>{}
+            << "second" << "second";
+        QTest::newRow("common name ending in a backslash")
+            << QList<Attribute>{{"CN", "abc\\"}, {"O", "Example"}} << QList<Attribute>{} << "abc\\" << "abc\\";
         QTest::newRow("UTF-8 common name")
             << QList<Attribute>{{"CN", QByteArray("J\xC3\xBCrgen"), true}} << QList<Attribute>{}
             << "J\\xC3\\xBCrgen" << "J\\xC3\\xBCrgen";
@@ -56,8 +64,8 @@ private slots:
         auto holder = SlotCertificate::fromDer(reinterpret_cast<const std::uint8_t*>(der.constData()),
                                                static_cast<std::size_t>(der.size()));
         QVERIFY(holder->hasCertificate());
-        QCOMPARE(commonNameOf(holder->subjectOneLine()), subjectShown);
-        QCOMPARE(commonNameOf(holder->issuerOneLine()), issuerShown);
+        QCOMPARE(holder->subjectDisplayName(), subjectShown);
+        QCOMPARE(holder->issuerDisplayName(), issuerShown);
     }
 
     void expiryText_data() {
@@ -122,7 +130,7 @@ private slots:
                                            : writeFile(content + ".crt", bytes);
         auto holder = SlotCertificate::fromPemFile(localPathFromUrl(url));
         QCOMPARE(holder->hasCertificate(), loads);
-        if (loads) QCOMPARE(commonNameOf(holder->subjectOneLine()), QStringLiteral("From File"));
+        if (loads) QCOMPARE(holder->subjectDisplayName(), QStringLiteral("From File"));
     }
 
     void saveThenLoadGivesAnEqualCertificate() {
