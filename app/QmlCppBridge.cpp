@@ -2,9 +2,12 @@
 
 #include "CertificateDetails.h"
 #include "CertificateGenerator.h"
+#include "ConnectionDoctor.h"
 #include "FidoOperations.h"
 #include "FidoScreenValues.h"
 #include "KeyCertificates.h"
+#include "KeyHealth.h"
+#include "BuildSettings.h"
 #include "LinuxHidDiscovery.h"
 #include "OtpWriter.h"
 #include "PivApplet.h"
@@ -16,6 +19,8 @@
 #include "TokenPresence.h"
 
 #include <QDebug>
+
+#include <unistd.h>
 
 
 namespace {
@@ -213,10 +218,21 @@ int QmlCppBridge::deletePivCert(QString adminKey, int keyId) {
 bool QmlCppBridge::isCertValid(int keyId) { return slotCertificates_.get(keyId) != nullptr; }
 
 int QmlCppBridge::generatePivCert(QString adminKey, int keyId) {
+    bool certificateWithoutKey = false;
     const int result = certs::generateCert(presence_->connection(), slotCertificates_, adminKey, keyId,
-                                           certChangedSignal(keyId));
+                                           certChangedSignal(keyId), &certificateWithoutKey);
     secureWipe(adminKey);
+    if (certificateWithoutKey)
+        certWithoutKey_.insert(keyId);
+    else if (result == 0)
+        certWithoutKey_.remove(keyId);
     return result;
+}
+
+bool QmlCppBridge::isPivCertKeyMismatch(int keyId) { return certWithoutKey_.contains(keyId); }
+
+int QmlCppBridge::reloadPivCert(int keyId) {
+    return certs::reloadSlot(presence_->connection(), slotCertificates_, keyId, certChangedSignal(keyId));
 }
 
 QString QmlCppBridge::getCertSubjectName(int keyId) {
@@ -263,6 +279,43 @@ QStringList QmlCppBridge::getPivCertExpiryNotes() {
     for (const auto& note : certs::expiryNotes(*certificates, QDateTime::currentDateTimeUtc()))
         lines << certs::slotName(note.keyId) + QStringLiteral(": ") + certs::expiryMark(note.expiry);
     return lines;
+}
+
+// --- connection doctor ----------------------------------------------------------------
+
+QVariantList QmlCppBridge::diagnoseConnection() {
+    const KeyUsbIds ids = keyUsbIds();
+    doctor::Environment env{pcsc_, hidDiscovery_, ids.vendor, ids.product, "/proc", static_cast<int>(getpid()),
+                            doctor::pcscdInstalled};
+    QVariantList out;
+    for (const doctor::Finding& f : doctor::diagnose(env))
+        out << QVariantMap{{QStringLiteral("kind"), doctor::kindName(f.kind)},
+                           {QStringLiteral("title"), f.title},
+                           {QStringLiteral("fix"), f.fix}};
+    return out;
+}
+
+// --- key health -------------------------------------------------------------------------
+
+QVariantList QmlCppBridge::getKeyHealth() {
+    health::Inputs in;
+    in.card = presence_->connection();
+    in.factoryManagementKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
+    in.now = QDateTime::currentDateTimeUtc();
+    // The FIDO2 page's device when it is open, else one opened for this question alone.
+    if (currentFidoDevice && currentFidoDevice->isOpen()) {
+        in.fidoPinSet = fido::clientPinSet(currentFidoDevice.get());
+    } else {
+        std::unique_ptr<FidoDevice> device;
+        if (fido::initializeInterface(device, hidDiscovery_, fidoIo_) == 0) in.fidoPinSet = fido::clientPinSet(device.get());
+    }
+    QVariantList out;
+    for (const health::Item& item : health::check(in))
+        out << QVariantMap{{QStringLiteral("kind"), health::kindName(item.kind)},
+                           {QStringLiteral("text"), item.text},
+                           {QStringLiteral("page"), item.page},
+                           {QStringLiteral("keyId"), item.keyId}};
+    return out;
 }
 
 // --- FIDO2 --------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -76,6 +77,12 @@ public:
     Q_INVOKABLE int setFidoDevicePin(QString oldPin, QString newPin);
     Q_INVOKABLE int getFidoDevicePinRetryCount();
     Q_INVOKABLE QString generatePivAdminKey();
+    // Reads the slot from the key again; the cache then holds exactly the key's
+    // certificate. 0 a certificate (the slot's change signal emitted); 1 no certificate
+    // object; 2 an object that is not a readable certificate; -1 the key was not reached.
+    Q_INVOKABLE int reloadPivCert(int keyId);
+    // True when the slot's last generation wrote its certificate but not its private key.
+    Q_INVOKABLE bool isPivCertKeyMismatch(int keyId);
     // The authenticator's details and passkeys (for the FIDO2 pages): see FidoScreenValues.h.
     Q_INVOKABLE QVariantMap getFidoAuthenticatorInfo();
     // Lists the passkeys with the PIN, which is kept for this visit to the passkeys page only.
@@ -108,6 +115,14 @@ public:
     // "Authentication: expires in 12 days".
     Q_INVOKABLE QStringList getPivCertExpiryNotes();
 
+    // Why no key is shown: one entry per finding, most fundamental first, each with
+    // "kind", "title" and "fix" (texts).
+    Q_INVOKABLE QVariantList diagnoseConnection();
+
+    // What needs attention on the key, read without using up a try: one entry per item,
+    // most urgent first, each with "kind", "text" and "page" (the page that fixes it).
+    Q_INVOKABLE QVariantList getKeyHealth();
+
 private:
     PcscApi& pcsc_;
     std::unique_ptr<TokenPresence> presence_;
@@ -123,6 +138,9 @@ private:
 
     // PUK tries the card reported on the last wrong PUK of this key; -1 unknown.
     int knownPukTries_ = -1;
+
+    // Slots whose last generation left a certificate without its private key.
+    QSet<int> certWithoutKey_;
 
     int intValue = 0;
     int fidoTokenCount = 0;

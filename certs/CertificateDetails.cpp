@@ -128,12 +128,12 @@ Expiry expiryOf(const X509* cert, const QDateTime& now) {
     if (!end) return {};
     Expiry e;
     e.notAfter = *end;
-    const qint64 seconds = now.secsTo(*end);
-    if (seconds < 0) {
+    if (now.secsTo(*end) < 0) {
         e.state = Expiry::State::Expired;
     } else {
-        e.daysLeft = static_cast<int>(seconds / 86400);
-        e.state = e.daysLeft < kExpiringSoonDays ? Expiry::State::ExpiringSoon : Expiry::State::Valid;
+        // Calendar days in UTC: a certificate ending later today has 0 days left.
+        e.daysLeft = static_cast<int>(now.toUTC().date().daysTo(end->date()));
+        e.state = e.daysLeft <= kExpiringSoonDays ? Expiry::State::ExpiringSoon : Expiry::State::Valid;
     }
     return e;
 }

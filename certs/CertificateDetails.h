@@ -23,13 +23,13 @@ struct CertificateDetails {
 // Empty when `cert` is null.
 std::optional<CertificateDetails> describe(const X509* cert);
 
-// Days a certificate has before its end.
+// A certificate ending within this many days is marked.
 constexpr int kExpiringSoonDays = 30;
 
 struct Expiry {
     enum class State { Valid, ExpiringSoon, Expired, Unknown };
     State state = State::Unknown;
-    int daysLeft = 0;    // ExpiringSoon: whole days to the end (0 = ends within a day)
+    int daysLeft = 0;    // calendar days (UTC) to the end; 0: it ends later today
     QDateTime notAfter;  // UTC
 };
 Expiry expiryOf(const X509* cert, const QDateTime& now);

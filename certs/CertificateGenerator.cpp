@@ -145,7 +145,8 @@ int generateKeyPairAndCertificate(std::FILE* pem, std::uint8_t* modulus, std::si
 }
 
 int generateCert(CardConnection* card, SlotCertificates& cells, const QString& adminKey, int keyId,
-                 const ChangedFn& changed) {
+                 const ChangedFn& changed, bool* certificateWithoutKey) {
+    if (certificateWithoutKey != nullptr) *certificateWithoutKey = false;
     // The key import takes the management key into a buffer of its own; a text that does
     // not fit it is refused before anything is made or sent, so a certificate never
     // reaches the key without its private key for that reason.
@@ -182,7 +183,9 @@ int generateCert(CardConnection* card, SlotCertificates& cells, const QString& a
         debugLine(QStringLiteral("cert loaded"));
         // The certificate write and the key import run in one card transaction: no other
         // program comes between them, and the card is reset once both are done.
+        bool certificateWritten = false;
         const auto importKey = [&](CardConnection& held) {
+            certificateWritten = true;
             debugLine(QStringLiteral("cert imported"));
             piv::PivApplet applet(held);
             int step = applet.pivSelectApplet();
@@ -193,6 +196,8 @@ int generateCert(CardConnection* card, SlotCertificates& cells, const QString& a
             return step;
         };
         result = importCert(card, cells, adminKey, keyId, changed, importKey);
+        // The certificate is on the key but its private key is not: the two no longer match.
+        if (result != 0 && certificateWritten && certificateWithoutKey != nullptr) *certificateWithoutKey = true;
     }
     debugLine(QStringLiteral("cert generated status ") + QString::number(result));
     return result;

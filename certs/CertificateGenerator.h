@@ -22,7 +22,9 @@ int generateKeyPairAndCertificate(std::FILE* pem, std::uint8_t* modulus, std::si
 // it to the key, then imports the private key (modulus, then exponent). 0 on success;
 // the errno when no temporary file can be made; 1 refused or not readable back; -1 a
 // crypto or card failure; a PC/SC code when a key-import command fails in transport.
+// `certificateWithoutKey`, when given, tells whether the call ended with the new
+// certificate on the key but not its private key (the slot's pair then does not match).
 int generateCert(CardConnection* card, SlotCertificates& cells, const QString& adminKey, int keyId,
-                 const ChangedFn& changed);
+                 const ChangedFn& changed, bool* certificateWithoutKey = nullptr);
 
 }  // namespace certs

@@ -54,6 +54,19 @@ int checkAndLoadCert(CardConnection* card, SlotCertificates& cells, int keyId, c
     return 0;
 }
 
+SlotContent reloadSlot(CardConnection* card, SlotCertificates& cells, int keyId, const ChangedFn& changed) {
+    if (checkAndLoadCert(card, cells, keyId, changed) == 0) return kSlotCertificate;
+    cells.clear(keyId);
+    if (card == nullptr || card->connectShared() != SCARD_S_SUCCESS) return kSlotUnreachable;
+    piv::PivApplet applet(*card);
+    if (applet.pivSelectApplet() != 0) return kSlotUnreachable;
+    switch (applet.pivObjectPresent(keyId)) {
+    case 1: card->disconnectLeave(); return kSlotUnreadable;
+    case 0: card->disconnectLeave(); return kSlotEmpty;
+    default: return kSlotUnreachable;
+    }
+}
+
 int loadCertFile(SlotCertificates& cells, const QString& certFileUrl, int keyId) {
     if (cells.cell(keyId) == nullptr) return 1;
     cells.clear(keyId);

@@ -16,6 +16,17 @@ using ChangedFn = std::function<void()>;
 // 0 read and cached (changed told); 1 selection refused or bytes not a certificate
 // (cell emptied); -1 no connection, selection transport failure, or nothing read.
 int checkAndLoadCert(CardConnection* card, SlotCertificates& cells, int keyId, const ChangedFn& changed);
+// What a slot holds on the key, as read afresh by reloadSlot.
+enum SlotContent : int {
+    kSlotUnreachable = -1,  // the key or its PIV application could not be reached
+    kSlotCertificate = 0,   // a certificate, now cached (changed told)
+    kSlotEmpty = 1,         // no certificate object
+    kSlotUnreadable = 2,    // an object that is no certificate, or too large to read back
+};
+// Reads the slot from the key again so that the cell holds exactly the key's
+// certificate: any other content (an unimported file, a certificate that never reached
+// the key) leaves the cell empty. Only kSlotCertificate tells `changed`.
+SlotContent reloadSlot(CardConnection* card, SlotCertificates& cells, int keyId, const ChangedFn& changed);
 // 0 the file's certificate fills the cell; 1 none could be read (cell emptied).
 int loadCertFile(SlotCertificates& cells, const QString& certFileUrl, int keyId);
 // 0 written; -1 empty cell or PEM write failed; the errno of a failed open.

@@ -123,7 +123,7 @@ QString helpText() {
         if (!option.valueName().isEmpty()) head += QLatin1Char(' ') + option.valueName();
         text += QStringLiteral("  %1 %2\n").arg(head.leftJustified(20), option.description());
     };
-    for (const OptionSpec& spec : optionSpecs()) line(spec.option);
+    for (const OptionSpec& entry : optionSpecs()) line(entry.option);
     line(helpOption());
     line(versionOption());
     text += QStringLiteral(
@@ -148,8 +148,8 @@ int run(const QStringList& arguments, const Services& services) {
     Console& console = services.console;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const std::vector<OptionSpec> specs = optionSpecs();
-    for (const OptionSpec& spec : specs) parser.addOption(spec.option);
+    const std::vector<OptionSpec> entries = optionSpecs();
+    for (const OptionSpec& entry : entries) parser.addOption(entry.option);
     parser.addOption(helpOption());
     parser.addOption(versionOption());
     if (!parser.parse(arguments)) return usage(console, parser.errorText());
@@ -188,10 +188,10 @@ int run(const QStringList& arguments, const Services& services) {
                                                                                  : QStringLiteral("only ") + command->synopsis));
 
     Options options;
-    for (const OptionSpec& spec : specs) {
-        if (!parser.isSet(spec.option)) continue;
-        if ((command->accepts & spec.flag) == 0)
-            return usage(console, QStringLiteral("%1 does not take --%2").arg(name, spec.option.names().constLast()));
+    for (const OptionSpec& entry : entries) {
+        if (!parser.isSet(entry.option)) continue;
+        if ((command->accepts & entry.flag) == 0)
+            return usage(console, QStringLiteral("%1 does not take --%2").arg(name, entry.option.names().constLast()));
     }
     options.json = parser.isSet(QStringLiteral("json"));
     options.useStdin = parser.isSet(QStringLiteral("stdin"));

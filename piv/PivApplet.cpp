@@ -198,15 +198,24 @@ void buildGetData(std::uint8_t (&command)[11], const ObjectTag& tag) {
 int PivApplet::pivCountCerts() {
     int count = 0;
     for (std::uint8_t keyRef : {kSlot9A, kSlot9C, kSlot9D, kSlot9E}) {
-        std::uint8_t command[11];
-        buildGetData(command, *slotObjectTag(keyRef));
-        std::uint8_t answer[kCountBufferSize] = {};
-        DWORD length = sizeof answer;
-        if (connection_.transmit(command, sizeof command, answer, &length) != SCARD_S_SUCCESS) return count;
-        const auto sw = StatusWord::of(answer, length);
-        if (sw && (sw->ok() || sw->moreData())) ++count;
+        const int present = pivObjectPresent(keyRef);
+        if (present < 0) return count;
+        count += present;
     }
     return count;
+}
+
+int PivApplet::pivObjectPresent(int keyRef) {
+    const auto tag = slotObjectTag(keyRef);
+    if (!tag) return -1;
+    std::uint8_t command[11];
+    buildGetData(command, *tag);
+    std::uint8_t answer[kCountBufferSize] = {};
+    DWORD length = sizeof answer;
+    if (connection_.transmit(command, sizeof command, answer, &length) != SCARD_S_SUCCESS) return -1;
+    // A long object announces itself with 61 xx; it is there whether or not it is read.
+    const auto sw = StatusWord::of(answer, length);
+    return sw && (sw->ok() || sw->moreData()) ? 1 : 0;
 }
 
 int PivApplet::pivReadCert(int keyRef, std::uint8_t* out, std::size_t capacity) {

@@ -63,6 +63,9 @@ public:
     int pivSetManagementKey(const std::uint8_t key[kManagementKeyLength]);
     // Slots (0 to 4) whose certificate object exists.
     int pivCountCerts();
+    // 1 the slot's certificate object exists (whatever it holds); 0 it does not; -1 bad
+    // argument or transport failure.
+    int pivObjectPresent(int keyRef);
     // Certificate length copied (> 0); 0 none or too long; -1 bad argument, transport
     // failure on the first command, or refused.
     int pivReadCert(int keyRef, std::uint8_t* out, std::size_t capacity);

@@ -2,12 +2,14 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // FIDO2 page: opens the authenticator afresh each time the page is created, shows whether
-// a PIN is set and how many tries remain, leads to the PIN page and resets the authenticator.
+// a PIN is set and how many tries remain, leads to the PIN page and resets the
+// authenticator once the user has confirmed it.
 Fido2Form {
     id: fido2
     objectName: "fido2"
 
     readonly property int accessDenied: -1
+    readonly property int interfaceNotFound: -2
 
     function showNoPin() {
         fido2PinText.text = "No PIN is set"
@@ -23,21 +25,45 @@ Fido2Form {
         if (retries >= 0)
             fido2PinText.text = "PIN is set, " + retries + " retries left"
         else
-            fido2PinText.text = "No retries left"
+            fido2PinText.text = "PIN is set, retries unknown"
         changeFido2PinButton.text = "Change PIN"
     }
 
-    Component.onCompleted: {
+    // Opens the authenticator and shows its state; without it both buttons are disabled
+    // and the state line says why.
+    function openAuthenticator() {
         var status = qmlCppBridge.initializeFidoInterface()
-        if (status < 0) {
-            if (status === accessDenied)
-                accessDeniedError.open()
-            changeFido2PinButton.enabled = false
-            resetFidoButton.enabled = false
-            return
+        var usable = status >= 0
+        changeFido2PinButton.enabled = usable
+        resetFidoButton.enabled = usable
+        if (usable) {
+            showPinState()
+        } else if (status === accessDenied) {
+            fido2PinText.text = "No access to FIDO2 interface"
+            accessDeniedError.open()
+        } else if (status === interfaceNotFound) {
+            fido2PinText.text = "FIDO2 interface not found"
+        } else {
+            fido2PinText.text = "FIDO2 interface not opened"
         }
-        showPinState()
     }
+
+    // The reset runs once the "Touch your key" message is on the screen: the call holds
+    // the window until the key answers.
+    function reset() {
+        var ok = qmlCppBridge.resetFidoDevice() === 0
+        touchKeyPopup.close()
+        if (ok) {
+            deviceResetSuccess.open()
+            showNoPin()
+        } else {
+            deviceResetError.open()
+            // A refused reset leaves the PIN as it was: read the authenticator's state again.
+            openAuthenticator()
+        }
+    }
+
+    Component.onCompleted: openAuthenticator()
 
     changeFido2PinButton.onClicked: {
         console.debug("changeFido2Pin clicked")
@@ -52,12 +78,32 @@ Fido2Form {
 
     resetFidoButton.onClicked: {
         console.debug("resetFido clicked")
-        if (qmlCppBridge.resetFidoDevice() === 0) {
-            deviceResetSuccess.open()
-            showNoPin()
-        } else {
-            deviceResetError.open()
-        }
+        resetConfirmDialog.open()
+    }
+
+    resetCancelButton.onClicked: resetConfirmDialog.close()
+    resetConfirmButton.onClicked: {
+        resetConfirmDialog.close()
+        touchKeyPopup.open()
+    }
+    touchKeyPopup.onOpened: Qt.callLater(reset)
+
+    // Once the FIDO2 PIN was given on the passkeys page during this visit, the confirmation
+    // names how many passkeys the reset erases.
+    property var plainResetWarning: null
+    resetConfirmDialog.onAboutToShow: {
+        if (plainResetWarning === null)
+            plainResetWarning = resetWarningLines
+        var count = qmlCppBridge.getFidoPasskeyCount()
+        if (count < 0)
+            resetWarningLines = plainResetWarning
+        else if (count === 0)
+            resetWarningLines = ["This erases every FIDO2 credential on the key (no passkeys",
+                                 "are on it) and its FIDO2 PIN. It cannot be undone."]
+        else
+            resetWarningLines = ["This erases every FIDO2 credential on the key, among them",
+                                 (count === 1 ? "1 passkey" : count + " passkeys")
+                                 + ", and its FIDO2 PIN. It cannot be undone."]
     }
 
     backButton.onClicked: {

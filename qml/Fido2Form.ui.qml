@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 
-// FIDO2 page: the authenticator's PIN state with the way to the PIN page, and the reset.
+// FIDO2 page: the authenticator's PIN state with the way to the PIN page, and the reset
+// with its confirmation.
 Page {
     id: fido2Form
     y: 30
@@ -20,6 +21,13 @@ Page {
     property alias deviceResetSuccess: deviceResetSuccess
     property alias deviceResetError: deviceResetError
     property alias noPinRetryError: noPinRetryError
+    property alias resetConfirmDialog: resetConfirmDialog
+    property alias resetCancelButton: resetCancelButton
+    property alias resetConfirmButton: resetConfirmButton
+    property alias touchKeyPopup: touchKeyPopup
+    // What the reset erases, one line each, as the confirmation lists it.
+    property var resetWarningLines: ["This erases every FIDO2 credential on the key",
+                                     "and its FIDO2 PIN. It cannot be undone."]
 
     Label {
         id: title
@@ -85,7 +93,8 @@ Page {
             objectName: "changeFido2PinButtonText"
             text: changeFido2PinButton.text
             font: changeFido2PinButton.font
-            color: "#ffffff"
+            // Readable on the style's grey when the button is disabled.
+            color: changeFido2PinButton.enabled ? "#ffffff" : "#5c5c5c"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -144,7 +153,8 @@ Page {
             objectName: "resetFidoButtonText"
             text: resetFidoButton.text
             font: resetFidoButton.font
-            color: "#ffffff"
+            // Readable on the style's grey when the button is disabled.
+            color: resetFidoButton.enabled ? "#ffffff" : "#5c5c5c"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -168,17 +178,19 @@ Page {
     Popup {
         id: accessDeniedError
         objectName: "accessDeniedError"
-        x: 100
+        x: Qt.platform.os === "windows" ? 100 : 75
         y: 25
-        width: 500
-        height: 100
+        width: Qt.platform.os === "windows" ? 500 : 600
+        height: Qt.platform.os === "windows" ? 100 : implicitHeight
         modal: true
         padding: 20
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
         Label {
             objectName: "accessDeniedErrorText"
-            text: "Access error. Try re-starting application\nwith \"Run as administrator\" option"
+            text: Qt.platform.os === "windows"
+                  ? "Access error. Try re-starting application\nwith \"Run as administrator\" option"
+                  : "Access error. This user may not use the key's\nFIDO2 device: install the udev rule\n/usr/lib/udev/rules.d/70-ombrel-key.rules\n(see README) and plug the key in again"
             font.pointSize: 16
             color: "#666666"
         }
@@ -209,14 +221,16 @@ Page {
         x: 100
         y: 25
         width: 500
-        height: 100
+        height: implicitHeight
         modal: true
         padding: 20
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
         Label {
             objectName: "deviceResetErrorText"
-            text: "FIDO token reset failed"
+            width: deviceResetError.availableWidth
+            wrapMode: Text.WordWrap
+            text: "FIDO token reset failed\nA key allows a reset only within seconds of being plugged in: unplug it, plug it in again and reset at once"
             font.pointSize: 16
             color: "#666666"
         }
@@ -238,6 +252,89 @@ Page {
             text: "PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token"
             font.pointSize: 16
             color: "#666666"
+        }
+    }
+
+    Popup {
+        id: resetConfirmDialog
+        objectName: "resetConfirmDialog"
+        x: 100
+        y: 25
+        width: 500
+        modal: true
+        focus: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Column {
+            spacing: 16
+            width: parent.width
+
+            Label {
+                objectName: "resetConfirmHeading"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: "Reset FIDO2 on this key?"
+                font.pointSize: 16
+                color: "#666666"
+            }
+            Label {
+                objectName: "resetConfirmText"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: fido2Form.resetWarningLines.join("\n")
+                font.pointSize: 12
+                color: "#666666"
+            }
+            Row {
+                spacing: 12
+                anchors.right: parent.right
+
+                Button {
+                    id: resetCancelButton
+                    objectName: "resetCancelButton"
+                    text: "Cancel"
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                }
+                Button {
+                    id: resetConfirmButton
+                    objectName: "resetConfirmButton"
+                    text: "Reset FIDO"
+                    font.capitalization: Font.MixedCase
+                    Material.background: "#e2183d"
+                    Material.foreground: "#ffffff"
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: touchKeyPopup
+        objectName: "touchKeyPopup"
+        x: 100
+        y: 25
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.NoAutoClose
+
+        Row {
+            spacing: 20
+            BusyIndicator {
+                running: touchKeyPopup.visible
+                width: 48
+                height: 48
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                objectName: "touchKeyPopupText"
+                text: "Touch your key"
+                font.pointSize: 16
+                color: "#666666"
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 
 Page {
     width: 750
@@ -13,5 +14,25 @@ Page {
         text: "Insert your Ombrel FIDO2 Token"
         font.pointSize: 16
         color: "#666666"
+    }
+
+    // Leads to the connection doctor when no key is shown.
+    Button {
+        id: whyNotFoundButton
+        objectName: "whyNotFoundButton"
+        x: 250
+        y: 190
+        width: 250
+        height: 40
+        flat: true
+        text: "Why is my key not found?"
+        font.pointSize: 10
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#055b86"
+        onClicked: connectionDoctor.open()
+    }
+
+    ConnectionDoctor {
+        id: connectionDoctor
     }
 }

@@ -83,7 +83,7 @@ Page {
         font.pointSize: 10
     }
 
-    Button {
+    KeyButton {
         id: finishButton
         objectName: "finishButton"
         x: 613

@@ -19,6 +19,8 @@ PivForm {
         var count = qmlCppBridge.getNumPivCertsOnToken()
         if (count !== 0)
             certificateText.text = count + " certificate(s) loaded"
+        if (count !== 0)
+            certificateExpiryText.text = qmlCppBridge.getPivCertExpiryNotes().join("\n")
     }
 
     configurePinButton.onClicked: {

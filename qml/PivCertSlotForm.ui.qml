@@ -4,8 +4,9 @@ import QtQuick.Controls.Material 2.15
 import QtQuick.Dialogs 1.2
 
 // One PIV slot's certificate: subject, issuer and expiry, the four actions, the
-// management-key dialog, the file dialogs and the error messages. The four slot forms
-// differ only in their title.
+// management-key dialog (which names the action it confirms), the file dialogs, the
+// generation's busy message and the error messages. The four slot forms differ only in
+// their title.
 Item {
     id: pivCertSlotForm
     width: 750
@@ -22,6 +23,9 @@ Item {
     property alias generateButton: generateButton
     property alias importButton: importButton
     property alias mgmtKeyDialog: mgmtKeyDialog
+    property alias mgmtKeyAction: mgmtKeyAction
+    property alias generationBusy: generationBusy
+    property alias certificateKeyMismatchError: certificateKeyMismatchError
     property alias mgmtkey: mgmtKey
     property alias useDefaultCheckBox: useDefaultCheckBox
     property alias cancelButton: cancelButton
@@ -89,7 +93,7 @@ Item {
         color: "#666666"
     }
 
-    Button {
+    KeyButton {
         id: deleteButton
         objectName: "deleteButton"
         x: 532
@@ -103,7 +107,7 @@ Item {
         Material.background: "#e2183d"
     }
 
-    Button {
+    KeyButton {
         id: exportButton
         objectName: "exportButton"
         x: 634
@@ -117,7 +121,7 @@ Item {
         Material.background: "#e2183d"
     }
 
-    Button {
+    KeyButton {
         id: generateButton
         objectName: "generateButton"
         x: 532
@@ -130,7 +134,7 @@ Item {
         Material.background: "#e2183d"
     }
 
-    Button {
+    KeyButton {
         id: importButton
         objectName: "importButton"
         x: 634
@@ -149,93 +153,116 @@ Item {
         x: 50
         y: -100
         width: 650
-        height: 175
+        height: 175 + mgmtKeyFields.y
         modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         background: Rectangle {
             color: "#f1f2f2"
         }
 
+        // What Ok will do to which slot.
         Label {
-            id: mgmtKeyHeading
-            objectName: "mgmtKeyHeading"
+            id: mgmtKeyAction
+            objectName: "mgmtKeyAction"
             x: 10
             y: 10
-            width: 232
-            height: 24
-            text: "Please enter the management key"
+            width: 610
+            wrapMode: Text.WordWrap
             font.family: "Open Sans"
             font.pointSize: 12
+            font.bold: true
             color: "#666666"
         }
 
-        Label {
-            id: mgmtKeyLabel
-            objectName: "mgmtKeyLabel"
-            x: 10
-            y: 60
-            text: "Management key"
-            font.family: "Open Sans"
-            font.pointSize: 10
-            color: "#666666"
-        }
+        Item {
+            id: mgmtKeyFields
+            y: mgmtKeyAction.text === "" ? 0 : mgmtKeyAction.height + 14
+            width: 650
+            height: 175
 
-        TextField {
-            id: mgmtKey
-            objectName: "mgmtKey"
-            x: 130
-            y: 50
-            width: 350
-            font.pointSize: 10
-            color: "#666666"
-            echoMode: TextInput.Password
-            placeholderText: "PIV Management Key"
-            maximumLength: 48
-            validator: RegularExpressionValidator {
-                regularExpression: /[0-9A-Fa-f]+/
+            Label {
+                id: mgmtKeyHeading
+                objectName: "mgmtKeyHeading"
+                x: 10
+                y: 10
+                width: 232
+                height: 24
+                text: "Please enter the management key"
+                font.family: "Open Sans"
+                font.pointSize: 12
+                color: "#666666"
             }
-        }
 
-        CheckBox {
-            id: useDefaultCheckBox
-            objectName: "useDefaultCheckBox"
-            x: 490
-            y: 50
-            text: "Use default"
-            tristate: false
-            checked: false
-            font.pointSize: 10
-        }
-
-        Button {
-            id: cancelButton
-            objectName: "cancelButton"
-            x: 460
-            y: 110
-            width: 68
-            height: 40
-            flat: true
-            text: "Cancel"
-            font.family: "Open Sans"
-            font.capitalization: Font.MixedCase
-            background: Rectangle {
-                color: cancelButton.down || cancelButton.hovered ? "#c2c2c2" : "#f1f2f2"
+            Label {
+                id: mgmtKeyLabel
+                objectName: "mgmtKeyLabel"
+                x: 10
+                y: 60
+                text: "Management key"
+                font.family: "Open Sans"
+                font.pointSize: 10
+                color: "#666666"
             }
-        }
 
-        Button {
-            id: okButton
-            objectName: "okButton"
-            x: 540
-            y: 110
-            width: 68
-            height: 40
-            flat: true
-            enabled: false
-            text: "Ok"
-            font.family: "Open Sans"
-            font.capitalization: Font.MixedCase
-            background: Rectangle {
-                color: okButton.down || okButton.hovered ? "#c2c2c2" : "#f1f2f2"
+            TextField {
+                id: mgmtKey
+                objectName: "mgmtKey"
+                x: 130
+                y: 50
+                width: 350
+                font.pointSize: 10
+                color: "#666666"
+                echoMode: TextInput.Password
+                placeholderText: "PIV Management Key"
+                maximumLength: 48
+                validator: RegularExpressionValidator {
+                    regularExpression: /[0-9A-Fa-f]+/
+                }
+            }
+
+            CheckBox {
+                id: useDefaultCheckBox
+                objectName: "useDefaultCheckBox"
+                x: 490
+                y: 50
+                text: "Use default"
+                tristate: false
+                checked: false
+                font.pointSize: 10
+            }
+
+            KeyButton {
+                id: cancelButton
+                objectName: "cancelButton"
+                x: 460
+                y: 110
+                width: 68
+                height: 40
+                flat: true
+                text: "Cancel"
+                font.family: "Open Sans"
+                font.capitalization: Font.MixedCase
+                background: Rectangle {
+                    color: cancelButton.down || cancelButton.hovered ? "#c2c2c2" : "#f1f2f2"
+                }
+            }
+
+            KeyButton {
+                id: okButton
+                objectName: "okButton"
+                x: 540
+                y: 110
+                width: 68
+                height: 40
+                flat: true
+                enabled: false
+                text: "Ok"
+                font.family: "Open Sans"
+                font.capitalization: Font.MixedCase
+                background: Rectangle {
+                    color: okButton.down || okButton.hovered ? "#c2c2c2" : "#f1f2f2"
+                }
             }
         }
     }
@@ -274,6 +301,43 @@ Item {
         id: certificateGenerateError
         objectName: "certificateGenerateError"
         text: "Error generating certificate on token"
+    }
+
+    // Shown while a key pair is made and written to the key.
+    Popup {
+        id: generationBusy
+        objectName: "generationBusy"
+        x: 125
+        y: -50
+        width: 500
+        height: 100
+        modal: true
+        padding: 20
+        closePolicy: Popup.NoAutoClose
+
+        Row {
+            spacing: 20
+            BusyIndicator {
+                objectName: "generationBusyIndicator"
+                running: generationBusy.visible
+                width: 48
+                height: 48
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                objectName: "generationBusyText"
+                text: "Generating key pair and certificate"
+                font.pointSize: 16
+                color: "#666666"
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    PivCertErrorPopup {
+        id: certificateKeyMismatchError
+        objectName: "certificateKeyMismatchError"
+        text: "Error generating certificate on token\nThe slot's certificate and key no longer match:\ngenerating again repairs it"
     }
 
     // The platform's file dialogs are made when first opened.

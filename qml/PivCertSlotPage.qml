@@ -9,22 +9,35 @@ Item {
     width: 750
     height: 165
 
-    // The slot's key reference (0x9A, 0x9C, 0x9D, 0x9E) and its tag in log lines.
+    // The slot's key reference (0x9A, 0x9C, 0x9D, 0x9E), its tag in log lines and its name.
     property int keyId
     property string tag
+    property string slotName
     property PivCertSlotForm form
     // The button whose action Ok carries out; null after Cancel or a success.
     property var buttonContext
+
+    // "expires in 12 days", "expired on 3-5-2026"; empty when the certificate is not near its end.
+    property string expiryMark: ""
 
     // The slot's certificate on the key was imported, deleted or generated.
     signal certificateChangedOnKey()
 
     readonly property int keyLength: 48
+    // What the slot holds on the key, as the last reload found it.
+    readonly property int slotCertificate: 0
+    readonly property int slotEmpty: 1
+    readonly property int slotUnreadable: 2
+    property int slotContent: slotEmpty
+    // Subject of the key's certificate as the tab shows it (the cache may hold a loaded
+    // file meanwhile).
+    property string keySubject
 
     function showCertificate() {
         console.debug("cert changed notification (" + tag + ")")
         if (qmlCppBridge.isCertValid(keyId)) {
-            form.line1Text.text = "Subject:    " + qmlCppBridge.getCertSubjectName(keyId)
+            keySubject = qmlCppBridge.getCertSubjectName(keyId)
+            form.line1Text.text = "Subject:    " + keySubject
             form.line2Text.text = "Issuer:       " + qmlCppBridge.getCertIssuerName(keyId)
             form.line3Text.text = "Expiry:      " + qmlCppBridge.getCertExpiryDate(keyId)
         } else {
@@ -32,6 +45,82 @@ Item {
             form.line2Text.text = "No certificate loaded"
             form.line3Text.text = ""
         }
+        expiryMark = qmlCppBridge.getCertExpiryMark(keyId)
+        detailsButton.enabled = qmlCppBridge.isCertValid(keyId)
+    }
+
+    function openDetails() {
+        console.debug("detailsButton clicked")
+        var view = slotPage.parent
+        while (view && !view.StackView.view)
+            view = view.parent
+        view.StackView.view.push(Qt.resolvedUrl("PivCertDetails.qml"), { keyId: keyId, slotTitle: form.slotTitle })
+    }
+
+    Label {
+        objectName: "expiryMarkText"
+        x: 37
+        y: 141
+        width: 378
+        height: 14
+        text: slotPage.expiryMark
+        visible: text !== ""
+        font.family: "Open Sans"
+        font.pointSize: 11
+        font.bold: true
+        color: "#e2183d"
+    }
+
+    Button {
+        id: detailsButton
+        objectName: "detailsButton"
+        x: 425
+        y: 117
+        width: 95
+        height: 48
+        flat: true
+        enabled: false
+        text: "Details"
+        font.family: "Open Sans"
+        font.capitalization: Font.MixedCase
+        onClicked: slotPage.openDetails()
+    }
+
+    // Reads the slot from the key again, so that the lines and Export refer to the
+    // certificate on the key; Delete is offered whenever the slot holds an object.
+    function reload() {
+        slotContent = qmlCppBridge.reloadPivCert(keyId)
+        if (slotContent !== slotCertificate)
+            showCertificate()
+        if (slotContent === slotUnreadable)
+            form.line2Text.text = "Certificate present but not readable"
+        form.exportButton.enabled = slotContent === slotCertificate
+        form.deleteButton.enabled = slotContent === slotCertificate || slotContent === slotUnreadable
+    }
+
+    // "slot 9A (Authentication)"
+    function slotLabel() { return "slot " + tag.toUpperCase() + " (" + slotName + ")" }
+
+    // What the slot holds now, for the question of an action that replaces it.
+    function currentContent() {
+        if (slotContent === slotCertificate)
+            return "the certificate \"" + keySubject + "\""
+        if (slotContent === slotUnreadable)
+            return "the certificate present in the slot"
+        return ""
+    }
+
+    function actionText(button) {
+        var replaced = currentContent()
+        if (button === form.deleteButton)
+            return "Delete the certificate in " + slotLabel() + "?"
+        if (button === form.generateButton)
+            return "Generate a new key pair and certificate in " + slotLabel() + "?"
+                    + (replaced === "" ? "" : "\nThis replaces " + replaced + " and its key.")
+        if (button === form.importButton)
+            return "Import the certificate \"" + qmlCppBridge.getCertSubjectName(keyId) + "\" into "
+                    + slotLabel() + "?" + (replaced === "" ? "" : "\nThis replaces " + replaced + ".")
+        return ""
     }
 
     // The file chosen in the import dialog: read into the slot's cache, then ask for the
@@ -64,8 +153,25 @@ Item {
     }
 
     function askForKey(button) {
+        // The question names what is there before the loaded file takes the cell's place.
+        form.mgmtKeyAction.text = actionText(button)
         buttonContext = button
         form.mgmtKeyDialog.open()
+    }
+
+    function dialogOpened() {
+        if (form.mgmtkey.enabled)
+            form.mgmtkey.forceActiveFocus()
+        else
+            form.okButton.forceActiveFocus()
+    }
+
+    // Cancel, Escape or a press outside: nothing is written. A file loaded for the import
+    // leaves the cache, which holds the key's certificate again.
+    function dialogClosed() {
+        if (buttonContext === form.importButton)
+            reload()
+        buttonContext = null
     }
 
     function useDefaultToggled() {
@@ -87,17 +193,40 @@ Item {
 
     function cancel() {
         form.mgmtKeyDialog.close()
-        buttonContext = null
     }
 
     // The dialog closes only when the key accepted the change; after a failure it stays
     // open under the error, as typed, so that Ok can be tried again.
     function changeDone(slotHoldsCertificate) {
-        form.mgmtKeyDialog.close()
         buttonContext = null
+        form.mgmtKeyDialog.close()
+        slotContent = slotHoldsCertificate ? slotCertificate : slotEmpty
         form.deleteButton.enabled = slotHoldsCertificate
         form.exportButton.enabled = slotHoldsCertificate
         certificateChangedOnKey()
+    }
+
+    // Makes the key pair and writes it: the busy message is on the screen first, as the
+    // call holds the window until the key has answered.
+    function generate() {
+        var useDefault = form.useDefaultCheckBox.checked
+        var result = qmlCppBridge.generatePivCert(useDefault ? buildSettings.defaultManagementKey
+                                                             : form.mgmtkey.text, keyId)
+        form.generationBusy.close()
+        if (result === 0) {
+            changeDone(true)
+            return
+        }
+        console.debug("cert generate error")
+        // The cache goes back to what the key holds, which may be the new certificate
+        // without its key.
+        reload()
+        if (qmlCppBridge.isPivCertKeyMismatch(keyId)) {
+            certificateChangedOnKey()
+            form.certificateKeyMismatchError.open()
+        } else {
+            form.certificateGenerateError.open()
+        }
     }
 
     function ok() {
@@ -123,13 +252,19 @@ Item {
                 form.certificateDeleteError.open()
             }
         } else if (buttonContext === form.generateButton) {
-            if (qmlCppBridge.generatePivCert(key, keyId) === 0) {
-                changeDone(true)
-            } else {
-                console.debug("cert generate error")
-                form.certificateGenerateError.open()
-            }
+            form.generationBusy.open()
         }
+    }
+
+    // (A popup's "opened" is also its property: the handlers need a Connections.)
+    Connections {
+        target: slotPage.form.mgmtKeyDialog
+        function onOpened() { slotPage.dialogOpened() }
+        function onClosed() { slotPage.dialogClosed() }
+    }
+    Connections {
+        target: slotPage.form.generationBusy
+        function onOpened() { Qt.callLater(slotPage.generate) }
     }
 
     Component.onCompleted: {
@@ -157,11 +292,9 @@ Item {
         form.mgmtkey.textChanged.connect(keyTextChanged)
         form.cancelButton.clicked.connect(cancel)
         form.okButton.clicked.connect(ok)
+        form.mgmtkey.accepted.connect(function () { if (form.okButton.enabled) ok() })
 
         console.debug("initialize (" + tag + ")")
-        if (qmlCppBridge.checkAndLoadCert(keyId) === 0) {
-            form.exportButton.enabled = true
-            form.deleteButton.enabled = true
-        }
+        reload()
     }
 }

@@ -27,4 +27,19 @@ PivCertificatesForm {
             view.push(Qt.resolvedUrl("Piv.qml"))
         }
     }
+
+    // A red mark on the tab of a slot whose certificate has expired or expires soon.
+    Repeater {
+        model: [pivCert9a, pivCert9c, pivCert9d, pivCert9e]
+        delegate: Rectangle {
+            objectName: "tabMark" + modelData.tag
+            x: tabBar.x + (index + 1) * tabBar.width / 4 - 16
+            y: tabBar.y + 8
+            width: 10
+            height: 10
+            radius: 5
+            color: "#e2183d"
+            visible: modelData.expiryMark !== ""
+        }
+    }
 }

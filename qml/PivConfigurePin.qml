@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// Reads the PIN tries once, when the page is opened, and leads to the three change pages.
+// Reads the PIN tries each time the page is shown (so also after every change attempt on
+// the pages above it), and leads to the three change pages.
 PivConfigurePinForm {
     id: pivConfigurePin
     objectName: "pivConfigurePin"
@@ -10,10 +11,19 @@ PivConfigurePinForm {
         pivConfigurePin.StackView.view.push(Qt.resolvedUrl(document))
     }
 
-    Component.onCompleted: {
-        retriesLeftString = qmlCppBridge.getPivPinRetriesLeft() + " retries left"
-        pinBlockedNotice.visible = qmlCppBridge.getPivPinStatus().state === "blocked"
+    // A count that could not be read is not shown as 0, which would read as a blocked PIN.
+    function readPinState() {
+        var status = qmlCppBridge.getPivPinStatus()
+        if (status.state === "tries")
+            retriesLeftString = status.tries + " retries left"
+        else if (status.state === "blocked")
+            retriesLeftString = "0 retries left"
+        else
+            retriesLeftString = "Retries could not be read"
+        pinBlockedNotice.visible = status.state === "blocked"
     }
+
+    StackView.onActivating: readPinState()
 
     unblockPinButton.onClicked: {
         console.debug("unblockPinButton clicked")

@@ -16,6 +16,7 @@ Page {
     property alias configurePinButton: configurePinButton
     property alias configureCertificatesButton: configureCertificatesButton
     property alias certificateText: certificateText
+    property alias certificateExpiryText: certificateExpiryText
 
     Label {
         id: title
@@ -142,5 +143,17 @@ Page {
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
+    }
+
+    // Certificates of the key that have expired or expire soon, one line each.
+    Label {
+        id: certificateExpiryText
+        objectName: "certificateExpiryText"
+        x: 441
+        y: 265
+        width: 280
+        font.pixelSize: 11
+        font.bold: true
+        color: "#e2183d"
     }
 }

@@ -113,7 +113,7 @@ Page {
         validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]+/ }
     }
 
-    Button {
+    KeyButton {
         id: generateButton
         objectName: "generateButton"
         x: 558
@@ -122,7 +122,7 @@ Page {
         Material.background: "#e2183d"
     }
 
-    Button {
+    KeyButton {
         id: copyButton
         objectName: "copyButton"
         x: generateButton.x + generateButton.width + 8
@@ -145,7 +145,7 @@ Page {
         color: "#666666"
     }
 
-    Button {
+    KeyButton {
         id: finishButton
         objectName: "finishButton"
         x: 595
@@ -172,23 +172,10 @@ Page {
         Material.foreground: "#666666"
     }
 
-    Popup {
+    MessagePopup {
         id: popupKeyTooShortError
         objectName: "popupKeyTooShortError"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupKeyTooShortErrorText"
-            text: "Error Key is short\nManagement Key has to be at least 48 hex digits"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "Error Key is short\nManagement Key has to be at least 48 hex digits"
     }
 
     Popup {

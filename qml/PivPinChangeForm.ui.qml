@@ -137,7 +137,7 @@ Page {
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
 
-    Button {
+    KeyButton {
         id: finishButton
         objectName: "finishButton"
         x: 595

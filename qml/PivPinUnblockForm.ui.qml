@@ -141,9 +141,9 @@ Page {
     Button {
         id: finishButton
         objectName: "finishButton"
-        x: 595
+        x: 572
         y: 289
-        width: 107
+        width: 130
         height: 44
         text: "Unblock PIN"
         highlighted: true

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 
 Page {
     width: 750
@@ -7,11 +8,12 @@ Page {
     font.family: "Open Sans"
     background: Item {}
 
+    // As wide as the model panel, so that the serial-number line fits at its size.
     Rectangle {
         objectName: "identityPanel"
-        x: 225
+        x: 200
         y: 29
-        width: 300
+        width: 350
         height: 75
         color: "#ffffff"
 
@@ -19,7 +21,7 @@ Page {
             objectName: "serialNumberLabel"
             x: 17
             y: 14
-            width: 267
+            width: 317
             height: 18
             text: tokenSerialNumber
             font.pointSize: 10
@@ -29,7 +31,7 @@ Page {
             objectName: "versionLabel"
             x: 17
             y: 48
-            width: 267
+            width: 317
             height: 19
             text: tokenVersion
             font.pointSize: 10
@@ -69,5 +71,50 @@ Page {
                 fillMode: Image.Stretch
             }
         }
+    }
+
+    // What needs attention on the key; leads to the health page. Not read on its own when
+    // the page is shown yet: the reads disturb the device watch's wake-up after a service
+    // restart (e2e_device_watch), to be sorted out first.
+    property var healthItems: []
+
+    Button {
+        objectName: "healthLine"
+        x: 175
+        y: 104
+        width: 400
+        height: 21
+        topInset: 0
+        bottomInset: 0
+        padding: 0
+        flat: true
+        visible: healthItems.length > 0
+        text: healthItems.length === 1 ? "Needs attention: " + healthItems[0].text
+                                       : healthItems.length + " things need attention: see Key Health"
+        font.pointSize: 9
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#e2183d"
+        onClicked: processHealth()
+    }
+
+    // The key's reader is there but its identity could not be read: it may be held by
+    // another program.
+    Button {
+        objectName: "whyNotFoundButton"
+        x: 535
+        y: 45
+        width: 210
+        height: 36
+        flat: true
+        visible: tokenSerialNumber !== "" && tokenSerialNumber.trim() === "Serial Number:"
+        text: "Why is my key not found?"
+        font.pointSize: 9
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#055b86"
+        onClicked: connectionDoctor.open()
+    }
+
+    ConnectionDoctor {
+        id: connectionDoctor
     }
 }

@@ -27,8 +27,21 @@ ApplicationWindow {
             stackView.pop()
     }
 
+    function goHome() {
+        window.popTo(2)
+        serialNumberDisplay.text = ""
+    }
+
+    function closeMenus() {
+        homeMenu.close()
+        applicationsMenu.close()
+    }
+
     function openApplication(logLine, page) {
         console.debug(logLine)
+        // Only with exactly one key is its home page on the stack to open from.
+        if (stackView.depth < 2)
+            return
         popTo(2)
         serialNumberDisplay.text = "S/N: " + qmlCppBridge.fetchTokenSerialNumberString()
         stackView.push(page)
@@ -37,6 +50,7 @@ ApplicationWindow {
     function processOtp() { openApplication("processOTP", "Otp.qml") }
     function processFido2() { openApplication("processFido2", "Fido2.qml") }
     function processPiv() { openApplication("processPiv", "Piv.qml") }
+    function processHealth() { openApplication("processHealth", "KeyHealth.qml") }
 
     menuBar: MenuBar {
         id: menuBar
@@ -46,14 +60,17 @@ ApplicationWindow {
         enabled: false
         background: Rectangle { color: "#f1f2f2" }
 
+        // Home acts when its title is clicked, not when the menu opens because the pointer
+        // passed over it while another menu was open.
+        delegate: MenuBarItem {
+            objectName: menu ? menu.objectName + "BarItem" : ""
+            onTriggered: if (menu === homeMenu) window.goHome()
+        }
+
         Menu {
             id: homeMenu
             objectName: "homeMenu"
             title: "Home"
-            onAboutToShow: {
-                window.popTo(2)
-                serialNumberDisplay.text = ""
-            }
         }
         Menu {
             id: applicationsMenu
@@ -62,6 +79,7 @@ ApplicationWindow {
             MenuItem { objectName: "otpMenuItem"; text: "OTP"; onTriggered: window.processOtp() }
             MenuItem { objectName: "fido2MenuItem"; text: "FIDO2"; onTriggered: window.processFido2() }
             MenuItem { id: pivMenuItem; objectName: "pivMenuItem"; text: "PIV"; onTriggered: window.processPiv() }
+            MenuItem { objectName: "healthMenuItem"; text: "Key Health"; onTriggered: window.processHealth() }
         }
     }
 
@@ -88,10 +106,11 @@ ApplicationWindow {
     Label {
         id: serialNumberDisplay
         objectName: "serialNumberDisplay"
-        x: 500
+        // Wide enough for "S/N: " and an eight-digit serial number, left of Help.
+        x: 470
         y: -73
         z: 2
-        width: 90
+        width: 125
         height: 50
         color: "#055b86"
         verticalAlignment: Text.AlignVCenter
@@ -158,9 +177,10 @@ ApplicationWindow {
     Popup {
         id: popupWarning
         objectName: "popupWarning"
-        x: 100
+        // Widened, centred, so that its first line fits at its size.
+        x: width > 500 ? (window.width - width) / 2 : 100
         y: 25
-        width: 500
+        width: Math.max(500, implicitWidth)
         height: 100
         modal: true
         padding: 20
@@ -191,9 +211,11 @@ ApplicationWindow {
             if (count === 0) {
                 window.popTo(1)
                 menuBar.enabled = false
-                applicationsMenu.close()
+                window.closeMenus()
+                popupWarning.close()
                 serialNumberDisplay.text = ""
             } else if (count === 1) {
+                popupWarning.close()
                 tokenCheckTimer.stop()
                 window.tokenPcscDeviceName = qmlCppBridge.getFidoTokenDeviceName()
                 tokenCheckTimer.start()
@@ -206,6 +228,7 @@ ApplicationWindow {
                 pivMenuItem.enabled = qmlCppBridge.isNfcPlus()
                 window.deviceImageFileName = qmlCppBridge.fetchTokenImageName()
             } else {
+                window.closeMenus()
                 popupWarning.open()
                 window.popTo(1)
                 menuBar.enabled = false

@@ -142,6 +142,10 @@ LONG SimulatedPcsc::listReaders(SCARDCONTEXT context, std::vector<std::string>& 
     return SCARD_S_SUCCESS;
 }
 
+void SimulatedPcsc::holdExclusively(const std::string& name, bool held) {
+    if (Reader* r = findReader(name)) r->heldExclusively = held;
+}
+
 LONG SimulatedPcsc::connect(SCARDCONTEXT context, const std::string& reader, DWORD,
                             DWORD preferredProtocols, SCARDHANDLE* card, DWORD* activeProtocol) {
     std::lock_guard<std::mutex> lock(sync_.mutex);
@@ -150,6 +154,7 @@ LONG SimulatedPcsc::connect(SCARDCONTEXT context, const std::string& reader, DWO
     Reader* r = findReader(reader);
     if (r == nullptr) return SCARD_E_UNKNOWN_READER;
     if (!r->key) return SCARD_E_NO_SMARTCARD;
+    if (r->heldExclusively) return SCARD_E_SHARING_VIOLATION;
     if ((preferredProtocols & SCARD_PROTOCOL_T1) == 0) return SCARD_E_PROTO_MISMATCH;
     *card = nextHandle_++;
     *activeProtocol = SCARD_PROTOCOL_T1;

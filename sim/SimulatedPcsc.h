@@ -27,6 +27,9 @@ public:
 
     // Faults.
     void setServiceMissing(bool missing) { serviceMissing_ = missing; }
+    // Another program holds the reader's card with exclusive access: connecting answers
+    // SCARD_E_SHARING_VIOLATION, as pcscd does, until it lets go.
+    void holdExclusively(const std::string& name, bool held);
     // Stopping ends every context established so far for good, as real pcscd does;
     // starting again serves new contexts only.
     void stopService();
@@ -77,6 +80,7 @@ private:
         std::string name;
         std::shared_ptr<SimulatedKey> key;
         int insertion = 0;  // changes whenever the card is taken out or put in
+        bool heldExclusively = false;
         int resets = 0;     // changes whenever the card is reset
         SCARDHANDLE transaction = 0;  // the handle holding a transaction, 0 when none
     };

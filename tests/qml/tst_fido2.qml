@@ -21,9 +21,9 @@ TestCase {
     readonly property var pinPopups: ["popupPinTooShortError", "popupPinMatchError",
                                       "popupPinChangeSuccess", "popupPinChangeError", "popupPinTooLongError"]
     readonly property var popupTexts: ({
-        accessDeniedError: "Access error. Try re-starting application\nwith \"Run as administrator\" option",
+        accessDeniedError: "Access error. This user may not use the key's\nFIDO2 device: install the udev rule\n/usr/lib/udev/rules.d/70-ombrel-key.rules\n(see README) and plug the key in again",
         deviceResetSuccess: "FIDO token has been reset successfully",
-        deviceResetError: "FIDO token reset failed",
+        deviceResetError: "FIDO token reset failed\nA key allows a reset only within seconds of being plugged in: unplug it, plug it in again and reset at once",
         noPinRetryError: "PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token",
         popupPinTooShortError: "Error new PIN is short\nFIDO2 PIN has to be at least 4 digits",
         popupPinMatchError: "New PINs do not match",
@@ -130,12 +130,12 @@ TestCase {
         expectNoPopup(fido2Popups)
     }
 
-    // The page stays at its starting texts with both buttons disabled; only a refused
-    // access is explained.
+    // Both buttons are disabled and the state line says why; a refused access is
+    // explained with the way to get access on this system.
     function test_interfaceNotOpened_data() {
         return [
-            { tag: "no FIDO interface", how: "absent", popup: "" },
-            { tag: "access refused", how: "denied", popup: "accessDeniedError" },
+            { tag: "no FIDO interface", how: "absent", popup: "", line: "FIDO2 interface not found" },
+            { tag: "access refused", how: "denied", popup: "accessDeniedError", line: "No access to FIDO2 interface" },
         ]
     }
 
@@ -147,7 +147,7 @@ TestCase {
             expectOnlyPopup(data.popup, fido2Popups)
         else
             expectNoPopup(fido2Popups)
-        compare(item("fido2PinText").text, "No PIN is set")
+        compare(item("fido2PinText").text, data.line)
         compare(item("changeFido2PinButton").text, "Change PIN")
         compare(item("changeFido2PinButton").enabled, false)
         compare(item("resetFidoButton").enabled, false)
@@ -202,7 +202,19 @@ TestCase {
         compare(stack().get(2).noPinRetryError.visible, false)
     }
 
-    // Reset goes to the authenticator at once, with no question first.
+    // A count that cannot be read is not shown as "no retries".
+    function test_pinStateWhenTheCountFails() {
+        arrange("2468", 8)
+        openFido2()
+        simKeys.fidoFault("garbage")
+        page().showPinState()
+        compare(item("fido2PinText").text, "PIN is set, retries unknown")
+        compare(item("changeFido2PinButton").text, "Change PIN")
+    }
+
+    // Reset asks first, naming what is erased; "Touch your key" is on the screen before
+    // the reset is sent. A refused reset is explained, and the page reads the PIN state
+    // again, so the PIN page still asks for the current PIN.
     function test_reset_data() {
         return [
             { tag: "accepted", refuse: false, popup: "deviceResetSuccess",
@@ -218,13 +230,51 @@ TestCase {
         openFido2()
         var before = simKeys.fidoRequestCount()
         click("resetFidoButton")
-        compare(simKeys.fidoRequestCount(), before + 1)
-        compare(simKeys.fidoLastCommand(), ctapReset)
+        var confirm = item("resetConfirmDialog")
+        tryCompare(confirm, "opened", true)
+        compare(item("resetConfirmHeading").text, "Reset FIDO2 on this key?")
+        compare(item("resetConfirmText").text,
+                "This erases every FIDO2 credential on the key\nand its FIDO2 PIN. It cannot be undone.")
+        compare(simKeys.fidoRequestCount(), before, "nothing sent before the user confirms")
+        mouseClick(item("resetConfirmButton"))
+        compare(item("touchKeyPopup").visible, true)
+        compare(item("touchKeyPopupText").text, "Touch your key")
+        compare(simKeys.fidoRequestCount(), before, "the message shows before the reset is sent")
+        tryCompare(item("touchKeyPopup"), "visible", false)
+        verify(simKeys.fidoRequestCount() > before)
+        if (!data.refuse)
+            compare(simKeys.fidoLastCommand(), ctapReset)  // a refusal is followed by a fresh look
         expectOnlyPopup(data.popup, fido2Popups)
         compare(item("fido2PinText").text, data.line)
         compare(item("changeFido2PinButton").text, data.button)
         compare(simKeys.fidoHasPin(), data.pinAfter)
         verify(simKeys.capturedLog().indexOf("resetFido clicked") >= 0)
+        click("changeFido2PinButton")
+        compare(page().objectName, "fido2PinChange")
+        compare(item("currentPinField").visible, data.pinAfter)
+        compare(item("currentPinTitle").visible, data.pinAfter)
+    }
+
+    function test_resetCancelled_data() {
+        return [{ tag: "Cancel", key: false }, { tag: "Escape", key: true }]
+    }
+
+    function test_resetCancelled(data) {
+        arrange("2468", 8)
+        openFido2()
+        var before = simKeys.fidoRequestCount()
+        click("resetFidoButton")
+        var confirm = item("resetConfirmDialog")
+        tryCompare(confirm, "opened", true)
+        if (data.key)
+            keyClick(Qt.Key_Escape)
+        else
+            mouseClick(item("resetCancelButton"))
+        tryCompare(confirm, "visible", false)
+        compare(item("touchKeyPopup").visible, false)
+        compare(simKeys.fidoRequestCount(), before)
+        verify(simKeys.fidoHasPin())
+        compare(item("fido2PinText").text, "PIN is set, 8 retries left")
     }
 
     // --- PIN page --------------------------------------------------------------------

@@ -103,9 +103,79 @@ TestCase {
         stack().push("qrc:/HomeForm.ui.qml")
         stack().push("qrc:/HomeForm.ui.qml")
         item("serialNumberDisplay").text = "S/N: 01AB00FF"
-        item("homeMenu").open()
+        mouseClick(item("homeMenuBarItem"))
         compare(stack().depth, 2)
         compare(item("serialNumberDisplay").text, "")
+    }
+
+    // While the Applications menu is open, the pointer passing over Home opens the Home
+    // menu; that alone must not close the page and lose what was typed on it.
+    function test_homeActsOnAClickOnly() {
+        simKeys.plugKey(0)
+        openWindow()
+        tryCompare(stack(), "depth", 2)
+        win.requestActivate()
+        win.processOtp()
+        tryCompare(stack(), "busy", false)
+        var otpPage = stack().currentItem
+        findChild(otpPage, "secretKey").text = "0123abcd"
+        // Desktops follow the pointer over the menu bar (this test platform does not by itself).
+        var home = item("homeMenuBarItem")
+        var applications = item("applicationsMenuBarItem")
+        home.hoverEnabled = true
+        applications.hoverEnabled = true
+        mouseClick(applications)
+        tryCompare(item("applicationsMenu"), "opened", true)
+        mouseMove(applications, applications.width / 2, applications.height / 2 + 1)
+        mouseMove(home, home.width / 2, home.height / 2)
+        tryCompare(item("homeMenu"), "opened", true)
+        compare(stack().depth, 3)
+        compare(stack().currentItem, otpPage)
+        compare(findChild(otpPage, "secretKey").text, "0123abcd")
+        compare(item("serialNumberDisplay").text, "S/N: 01AB00FF")
+        item("homeMenu").close()
+        tryCompare(item("homeMenu"), "visible", false)
+        mouseClick(home)
+        tryCompare(stack(), "depth", 2)
+        compare(item("serialNumberDisplay").text, "")
+    }
+
+    // With several keys no application opens, even from a menu that was open when the
+    // second key came; the warning goes once one key is left.
+    function test_severalKeys() {
+        simKeys.plugKey(0, "0000000A")
+        openWindow()
+        tryCompare(stack(), "depth", 2)
+        var menu = item("applicationsMenu")
+        menu.open()
+        tryCompare(menu, "opened", true)
+        simKeys.plugKey(1, "0000000B")
+        poll()
+        tryCompare(menu, "visible", false)
+        var warning = item("popupWarning")
+        tryCompare(warning, "opened", true)
+        win.processPiv()  // what the menu's PIV entry does
+        win.processOtp()
+        compare(stack().depth, 1)
+        compare(item("serialNumberDisplay").text, "")
+        simKeys.unplugKey(0)
+        poll()
+        tryCompare(warning, "visible", false)
+        compare(stack().depth, 2)
+        compare(win.tokenSerialNumber, "Serial Number:" + " ".repeat(37) + "0000000B")
+    }
+
+    function test_warningClosesWhenNoKeyIsLeft() {
+        simKeys.plugKey(0, "0000000A")
+        simKeys.plugKey(1, "0000000B")
+        openWindow()
+        var warning = item("popupWarning")
+        tryCompare(warning, "opened", true)
+        simKeys.unplugKey(0)
+        simKeys.unplugKey(1)
+        poll()
+        tryCompare(warning, "visible", false)
+        compare(stack().depth, 1)
     }
 
     function test_removingTheKeyClosesTheApplicationsMenu() {

@@ -263,6 +263,49 @@ TestCase {
         compare(item("passkeyList").visible, false)
     }
 
+    // The reset's confirmation names the passkeys it erases once the PIN was given on this
+    // visit to the FIDO2 page; otherwise it keeps its plain warning.
+    function test_resetNamesPasskeys_data() {
+        return [
+            { tag: "PIN not given", unlock: false, make: 3,
+              text: "This erases every FIDO2 credential on the key\nand its FIDO2 PIN. It cannot be undone." },
+            { tag: "three passkeys", unlock: true, make: 3,
+              text: "This erases every FIDO2 credential on the key, among them\n3 passkeys, and its FIDO2 PIN. It cannot be undone." },
+            { tag: "one passkey", unlock: true, make: 1,
+              text: "This erases every FIDO2 credential on the key, among them\n1 passkey, and its FIDO2 PIN. It cannot be undone." },
+            { tag: "none", unlock: true, make: 0,
+              text: "This erases every FIDO2 credential on the key (no passkeys\nare on it) and its FIDO2 PIN. It cannot be undone." },
+        ]
+    }
+
+    function test_resetNamesPasskeys(data) {
+        simKeys.fidoSetPin(pin, 8)
+        var users = ["alice", "bob", "carol"]
+        for (var i = 0; i < data.make; ++i)
+            verify(simKeys.fidoMakePasskey("example.com", users[i], "", pin))
+        openPasskeys()
+        if (data.unlock)
+            unlock(pin)
+        click("backButton")
+        compare(page().objectName, "fido2")
+        click("resetFidoButton")
+        var confirm = item("resetConfirmDialog")
+        tryCompare(confirm, "opened", true)
+        compare(item("resetConfirmText").text, data.text)
+        mouseClick(item("resetConfirmButton"))
+        tryCompare(item("touchKeyPopup"), "visible", false)
+        tryCompare(item("deviceResetSuccess"), "visible", true)
+        compare(simKeys.fidoPasskeyCount(), 0)
+        item("deviceResetSuccess").close()
+        tryCompare(item("deviceResetSuccess"), "visible", false)
+        // After the reset nothing is known of passkeys until the PIN is given again.
+        click("resetFidoButton")
+        tryCompare(confirm, "opened", true)
+        compare(item("resetConfirmText").text,
+                "This erases every FIDO2 credential on the key\nand its FIDO2 PIN. It cannot be undone.")
+        click("resetCancelButton")
+    }
+
     function test_noPasskeys() {
         simKeys.fidoSetPin(pin, 8)
         openPasskeys()

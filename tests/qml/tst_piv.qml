@@ -180,6 +180,19 @@ TestCase {
         compare(item("pinText").text, data.text)
     }
 
+    // A count the key does not give is not shown as 0 tries (a blocked PIN).
+    function test_triesNotRead() {
+        openPiv()
+        simKeys.forcePivStatus(0, 0x20, 0x6A80)
+        click("configurePinButton")
+        compare(item("pinText").text, "Retries could not be read")
+        compare(simKeys.keyState(0, "piv.pinTries"), "3")
+        // Shown again, the page asks again.
+        click("changePinButton")
+        click("backButton")
+        compare(item("pinText").text, "3 retries left")
+    }
+
     // --- PivPinChange and PivPukChange ------------------------------------------------
 
     function test_newValueRefused_data() {
@@ -299,13 +312,9 @@ TestCase {
         compare(item("finishButton").enabled, true)
         compare(simKeys.keyState(0, p.valueState), paddedHex(defaultFor(p)))
         compare(simKeys.keyState(0, p.triesState), "2")
-        if (p.tag === "PIN") {
-            click("backButton")
-            compare(item("pinText").text, "3 retries left")
-            click("backButton")
-            click("configurePinButton")
-            compare(item("pinText").text, "2 retries left")
-        }
+        // The page below reads the tries again when it is shown.
+        click("backButton")
+        compare(item("pinText").text, p.tag === "PIN" ? "2 retries left" : "3 retries left")
     }
 
     function test_success_data() {

@@ -164,7 +164,20 @@ TestCase {
 
     function expectDialogClosed(tag) {
         tryCompare(dialog(tag), "visible", false)
-        compare(slotPage(tag).buttonContext, null)
+        tryCompare(slotPage(tag), "buttonContext", null)
+    }
+
+    // A generation makes a 2048-bit key pair; the busy message stays until it is written.
+    readonly property int generationWait: 60000
+    function waitForGeneration(tag) {
+        tryCompare(inSlot(tag, "generationBusy"), "visible", false, generationWait)
+    }
+
+    function exportedCommonName(tag) {
+        var folder = simKeys.makeCertificateFile("unused", "unused", 1)
+        var exported = folder.substring(0, folder.lastIndexOf("/")) + "/exported-" + tag + "-" + Date.now() + ".crt"
+        slotPage(tag).exportToFile(exported)
+        return simKeys.certificateFileCommonName(exported)
     }
 
     // Opens the error popup `name` expects, checks its text, closes it again.
@@ -287,8 +300,8 @@ TestCase {
         compare(ok.enabled, false)
     }
 
-    // Cancel after a file was loaded: nothing reaches the key and the page still shows the
-    // key's certificate, while Export writes the loaded file's certificate.
+    // Cancel after a file was loaded: nothing reaches the key, and the page and Export both
+    // refer to the key's certificate again.
     function test_cancelAfterLoadingAFile() {
         certificateFile("On The Key", "On The Key", 10, "9a")
         var file = certificateFile("Loaded Only", "Loaded Only", 10)
@@ -303,7 +316,7 @@ TestCase {
         var exported = file.substring(0, file.lastIndexOf("/")) + "/exported%20after%20cancel.crt"
         slotPage("9a").exportToFile(exported)
         noErrorOpen("9a")
-        compare(simKeys.certificateFileCommonName(exported), "Loaded Only")
+        compare(simKeys.certificateFileCommonName(exported), "On The Key")
         // the box keeps its state for the next opening
         pressAndOpenDialog("9a", "deleteButton")
         compare(inSlot("9a", "useDefaultCheckBox").checked, true)
@@ -503,7 +516,7 @@ TestCase {
         typeKey(tag, wrongKey)
         clickOk(tag)
         var popup = inSlot(tag, data.popup)
-        tryCompare(popup, "opened", true)
+        tryCompare(popup, "opened", true, generationWait)
         compare(dialog(tag).opened, true)
         compare(inSlot(tag, "mgmtKey").text, wrongKey)
         expectError(tag, data.popup, data.text)
@@ -515,6 +528,7 @@ TestCase {
         clearKey(tag)
         typeKey(tag, buildSettings.defaultManagementKey)
         clickOk(tag)
+        waitForGeneration(tag)
         expectDialogClosed(tag)
         noErrorOpen(tag)
         compare(onKey(tag), data.after)
@@ -554,6 +568,12 @@ TestCase {
         pressAndOpenDialog(tag, "generateButton")
         useDefault(tag)
         clickOk(tag)
+        // The work is shown to be going on before it starts.
+        compare(inSlot(tag, "generationBusy").visible, true)
+        compare(inSlot(tag, "generationBusyText").text, "Generating key pair and certificate")
+        compare(inSlot(tag, "generationBusyIndicator").running, true)
+        compare(onKey(tag), data.before ? "Replaced" : "")
+        waitForGeneration(tag)
         expectDialogClosed(tag)
         noErrorOpen(tag)
         compareShown(tag, "Admin", "Admin")
@@ -562,5 +582,168 @@ TestCase {
         compare(onKey(tag), "Admin")
         verify(simKeys.keyState(0, "piv.key." + tag.toUpperCase() + ".modulus") !== "", "private key imported")
         compare(page().certCountChanged, true)
+    }
+
+    // --- what the dialog says, and what the tab holds afterwards ---------------------------
+
+    // The management-key dialog names the action and the slot, and what the action replaces.
+    function test_dialogNamesTheAction_data() {
+        return [
+            { tag: "delete in 9E", slot: "9e", onKey: "Old One", action: "deleteButton",
+              text: "Delete the certificate in slot 9E (Card Authentication)?" },
+            { tag: "generate in an empty 9A", slot: "9a", onKey: "", action: "generateButton",
+              text: "Generate a new key pair and certificate in slot 9A (Authentication)?" },
+            { tag: "generate over a certificate in 9D", slot: "9d", onKey: "Old One", action: "generateButton",
+              text: "Generate a new key pair and certificate in slot 9D (Key Management)?\nThis replaces the certificate \"Old One\" and its key." },
+            { tag: "import over a certificate in 9C", slot: "9c", onKey: "Old One", action: "import",
+              text: "Import the certificate \"From A File\" into slot 9C (Digital Signature)?\nThis replaces the certificate \"Old One\"." },
+            { tag: "import into an empty 9A", slot: "9a", onKey: "", action: "import",
+              text: "Import the certificate \"From A File\" into slot 9A (Authentication)?" },
+        ]
+    }
+
+    function test_dialogNamesTheAction(data) {
+        var tag = data.slot
+        if (data.onKey !== "")
+            certificateFile(data.onKey, data.onKey, 10, tag)
+        var file = certificateFile("From A File", "Some CA", 10)
+        openCertificates()
+        showTab(tag)
+        if (data.action === "import") {
+            slotPage(tag).importFromFile(file)
+            tryCompare(dialog(tag), "opened", true)
+        } else {
+            pressAndOpenDialog(tag, data.action)
+        }
+        compare(inSlot(tag, "mgmtKeyAction").text, data.text)
+        compare(inSlot(tag, "mgmtKeyHeading").text, "Please enter the management key")
+    }
+
+    // Whatever ends an import or a generation without writing, the tab and Export refer
+    // to the certificate on the key.
+    function test_tabAndExportFollowTheKey_data() {
+        return [
+            { tag: "import cancelled", how: "cancel", action: "import" },
+            { tag: "import dialog closed with Escape", how: "escape", action: "import" },
+            { tag: "import refused, then cancelled", how: "refused", action: "import" },
+            { tag: "generation refused", how: "refused", action: "generateButton" },
+        ]
+    }
+
+    function test_tabAndExportFollowTheKey(data) {
+        certificateFile("On The Key", "On The Key", 10, "9c")
+        var file = certificateFile("Only In A File", "Only In A File", 10)
+        openCertificates()
+        showTab("9c")
+        if (data.action === "import") {
+            slotPage("9c").importFromFile(file)
+            tryCompare(dialog("9c"), "opened", true)
+        } else {
+            pressAndOpenDialog("9c", data.action)
+        }
+        if (data.how === "refused") {
+            typeKey("9c", wrongKey)
+            clickOk("9c")
+            var popup = inSlot("9c", data.action === "import" ? "certificateImportError" : "certificateGenerateError")
+            tryCompare(popup, "opened", true, generationWait)
+            popup.close()
+            tryCompare(popup, "visible", false)
+        }
+        if (data.how === "escape") {
+            keyClick(Qt.Key_Escape)
+        } else if (data.action === "import") {
+            mouseClick(inSlot("9c", "cancelButton"))
+        }
+        if (data.action === "import")
+            expectDialogClosed("9c")
+        compare(onKey("9c"), "On The Key")
+        compareShown("9c", "On The Key", "On The Key")
+        compareChangeButtons("9c", true)
+        compare(exportedCommonName("9c"), "On The Key")
+    }
+
+    // A slot whose object is no readable certificate is counted on the PIV page; its tab
+    // says so and offers Delete (not Export).
+    function test_unreadableObject() {
+        simKeys.setKeyState(0, "piv.object.5FC105", "530870023082FFFF0000")
+        openPiv()
+        compare(item("certificateText").text, "1 certificate(s) loaded")
+        openCertificatesFromPiv()
+        compare(inSlot("9a", "line1Text").text, "")
+        compare(inSlot("9a", "line2Text").text, "Certificate present but not readable")
+        compare(inSlot("9a", "line3Text").text, "")
+        compare(inSlot("9a", "deleteButton").enabled, true)
+        compare(inSlot("9a", "exportButton").enabled, false)
+        pressAndOpenDialog("9a", "generateButton")
+        compare(inSlot("9a", "mgmtKeyAction").text,
+                "Generate a new key pair and certificate in slot 9A (Authentication)?\nThis replaces the certificate present in the slot and its key.")
+        mouseClick(inSlot("9a", "cancelButton"))
+        expectDialogClosed("9a")
+        pressAndOpenDialog("9a", "deleteButton")
+        useDefault("9a")
+        clickOk("9a")
+        expectDialogClosed("9a")
+        noErrorOpen("9a")
+        compare(simKeys.keyState(0, "piv.object.5FC105"), "")
+        compareEmpty("9a")
+        compareChangeButtons("9a", false)
+        mouseClick(item("backButton"))
+        settle()
+        compare(item("certificateText").text, "No certificates loaded")
+    }
+
+    // The certificate reached the key but its private key did not: the user is told that
+    // they no longer match and that generating again repairs it; the PIV count follows.
+    function test_generationLeavesACertificateWithoutItsKey() {
+        openPiv()
+        compare(item("certificateText").text, "No certificates loaded")
+        openCertificatesFromPiv()
+        simKeys.forcePivStatus(0, 0xF3, 0x6A80)
+        pressAndOpenDialog("9d", "generateButton")
+        useDefault("9d")
+        clickOk("9d")
+        var popup = inSlot("9d", "certificateKeyMismatchError")
+        tryCompare(popup, "opened", true, generationWait)
+        compare(popup.text, "Error generating certificate on token\nThe slot's certificate and key no longer match:\ngenerating again repairs it")
+        compare(inSlot("9d", "certificateGenerateError").visible, false)
+        compare(onKey("9d"), "Admin")
+        compareShown("9d", "Admin", "Admin")
+        compareChangeButtons("9d", true)
+        compare(page().certCountChanged, true)
+        compare(dialog("9d").opened, true)
+        popup.close()
+        tryCompare(popup, "visible", false)
+        // Generating again repairs it.
+        var before = simKeys.keyState(0, "piv.object.5FC10B")
+        clickOk("9d")
+        waitForGeneration("9d")
+        expectDialogClosed("9d")
+        noErrorOpen("9d")
+        verify(simKeys.keyState(0, "piv.object.5FC10B") !== before)
+        verify(simKeys.keyState(0, "piv.key.9D.modulus") !== "", "private key imported")
+        mouseClick(item("backButton"))
+        settle()
+        compare(item("certificateText").text, "1 certificate(s) loaded")
+    }
+
+    // The dialog takes the key from the keyboard: the focus is in the key field, Enter
+    // presses Ok, Escape cancels.
+    function test_dialogKeyboard() {
+        certificateFile("To Delete", "To Delete", 10, "9e")
+        openCertificates()
+        pressAndOpenDialog("9e", "deleteButton")
+        verify(inSlot("9e", "mgmtKey").activeFocus, "focus in the key field")
+        keyClick(Qt.Key_Escape)
+        expectDialogClosed("9e")
+        compare(onKey("9e"), "To Delete")
+        pressAndOpenDialog("9e", "deleteButton")
+        verify(inSlot("9e", "mgmtKey").activeFocus, "focus in the key field again")
+        var key = buildSettings.defaultManagementKey
+        for (var i = 0; i < key.length; ++i)
+            keyClick(key.charAt(i))
+        keyClick(Qt.Key_Return)
+        expectDialogClosed("9e")
+        compare(onKey("9e"), "")
+        compareEmpty("9e")
     }
 }

@@ -387,6 +387,7 @@ TestCase {
         click("finishButton")
         expectPopup("popupChangeKeySuccess")
         compare(simKeys.keyState(0, "piv.mgmtKey"), generated.toUpperCase())
+        click("copyButton")  // the kept key goes to the clipboard, not to a log
 
         type("currentKeyField", generated)
         type("newKeyField", next)
@@ -416,6 +417,16 @@ TestCase {
         click("finishButton")
         expectPopup("popupUpdateSuccess")
         compare(simKeys.keyState(0, "otp.secret"), thirtyTwo)
+
+        // Typed in groups and shown while typed: the white space is dropped before writing.
+        mouseClick(item("showSecretCheckBox"))
+        type("secretKey", sixteen.replace(/(.{4})/g, "$1 ").trim())
+        click("finishButton")
+        expectPopup("popupUpdateSuccess")
+        compare(simKeys.keyState(0, "otp.secret"), sixteen.toUpperCase())
+        type("secretKey", thirtyTwo)
+        click("finishButton")
+        expectPopup("popupUpdateSuccess")
 
         type("secretKey", odd)
         click("finishButton")
@@ -519,13 +530,14 @@ TestCase {
         if (text !== "")
             typeInto(inSlot(tag, "mgmtKey"), text)
         mouseClick(inSlot(tag, "okButton"))
+        // A generation makes a key pair first: it may take a while.
         if (errorPopup !== "") {
             var popup = inSlot(tag, errorPopup)
-            tryCompare(popup, "opened", true)
+            tryCompare(popup, "opened", true, 60000)
             popup.close()
             tryCompare(popup, "visible", false)
         } else {
-            tryCompare(inSlot(tag, "mgmtKeyDialog"), "visible", false)
+            tryCompare(inSlot(tag, "mgmtKeyDialog"), "visible", false, 60000)
         }
     }
 

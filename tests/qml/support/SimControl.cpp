@@ -1,5 +1,7 @@
 #include "SimControl.h"
 
+#include "SimPivApplet.h"
+
 #include "DebugChannel.h"
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
@@ -247,6 +249,9 @@ void SimControl::unplugKey(int index) {
 
 void SimControl::addOtherReader(const QString& name) { pcsc_->addReader(name.toStdString()); }
 void SimControl::stopService() { pcsc_->stopService(); }
+void SimControl::holdExclusively(int index, bool held) {
+    if (index >= 0 && index <= 1) pcsc_->holdExclusively(readerName(index), held);
+}
 void SimControl::startService() { pcsc_->startService(); }
 
 sim::SimulatedKey* SimControl::key(int index) const {
@@ -274,6 +279,13 @@ void SimControl::forceOtpStatus(int index, int ins, int statusWord) {
     if (!k) return;
     if (auto* otp = k->applet<sim::SimOtpApplet>())
         otp->forceStatus(static_cast<std::uint8_t>(ins), static_cast<std::uint16_t>(statusWord));
+}
+
+void SimControl::forcePivStatus(int index, int ins, int statusWord, int skip) {
+    sim::SimulatedKey* k = key(index);
+    if (!k) return;
+    if (auto* piv = k->applet<sim::SimPivApplet>())
+        piv->forceStatus(static_cast<std::uint8_t>(ins), static_cast<std::uint16_t>(statusWord), skip);
 }
 
 QString SimControl::makeCertificateFile(const QString& subjectCommonName, const QString& issuerCommonName,

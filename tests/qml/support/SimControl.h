@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE void unplugKey(int index);
     Q_INVOKABLE void addOtherReader(const QString& name);
     Q_INVOKABLE void stopService();
+    // Another program holds the key in slot `index` with exclusive access (or lets go).
+    Q_INVOKABLE void holdExclusively(int index, bool held);
     Q_INVOKABLE void startService();
     // Key in reader slot `index`, for tests that look inside it.
     sim::SimulatedKey* key(int index) const;
@@ -44,6 +46,9 @@ public:
     // The OTP application of the key in slot `index` answers its next command with
     // instruction `ins` with `statusWord` instead of carrying it out.
     Q_INVOKABLE void forceOtpStatus(int index, int ins, int statusWord);
+    // The PIV application likewise answers the (skip+1)-th command with instruction `ins`
+    // from now (A4 for SELECT) with `statusWord` instead of carrying it out.
+    Q_INVOKABLE void forcePivStatus(int index, int ins, int statusWord, int skip = 0);
 
     // Certificates made at test time (EC P-256, signed with their own key), for the
     // certificate screens. Each file is new, in a folder of this object's own, and its

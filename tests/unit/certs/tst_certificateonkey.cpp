@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "QmlCppBridge.h"
 #include "SimKeyFixture.h"
+#include "SimPivApplet.h"
 #include "TestCertificates.h"
 
 #include <openssl/bn.h>
@@ -239,6 +240,73 @@ private slots:
         QVERIFY(k.bridge.isCertValid(0x9C));  // the new certificate never reached the key
         QVERIFY(k.object("5FC10A").empty());
         QVERIFY(k.state("piv.key.9C.modulus").empty());
+    }
+
+    // Reloading leaves the cell with exactly the key's certificate and says what the slot
+    // holds, telling apart an empty slot and an object that is no readable certificate.
+    void reloadFollowsTheKey_data() {
+        QTest::addColumn<QString>("object");  // the slot's object on the key; "" none
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("certificate") << "certificate" << 0 << true;
+        QTest::newRow("no object") << "" << 1 << false;
+        QTest::newRow("object that does not parse") << "530870023082FFFF0000" << 2 << false;
+        QTest::newRow("certificate too large to read back") << "large" << 2 << false;
+    }
+    void reloadFollowsTheKey() {
+        QFETCH(QString, object);
+        QFETCH(int, result);
+        QFETCH(bool, cached);
+        BridgeOnKey k;
+        if (object == "certificate" || object == "large") {
+            QCOMPARE(k.bridge.loadX509CertFile(pemFile("On Key", object == "large" ? 4087 : 0), 0x9D), 0);
+            QCOMPARE(k.bridge.authenticateAndImportX509Cert(kDefaultKey, 0x9D), 0);
+        } else if (!object.isEmpty()) {
+            auto state = k.pcsc.keyIn(SimKeyFixture::kReader)->state();
+            state["piv.object.5FC10B"] = object.toStdString();
+            k.pcsc.keyIn(SimKeyFixture::kReader)->setState(state);
+        }
+        if (object == "large") {
+            // The key stores the whole object, but the read-back buffer holds less.
+            QCOMPARE(k.bridge.checkAndLoadCert(0x9D), -1);
+        }
+        // An unimported file in the cell is what a reload must replace.
+        QCOMPARE(k.bridge.loadX509CertFile(pemFile("Only A File"), 0x9D), 0);
+        QSignalSpy changed(&k.bridge, &QmlCppBridge::certChanged9d);
+        QCOMPARE(k.bridge.reloadPivCert(0x9D), result);
+        QCOMPARE(k.bridge.isCertValid(0x9D), cached);
+        QCOMPARE(changed.count(), cached ? 1 : 0);
+        if (cached) QCOMPARE(k.bridge.getCertSubjectName(0x9D), QStringLiteral("On Key"));
+        QCOMPARE(k.pcsc.openHandleCount(), 0);
+    }
+
+    void reloadWithoutTheKey() {
+        BridgeOnKey k;
+        QCOMPARE(k.bridge.loadX509CertFile(pemFile("Only A File"), 0x9A), 0);
+        k.key->applet<sim::SimPivApplet>()->forceStatus(0xA4, 0x6A82, 0);
+        k.key->applet<sim::SimPivApplet>()->forceStatus(0xA4, 0x6A82, 0);
+        QCOMPARE(k.bridge.reloadPivCert(0x9A), -1);
+        QVERIFY(!k.bridge.isCertValid(0x9A));
+        sim::SimulatedPcsc none;
+        QmlCppBridge bridge(none);
+        QCOMPARE(bridge.reloadPivCert(0x9A), -1);
+        QCOMPARE(bridge.reloadPivCert(0x9B), -1);
+    }
+
+    // A generation whose private key did not reach the key after its certificate did
+    // says so, until the next generation for that slot succeeds.
+    void generationThatLeavesACertificateWithoutItsKey() {
+        BridgeOnKey k;
+        QVERIFY(!k.bridge.isPivCertKeyMismatch(0x9C));
+        k.key->applet<sim::SimPivApplet>()->forceStatus(0xF3, 0x6A80);
+        QCOMPARE(k.bridge.generatePivCert(kDefaultKey, 0x9C), -1);
+        QVERIFY(!k.object("5FC10A").empty());
+        QVERIFY(k.bridge.isPivCertKeyMismatch(0x9C));
+        QVERIFY(!k.bridge.isPivCertKeyMismatch(0x9A));
+        QCOMPARE(k.bridge.generatePivCert(kOtherKey, 0x9C), 1);  // refused: the key is as it was
+        QVERIFY(k.bridge.isPivCertKeyMismatch(0x9C));
+        QCOMPARE(k.bridge.generatePivCert(kDefaultKey, 0x9C), 0);
+        QVERIFY(!k.bridge.isPivCertKeyMismatch(0x9C));
     }
 
     // A management-key text too long for the key import's buffer is refused before anything

@@ -1,0 +1,76 @@
+#include "KeyHealth.h"
+
+#include "HexText.h"
+#include "KeyCertificates.h"
+#include "PivApplet.h"
+#include "PivRecovery.h"
+#include "PivSession.h"
+#include "Secure.h"
+
+namespace health {
+
+std::optional<bool> managementKeyIs(CardConnection* card, const QString& key) {
+    std::uint8_t bytes[piv::kManagementKeyLength] = {};
+    WipeOnExit wipe(bytes);
+    QByteArray text = key.toLatin1();
+    const int n = hexToBytes(bytes, sizeof bytes, text.constData());
+    secureWipe(text);
+    if (n != static_cast<int>(piv::kManagementKeyLength) || card == nullptr || !piv::connectCard(*card))
+        return std::nullopt;
+    int result = -1;
+    {
+        piv::PivApplet applet(*card);
+        result = applet.pivSelectApplet();
+        if (result == 0) result = applet.pivAuthenticate(bytes);
+    }
+    card->disconnectLeave();
+    if (result < 0) return std::nullopt;
+    return result == 0;
+}
+
+std::vector<Item> check(const Inputs& in) {
+    std::vector<Item> items;
+    const piv::ReferenceStatus pin = piv::queryReferenceStatus(in.card, piv::kPinRef);
+    if (pin.kind == piv::ReferenceStatus::Kind::Blocked)
+        items.push_back({Item::Kind::PinBlocked, 0, QStringLiteral("PIV PIN blocked: unblock it with the PUK"),
+                         QStringLiteral("PivPinUnblock")});
+    else if (pin.kind == piv::ReferenceStatus::Kind::Tries && pin.tries <= kFewPinTries)
+        items.push_back({Item::Kind::FewPinTries, 0,
+                         pin.tries == 1 ? QStringLiteral("Only 1 PIV PIN try left")
+                                        : QStringLiteral("Only %1 PIV PIN tries left").arg(pin.tries),
+                         QStringLiteral("PivPinChange")});
+
+    if (!in.factoryManagementKey.isEmpty() && managementKeyIs(in.card, in.factoryManagementKey) == true)
+        items.push_back({Item::Kind::FactoryManagementKey, 0,
+                         QStringLiteral("The PIV management key is still the factory default"),
+                         QStringLiteral("PivManagementKey")});
+
+    if (in.fidoPinSet == false)
+        items.push_back({Item::Kind::NoFidoPin, 0, QStringLiteral("No FIDO2 PIN is set"), QStringLiteral("Fido2")});
+
+    if (const auto certificates = certs::readKeyCertificates(in.card)) {
+        for (const certs::ExpiryNote& note : certs::expiryNotes(*certificates, in.now)) {
+            const bool expired = note.expiry.state == certs::Expiry::State::Expired;
+            items.push_back({expired ? Item::Kind::CertificateExpired : Item::Kind::CertificateExpiringSoon,
+                             note.keyId,
+                             QStringLiteral("%1 certificate %2")
+                                 .arg(certs::slotName(note.keyId), certs::expiryMark(note.expiry)),
+                             QStringLiteral("PivCertificates")});
+        }
+    }
+    return items;
+}
+
+QString kindName(Item::Kind kind) {
+    switch (kind) {
+    case Item::Kind::FactoryManagementKey: return QStringLiteral("factoryManagementKey");
+    case Item::Kind::NoFidoPin: return QStringLiteral("noFidoPin");
+    case Item::Kind::PinBlocked: return QStringLiteral("pinBlocked");
+    case Item::Kind::FewPinTries: return QStringLiteral("fewPinTries");
+    case Item::Kind::CertificateExpired: return QStringLiteral("certificateExpired");
+    case Item::Kind::CertificateExpiringSoon: return QStringLiteral("certificateExpiringSoon");
+    }
+    return {};
+}
+
+}  // namespace health

@@ -1,0 +1,56 @@
+#pragma once
+// What a careful administrator checks on a key, from what can be read without using up a
+// PIN or PUK try, each finding with the page that fixes it.
+#include "CardConnection.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace health {
+
+struct Item {
+    enum class Kind {
+        FactoryManagementKey,   // the PIV management key is still the factory default
+        NoFidoPin,              // the FIDO2 authenticator has no PIN
+        PinBlocked,             // the PIV PIN is blocked
+        FewPinTries,            // one or two PIV PIN tries left
+        CertificateExpired,
+        CertificateExpiringSoon,
+    };
+    Kind kind;
+    int keyId = 0;    // the slot, for the certificate items
+    QString text;     // one line, as the health page shows it
+    QString page;     // the page that fixes it: "PivManagementKey", "Fido2", "PivPinUnblock",
+                      // "PivPinChange", "PivCertificates"
+};
+
+// PIN tries at or below this count are few.
+constexpr int kFewPinTries = 2;
+
+struct Inputs {
+    CardConnection* card = nullptr;
+    // Whether the FIDO2 authenticator has a PIN; nothing when it could not be asked.
+    std::optional<bool> fidoPinSet;
+    // The factory management key as text (48 hex digits); empty skips that check.
+    QString factoryManagementKey;
+    QDateTime now;
+};
+
+// The items that need attention, most urgent first. Card checks that cannot be made (no
+// key, no answer) give no item.
+std::vector<Item> check(const Inputs& in);
+
+// True when the key accepts `key` as its management key. The card keeps no retry counter
+// for the management key (SP 800-73-4 defines none, and the simulated key shows none:
+// any number of wrong answers leaves the right key working), so asking costs nothing.
+// Nothing when the key cannot be asked.
+std::optional<bool> managementKeyIs(CardConnection* card, const QString& key);
+
+// The key for the page that links the item: "managementKey", "fidoPin", ...
+QString kindName(Item::Kind kind);
+
+}  // namespace health

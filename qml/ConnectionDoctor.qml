@@ -1,0 +1,102 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// Why no key is shown: what the smart-card service, its readers and the key's FIDO2
+// device show, and the fix for each finding. Looks once when opened and again on "Look again".
+Popup {
+    id: connectionDoctor
+    objectName: "connectionDoctor"
+    x: 25
+    y: -20
+    width: 700
+    height: 390
+    modal: true
+    padding: 20
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    font.family: "Open Sans"
+
+    property var findings: []
+    property alias findingsRepeater: findingsRepeater
+
+    function look() {
+        console.debug("connection doctor looking")
+        findings = qmlCppBridge.diagnoseConnection()
+    }
+
+    onAboutToShow: look()
+
+    Label {
+        objectName: "doctorTitle"
+        text: "Why is my key not found?"
+        font.pointSize: 16
+        color: "#055b86"
+    }
+
+    ScrollView {
+        x: 0
+        y: 40
+        width: 660
+        height: 250
+        clip: true
+
+        Column {
+            width: 640
+            spacing: 12
+            Repeater {
+                id: findingsRepeater
+                objectName: "doctorFindings"
+                model: connectionDoctor.findings
+                delegate: Column {
+                    objectName: "finding_" + modelData.kind
+                    width: 640
+                    spacing: 4
+                    Label {
+                        objectName: "findingTitle"
+                        width: 640
+                        text: modelData.title
+                        wrapMode: Text.WordWrap
+                        font.pointSize: 11
+                        font.bold: true
+                        color: modelData.kind === "keyAnswers" ? "#055b86" : "#e2183d"
+                    }
+                    TextEdit {
+                        objectName: "findingFix"
+                        width: 640
+                        text: modelData.fix
+                        readOnly: true
+                        selectByMouse: true
+                        wrapMode: TextEdit.Wrap
+                        font.family: "Open Sans"
+                        font.pointSize: 9
+                        color: "#666666"
+                    }
+                }
+            }
+        }
+    }
+
+    Button {
+        objectName: "doctorLookAgainButton"
+        x: 460
+        y: 304
+        width: 100
+        height: 44
+        flat: true
+        text: "Look again"
+        font.capitalization: Font.MixedCase
+        onClicked: connectionDoctor.look()
+    }
+    Button {
+        objectName: "doctorCloseButton"
+        x: 566
+        y: 304
+        width: 94
+        height: 44
+        text: "Close"
+        highlighted: true
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+        onClicked: connectionDoctor.close()
+    }
+}

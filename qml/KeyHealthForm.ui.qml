@@ -1,0 +1,131 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// What needs attention on the key, each item with a button to the page that fixes it.
+Page {
+    id: keyHealthForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property var items: []
+
+    property alias backButton: backButton
+    property alias checkAgainButton: checkAgainButton
+    property alias itemRepeater: itemRepeater
+    property alias nothingText: nothingText
+
+    signal fixRequested(var item)
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "Key Health"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            width: 68
+            height: 26
+            text: "Home/Key Health"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        id: nothingText
+        objectName: "nothingText"
+        x: 37
+        y: 110
+        visible: keyHealthForm.items.length === 0
+        text: "Nothing needs attention"
+        font.pixelSize: 15
+        color: "#055b86"
+    }
+
+    Column {
+        x: 37
+        y: 100
+        spacing: 2
+        Repeater {
+            id: itemRepeater
+            objectName: "healthItems"
+            model: keyHealthForm.items
+            delegate: Item {
+                objectName: "healthItem_" + modelData.kind + (modelData.keyId ? "_" + modelData.keyId.toString(16) : "")
+                width: 680
+                height: 34
+                Rectangle {
+                    x: 0
+                    y: 12
+                    width: 10
+                    height: 10
+                    radius: 5
+                    color: "#e2183d"
+                }
+                Label {
+                    objectName: "healthItemText"
+                    x: 20
+                    y: 8
+                    width: 520
+                    text: modelData.text
+                    elide: Text.ElideRight
+                    font.pointSize: 11
+                    color: "#666666"
+                }
+                Button {
+                    objectName: "healthItemFix"
+                    x: 560
+                    y: 0
+                    width: 110
+                    height: 34
+                    flat: true
+                    text: "Fix it"
+                    font.capitalization: Font.MixedCase
+                    Material.foreground: "#e2183d"
+                    onClicked: keyHealthForm.fixRequested(modelData)
+                }
+            }
+        }
+    }
+
+    Button {
+        id: checkAgainButton
+        objectName: "checkAgainButton"
+        x: 595
+        y: 289
+        width: 107
+        height: 44
+        text: "Check again"
+        highlighted: true
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// The whole of one slot's certificate: names in full, serial number, validity with its
+// time zone, key, SHA-256 fingerprint and key usage.
+Page {
+    id: pivCertDetailsForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property string slotTitle
+    property var details: ({})
+    property string expiryMark
+
+    property alias backButton: backButton
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "Certificate Details"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            width: 68
+            height: 26
+            text: "Home/PIV/Certificates/Details"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        objectName: "slotTitle"
+        x: 37
+        y: 100
+        text: pivCertDetailsForm.slotTitle
+        font.pixelSize: 15
+        color: "#055b86"
+    }
+
+    // One row per field: its caption, and its value beside it, wrapping where long and
+    // selectable so that it can be copied.
+    Column {
+        objectName: "detailsRows"
+        x: 37
+        y: 126
+        spacing: 4
+        Repeater {
+            model: [
+                { name: "subject", caption: "Subject" },
+                { name: "issuer", caption: "Issuer" },
+                { name: "serial", caption: "Serial number" },
+                { name: "validFrom", caption: "Valid from" },
+                { name: "validTo", caption: "Valid to" },
+                { name: "keyType", caption: "Key" },
+                { name: "fingerprint", caption: "SHA-256" },
+                { name: "keyUsage", caption: "Key usage" },
+            ]
+            delegate: Row {
+                spacing: 14
+                Label {
+                    objectName: modelData.name + "Caption"
+                    width: 120
+                    text: modelData.caption
+                    font.pointSize: 9
+                    color: "#055b86"
+                }
+                TextEdit {
+                    objectName: modelData.name + "Value"
+                    width: 550
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.WrapAnywhere
+                    text: {
+                        var value = pivCertDetailsForm.details[modelData.name] || ""
+                        if (modelData.name === "keyUsage" && value === "")
+                            return "(not given)"
+                        if (modelData.name === "validTo" && pivCertDetailsForm.expiryMark !== "")
+                            return value + "  (" + pivCertDetailsForm.expiryMark + ")"
+                        return value
+                    }
+                    font.family: "Open Sans"
+                    font.pointSize: 9
+                    color: modelData.name === "validTo" && pivCertDetailsForm.expiryMark !== "" ? "#e2183d" : "#666666"
+                }
+            }
+        }
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+    }
+}

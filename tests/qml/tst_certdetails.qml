@@ -1,0 +1,128 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+
+// The details view of a slot's certificate, and the marks of certificates that have
+// expired or expire within 30 days: on the slot page, its tab and the PIV page.
+TestCase {
+    id: test
+    name: "CertificateDetailsScreens"
+    when: windowShown
+
+    property var win: null
+
+    function stack() { return findChild(win.contentItem, "stackView") }
+    function page() { return stack().currentItem }
+    function item(name) { return findChild(page(), name) }
+    function settle() { tryCompare(stack(), "busy", false) }
+
+    function click(name) {
+        var control = item(name)
+        verify(control, name)
+        mouseClick(control)
+        settle()
+    }
+
+    function openPiv() {
+        var component = Qt.createComponent("qrc:/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = component.createObject(null)
+        win.requestActivate()
+        waitForRendering(win.contentItem)
+        tryCompare(stack(), "depth", 2)
+        win.processPiv()
+        settle()
+        compare(page().objectName, "piv")
+    }
+
+    function openCertificates() {
+        openPiv()
+        click("configureCertificatesButton")
+        compare(page().objectName, "pivCertificates")
+    }
+
+    // Puts a certificate valid for `days` (negative: ended that many days ago) into the
+    // key's slot object.
+    function putOnKey(objectTag, commonName, days) {
+        var url = simKeys.makeCertificateFile(commonName, "Test Issuer", days)
+        verify(url !== "")
+        verify(simKeys.putCertificateOnKey(0, objectTag, url))
+    }
+
+    function dateText(daysFromNow) {
+        var d = new Date(Date.now() + daysFromNow * 86400000)
+        return (d.getUTCMonth() + 1) + "-" + d.getUTCDate() + "-" + d.getUTCFullYear()
+    }
+
+    function init() {
+        simKeys.reset()
+        simKeys.plugKey(0)
+    }
+    function cleanup() {
+        if (win) win.destroy()
+        win = null
+    }
+
+    function test_detailsOfTheSlotsCertificate() {
+        putOnKey("5FC105", "Jane Doe", 400)
+        openCertificates()
+        var slot = findChild(page(), "pivCert9a")
+        compare(findChild(slot, "detailsButton").enabled, true)
+        compare(findChild(findChild(page(), "pivCert9c"), "detailsButton").enabled, false)
+        mouseClick(findChild(slot, "detailsButton"))
+        settle()
+        compare(page().objectName, "pivCertDetails")
+        compare(item("title").text, "Certificate Details")
+        compare(item("breadcrumb").text, "Home/PIV/Certificates/Details")
+        compare(item("slotTitle").text, "Authentication (Slot 9a)")
+        compare(item("subjectValue").text, "CN=Jane Doe")
+        compare(item("issuerValue").text, "CN=Test Issuer")
+        verify(/^[0-9A-F]{2}(:[0-9A-F]{2})*$/.test(item("serialValue").text), item("serialValue").text)
+        verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC$/.test(item("validFromValue").text))
+        verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC$/.test(item("validToValue").text))
+        compare(item("keyTypeValue").text, "EC 256 bits (prime256v1)")
+        verify(/^([0-9A-F]{2}:){31}[0-9A-F]{2}$/.test(item("fingerprintValue").text))
+        compare(item("keyUsageValue").text, "(not given)")
+        click("backButton")
+        compare(page().objectName, "pivCertificates")
+    }
+
+    function test_marks_data() {
+        return [
+            { tag: "far from its end", days: 400, mark: "" },
+            { tag: "12 days", days: 12, mark: "expires in 12 days" },
+            { tag: "ended", days: -3, mark: "expired on " + dateText(-3) },
+        ]
+    }
+    function test_marks(data) {
+        putOnKey("5FC10A", "Signer", data.days)   // slot 9C
+        putOnKey("5FC105", "Fine", 400)
+        openCertificates()
+        var slot = findChild(page(), "pivCert9c")
+        compare(findChild(slot, "expiryMarkText").text, data.mark)
+        compare(item("tabMark9c").visible, data.mark !== "")
+        compare(item("tabMark9a").visible, false)
+        click("backButton")
+        compare(item("certificateExpiryText").text, data.mark === "" ? "" : "Digital Signature: " + data.mark)
+        if (data.mark !== "") {
+            click("configureCertificatesButton")
+            click("digitalSignatureTab")
+            mouseClick(findChild(findChild(page(), "pivCert9c"), "detailsButton"))
+            settle()
+            compare(item("validToValue").text.indexOf("(" + data.mark + ")") > 0, true)
+        }
+    }
+
+    // Deleting the certificate takes its mark and its details away.
+    function test_markGoesWithTheCertificate() {
+        putOnKey("5FC101", "Card", 5)   // slot 9E
+        openCertificates()
+        var slot = findChild(page(), "pivCert9e")
+        compare(findChild(slot, "expiryMarkText").text, "expires in 5 days")
+        compare(item("tabMark9e").visible, true)
+        verify(qmlCppBridge.deletePivCert(buildSettings.defaultManagementKey, 0x9E) === 0)
+        compare(findChild(slot, "expiryMarkText").text, "")
+        compare(findChild(slot, "detailsButton").enabled, false)
+        compare(item("tabMark9e").visible, false)
+    }
+}

@@ -1,0 +1,150 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+
+// The key health page and the home page's line: what needs attention, read without
+// using up a try, each item leading to the page that fixes it.
+TestCase {
+    id: test
+    name: "KeyHealthScreens"
+    when: windowShown
+
+    property var win: null
+    readonly property string otherKey: "00112233445566778899AABBCCDDEEFF0011223344556677"
+
+    function stack() { return findChild(win.contentItem, "stackView") }
+    function page() { return stack().currentItem }
+    function item(name) { return findChild(page(), name) }
+    function settle() { tryCompare(stack(), "busy", false) }
+
+    function openWindowOnKey() {
+        var component = Qt.createComponent("qrc:/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = component.createObject(null)
+        win.requestActivate()
+        waitForRendering(win.contentItem)
+        tryCompare(stack(), "depth", 2)
+        settle()
+    }
+
+    function openHealth() {
+        openWindowOnKey()
+        win.processHealth()
+        settle()
+        compare(page().objectName, "keyHealth")
+    }
+
+    function kinds() {
+        var out = []
+        for (var i = 0; i < page().items.length; ++i)
+            out.push(page().items[i].kind)
+        return out
+    }
+
+    function fix(objectName) {
+        var row = item(objectName)
+        verify(row, objectName)
+        mouseClick(findChild(row, "healthItemFix"))
+        settle()
+    }
+
+    function putOnKey(objectTag, days) {
+        verify(simKeys.putCertificateOnKey(0, objectTag, simKeys.makeCertificateFile("Near", "CA", days)))
+    }
+
+    function init() {
+        simKeys.reset()
+        simKeys.plugKey(0)
+    }
+    function cleanup() {
+        if (win) win.destroy()
+        win = null
+    }
+
+    // A key fresh from the factory: its management key is the default and no FIDO2 PIN is set.
+    function test_freshKeyOnTheHomePage() {
+        openWindowOnKey()
+        var line = item("healthLine")
+        page().healthItems = qmlCppBridge.getKeyHealth()
+        tryCompare(line, "visible", true)
+        compare(line.text, "2 things need attention: see Key Health")
+        mouseClick(line)
+        settle()
+        compare(page().objectName, "keyHealth")
+        compare(stack().depth, 3)
+        compare(item("title").text, "Key Health")
+        compare(item("breadcrumb").text, "Home/Key Health")
+        compare(kinds(), ["factoryManagementKey", "noFidoPin"])
+        compare(findChild(item("healthItem_factoryManagementKey"), "healthItemText").text,
+                "The PIV management key is still the factory default")
+        compare(findChild(item("healthItem_noFidoPin"), "healthItemText").text, "No FIDO2 PIN is set")
+        compare(simKeys.keyState(0, "piv.pinTries"), "3")
+    }
+
+    function test_nothingNeedsAttention() {
+        simKeys.fidoSetPin("2468")
+        simKeys.setKeyState(0, "piv.mgmtKey", otherKey)
+        openWindowOnKey()
+        wait(100)
+        compare(item("healthLine").visible, false)
+        win.processHealth()
+        settle()
+        compare(kinds(), [])
+        compare(item("nothingText").visible, true)
+        compare(item("nothingText").text, "Nothing needs attention")
+    }
+
+    function test_items_data() {
+        return [
+            { tag: "PIN blocked", setup: function() { simKeys.setKeyState(0, "piv.pinTries", "0") },
+              row: "healthItem_pinBlocked", text: "PIV PIN blocked: unblock it with the PUK", page: "pivPinUnblock" },
+            { tag: "one PIN try", setup: function() { simKeys.setKeyState(0, "piv.pinTries", "1") },
+              row: "healthItem_fewPinTries", text: "Only 1 PIV PIN try left", page: "pivPinChange" },
+            { tag: "two PIN tries", setup: function() { simKeys.setKeyState(0, "piv.pinTries", "2") },
+              row: "healthItem_fewPinTries", text: "Only 2 PIV PIN tries left", page: "pivPinChange" },
+            { tag: "certificate expiring", setup: function() { putOnKey("5FC10A", 12) },
+              row: "healthItem_certificateExpiringSoon_9c", text: "Digital Signature certificate expires in 12 days",
+              page: "pivCertificates" },
+            { tag: "certificate expired", setup: function() { putOnKey("5FC101", -400) },
+              row: "healthItem_certificateExpired_9e", text: "Card Authentication certificate expired on ",
+              page: "pivCertificates" },
+        ]
+    }
+    function test_items(data) {
+        simKeys.fidoSetPin("2468")
+        simKeys.setKeyState(0, "piv.mgmtKey", otherKey)
+        data.setup()
+        var triesBefore = simKeys.keyState(0, "piv.pinTries")
+        openHealth()
+        compare(kinds().length, 1)
+        verify(findChild(item(data.row), "healthItemText").text.indexOf(data.text) === 0)
+        compare(simKeys.keyState(0, "piv.pinTries"), triesBefore)   // no try used
+        fix(data.row)
+        compare(page().objectName, data.page)
+    }
+
+    // A fix made on the linked page shows when the health page comes back on top.
+    function test_fixedItemGoes() {
+        simKeys.fidoSetPin("2468")
+        openHealth()
+        compare(kinds(), ["factoryManagementKey"])
+        fix("healthItem_factoryManagementKey")
+        compare(page().objectName, "pivManagementKey")
+        compare(qmlCppBridge.changePivAdminKey(buildSettings.defaultManagementKey, otherKey), 0)
+        mouseClick(item("backButton"))
+        settle()
+        compare(page().objectName, "keyHealth")
+        compare(kinds(), [])
+    }
+
+    function test_menuEntry() {
+        openWindowOnKey()
+        var entry = findChild(win.contentItem.parent, "healthMenuItem") || findChild(win.menuBar, "healthMenuItem")
+        verify(entry, "Applications > Key Health")
+        compare(entry.text, "Key Health")
+        entry.triggered()
+        settle()
+        compare(page().objectName, "keyHealth")
+        compare(findChild(win, "serialNumberDisplay").text, "S/N: 01AB00FF")
+    }
+}

@@ -1,0 +1,131 @@
+// The key health checks on the simulated key: what they find, that they use up no try,
+// and that asking whether the management key is the factory one costs nothing.
+#include "BuildSettings.h"
+#include "KeyHealth.h"
+#include "PivApplet.h"
+#include "SimKeyFixture.h"
+#include "TestCertificates.h"
+
+#include <QtTest>
+
+using Kind = health::Item::Kind;
+Q_DECLARE_METATYPE(Kind)
+
+namespace {
+const QString kFactoryKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
+const QString kOtherKey = QStringLiteral("00112233445566778899AABBCCDDEEFF0011223344556677");
+
+void setState(SimKeyFixture& k, const std::string& name, const std::string& value) {
+    auto s = k.key->state();
+    s[name] = value;
+    k.key->setState(s);
+}
+
+void putCertificate(SimKeyFixture& k, const char* tag, const QDateTime& notAfter) {
+    X509* cert = testcerts::make({{"CN", "Dated"}}, {}, static_cast<std::time_t>(notAfter.toSecsSinceEpoch()));
+    const QByteArray der = testcerts::der(cert);
+    X509_free(cert);
+    const QByteArray inner = QByteArray::fromHex("7082") +
+                             QByteArray::fromHex(QByteArray::number(der.size(), 16).rightJustified(4, '0')) + der +
+                             QByteArray::fromHex("710100FE00");
+    const QByteArray object = QByteArray::fromHex("5382") +
+                              QByteArray::fromHex(QByteArray::number(inner.size(), 16).rightJustified(4, '0')) + inner;
+    setState(k, std::string("piv.object.") + tag, object.toHex().toStdString());
+}
+
+QList<Kind> kinds(const std::vector<health::Item>& items) {
+    QList<Kind> out;
+    for (const auto& i : items) out << i.kind;
+    return out;
+}
+}  // namespace
+
+class TestKeyHealth : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Wrong management keys do not count down to a block: the simulated key, like an
+    // SP 800-73-4 card, keeps no retry counter for 9B. So the factory-key check is free.
+    void managementKeyHasNoRetryCounter() {
+        SimKeyFixture k;
+        for (int i = 0; i < 20; ++i) QCOMPARE(health::managementKeyIs(k.card.get(), kOtherKey), std::optional<bool>(false));
+        QCOMPARE(health::managementKeyIs(k.card.get(), kFactoryKey), std::optional<bool>(true));
+        const auto s = k.key->state();
+        for (const auto& [name, value] : s) QVERIFY2(name.find("mgmtKeyTries") == std::string::npos, name.c_str());
+        QCOMPARE(k.state("piv.pinTries"), std::string("3"));
+        QCOMPARE(k.state("piv.pukTries"), std::string("3"));
+        QCOMPARE(k.pcsc.openHandleCount(), 0);
+
+        setState(k, "piv.mgmtKey", kOtherKey.toStdString());
+        QCOMPARE(health::managementKeyIs(k.card.get(), kFactoryKey), std::optional<bool>(false));
+        QCOMPARE(health::managementKeyIs(k.card.get(), "12AB"), std::optional<bool>());  // not a key
+        QCOMPARE(health::managementKeyIs(nullptr, kFactoryKey), std::optional<bool>());
+    }
+
+    void findings_data() {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QList<Kind>>("expected");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("factory key") << "factory" << QList<Kind>{Kind::FactoryManagementKey}
+                                     << "The PIV management key is still the factory default";
+        QTest::newRow("no FIDO2 PIN") << "no fido pin" << QList<Kind>{Kind::NoFidoPin} << "No FIDO2 PIN is set";
+        QTest::newRow("PIN blocked") << "blocked" << QList<Kind>{Kind::PinBlocked}
+                                     << "PIV PIN blocked: unblock it with the PUK";
+        QTest::newRow("one PIN try") << "1 try" << QList<Kind>{Kind::FewPinTries} << "Only 1 PIV PIN try left";
+        QTest::newRow("two PIN tries") << "2 tries" << QList<Kind>{Kind::FewPinTries} << "Only 2 PIV PIN tries left";
+        QTest::newRow("certificates") << "certs" << QList<Kind>{Kind::CertificateExpiringSoon, Kind::CertificateExpired}
+                                      << "Authentication certificate expires in 12 days";
+        QTest::newRow("all well") << "well" << QList<Kind>{} << "";
+        QTest::newRow("everything") << "everything"
+                                    << QList<Kind>{Kind::PinBlocked, Kind::FactoryManagementKey, Kind::NoFidoPin}
+                                    << "PIV PIN blocked: unblock it with the PUK";
+    }
+    void findings() {
+        QFETCH(QString, condition);
+        QFETCH(QList<Kind>, expected);
+        QFETCH(QString, text);
+        SimKeyFixture k;
+        const bool factory = condition == "factory" || condition == "everything";
+        if (!factory) setState(k, "piv.mgmtKey", kOtherKey.toStdString());
+        if (condition == "blocked" || condition == "everything") setState(k, "piv.pinTries", "0");
+        if (condition == "1 try") setState(k, "piv.pinTries", "1");
+        if (condition == "2 tries") setState(k, "piv.pinTries", "2");
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        if (condition == "certs") {
+            putCertificate(k, "5FC105", now.addDays(12));
+            putCertificate(k, "5FC10A", now.addDays(200));
+            putCertificate(k, "5FC101", now.addDays(-1));
+        }
+        const std::string pinTries = k.state("piv.pinTries");
+
+        health::Inputs in;
+        in.card = k.card.get();
+        in.fidoPinSet = !(condition == "no fido pin" || condition == "everything");
+        in.factoryManagementKey = kFactoryKey;
+        in.now = now;
+        const auto items = health::check(in);
+        QCOMPARE(kinds(items), expected);
+        if (!items.empty()) QCOMPARE(items.front().text, text);
+        QCOMPARE(k.state("piv.pinTries"), pinTries);   // no try used
+        QCOMPARE(k.state("piv.pukTries"), std::string("3"));
+    }
+
+    void eachItemNamesItsPage() {
+        SimKeyFixture k;
+        setState(k, "piv.pinTries", "0");
+        putCertificate(k, "5FC10B", QDateTime::currentDateTimeUtc().addDays(3));
+        health::Inputs in{k.card.get(), false, kFactoryKey, QDateTime::currentDateTimeUtc()};
+        QStringList pages;
+        for (const auto& item : health::check(in)) pages << item.page;
+        QCOMPARE(pages, (QStringList{"PivPinUnblock", "PivManagementKey", "Fido2", "PivCertificates"}));
+    }
+
+    // Without a key (or a FIDO2 answer) nothing is claimed.
+    void nothingKnown() {
+        health::Inputs in{nullptr, std::nullopt, kFactoryKey, QDateTime::currentDateTimeUtc()};
+        QVERIFY(health::check(in).empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeyHealth)
+#include "tst_keyhealth.moc"
