@@ -15,5 +15,7 @@ struct SlotInfo {
 
 const SlotInfo (&allSlots())[4];
 std::optional<SlotInfo> parseSlot(const QString& text);
+// "9c" for 0x9C.
+QString slotId(int keyRef);
 
 }  // namespace cli
