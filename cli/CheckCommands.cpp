@@ -125,7 +125,7 @@ int checkHealth(const Context& context, const QStringList&) {
     }
     context.say(QStringLiteral("Serial number:  %1").arg(access.chosen().serial));
     context.say(fido.pinSet ? QStringLiteral("FIDO2:          checked (%1)").arg(fido.device)
-                            : QStringLiteral("FIDO2:          not checked: %1").arg(fido.notChecked));
+                            : QStringLiteral("FIDO2:          not checked (%1)").arg(fido.notChecked));
     if (items.empty()) context.say(QStringLiteral("Nothing needs attention."));
     for (const health::Item& item : items) {
         context.say(QStringLiteral("- ") + item.text);

@@ -673,7 +673,7 @@ private slots:
         QCOMPARE(report.value("fidoChecked"), QJsonValue(false));
         QCOMPARE(report.value("items").toArray().size(), 1);
         QCOMPARE(cardOnly.run({"health"}), 0);
-        QVERIFY(cardOnly.out().contains(QLatin1String("FIDO2:          not checked: no FIDO2 key found")));
+        QVERIFY(cardOnly.out().contains(QLatin1String("FIDO2:          not checked (no FIDO2 key found")));
     }
 
     // Several keys: --serial chooses the card; the FIDO2 side is asked only when it is clear
@@ -688,7 +688,7 @@ private slots:
         QCOMPARE(report.value("serial").toString(), QStringLiteral("0000AAA1"));
         QCOMPARE(report.value("fidoChecked"), QJsonValue(false));
         QCOMPARE(cli.run({"health", "--serial", "0000AAA1"}), 0);
-        QVERIFY(cli.out().contains(QLatin1String("not checked: several keys are connected")));
+        QVERIFY(cli.out().contains(QLatin1String("not checked (several keys are connected")));
         const QString device = QString::fromStdString(cli.fido.front()->port.path());
         QCOMPARE(cli.run({"health", "--serial", "0000AAA1", "--device", device, "--json"}), 0);
         report = jsonOf(cli.out());
