@@ -237,12 +237,12 @@ int QmlCppBridge::reloadPivCert(int keyId) {
 
 QString QmlCppBridge::getCertSubjectName(int keyId) {
     const SlotCertificate* holder = slotCertificates_.get(keyId);
-    return holder != nullptr ? commonNameOf(holder->subjectOneLine()) : QString();
+    return holder != nullptr ? holder->subjectDisplayName() : QString();
 }
 
 QString QmlCppBridge::getCertIssuerName(int keyId) {
     const SlotCertificate* holder = slotCertificates_.get(keyId);
-    return holder != nullptr ? commonNameOf(holder->issuerOneLine()) : QString();
+    return holder != nullptr ? holder->issuerDisplayName() : QString();
 }
 
 QString QmlCppBridge::getCertExpiryDate(int keyId) {

@@ -12,14 +12,18 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <climits>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 constexpr std::size_t kDisplayNameMax = 255;
-constexpr char kCommonNameMarker[] = "/CN=";
+// Bytes shown as they are; every other one as \xHH.
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kLastPrintable = 0x7E;
 
 // The one-line form X509_NAME_oneline gives: "/" short name "=" value, control and
 // non-ASCII bytes as \xHH.
@@ -30,6 +34,28 @@ std::string oneLine(const X509_NAME* name) {
     std::string result(text);
     OPENSSL_free(text);
     return result;
+}
+
+constexpr char kScratchName[] = ".ombrel-XXXXXX";
+constexpr int kMaxLinks = 40;  // as the kernel follows at most
+
+// `path` with every symbolic link of its last component followed (a link may name a file
+// that does not exist yet); 0, or ELOOP when the links go round.
+int resolveLinks(std::string path, std::string& resolved) {
+    for (int i = 0; i < kMaxLinks; ++i) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            resolved = path;
+            return 0;
+        }
+        std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t n = ::readlink(path.c_str(), &link[0], link.size());
+        if (n < 0) return errno != 0 ? errno : -1;
+        link.resize(static_cast<std::size_t>(n));
+        const std::string::size_type slash = path.rfind('/');
+        path = link.front() == '/' || slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
+    }
+    return ELOOP;
 }
 
 FILE* openFile(const QString& localPath, const char* mode) {
@@ -85,28 +111,49 @@ std::size_t SlotCertificate::toDer(std::uint8_t* out, std::size_t capacity) cons
 int SlotCertificate::savePemFile(const QString& localPath) const {
     debugChannel(localPath);
     if (localPath.isEmpty()) return ENOENT;
-    // The PEM goes to a new file beside the target and is renamed over it only once it
-    // is whole, so a failed export never leaves a cut file or loses the previous one.
-    const QByteArray target = QFile::encodeName(localPath);
-    QByteArray temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    // A symbolic link is written through: the file it names is the one replaced.
+    std::string target;
+    if (const int error = resolveLinks(QFile::encodeName(localPath).toStdString(), target); error != 0) return error;
+    // The target must be one the user may write: opening it for writing (without cutting
+    // it) tells, with the errno the plain write would have given (EACCES, EISDIR, ...).
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists) {
+        const int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (probe < 0) return errno != 0 ? errno : -1;
+        ::close(probe);
+    }
+    // The PEM goes to a new file beside the target and is renamed over it only once it is
+    // whole, so a failed export never leaves a cut file or loses the previous one. Its name
+    // is short, so a target name near the longest a folder allows still works.
+    const std::string::size_type slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash == 0 ? 1 : slash);
+    std::string temporary = folder + (folder.back() == '/' ? "" : "/") + kScratchName;
+    const int fd = ::mkstemp(&temporary[0]);
     if (fd < 0) return errno != 0 ? errno : -1;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);  // a certificate is public: the usual mode of a new file
+    // The target keeps its mode; a new file gets the usual one (a certificate is public).
+    mode_t mode = 0;
+    if (exists) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
     FILE* file = ::fdopen(fd, "w");
     if (file == nullptr) {
         const int error = errno;
         ::close(fd);
-        ::unlink(temporary.constData());
+        ::unlink(temporary.c_str());
         return error != 0 ? error : -1;
     }
     bool ok = cert_ != nullptr && PEM_write_X509(file, cert_) == 1;
     ok = std::fflush(file) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
-    ok = ok && std::rename(temporary.constData(), target.constData()) == 0;
+    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
-        ::unlink(temporary.constData());
+        ::unlink(temporary.c_str());
         return -1;
     }
     return 0;
@@ -127,19 +174,51 @@ std::string SlotCertificate::issuerOneLine() const {
     return cert_ != nullptr ? oneLine(X509_get_issuer_name(cert_)) : std::string();
 }
 
-QString commonNameOf(const std::string& text) {
-    std::string name = text;
-    const auto marker = text.find(kCommonNameMarker);
-    if (marker != std::string::npos) {
-        const auto start = marker + std::strlen(kCommonNameMarker);
-        auto end = text.find('/', start);
-        // The one-line form writes a "/" inside a value as "\/": the name still ends
-        // there, without the backslash.
-        if (end != std::string::npos && end > start && text[end - 1] == '\\') --end;
-        name = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+QString displayNameOf(const X509_NAME* name) {
+    if (name == nullptr) return {};
+    std::string shown;
+    const int last = [name] {
+        int index = -1;
+        for (int i = X509_NAME_get_index_by_NID(name, NID_commonName, -1); i >= 0;
+             i = X509_NAME_get_index_by_NID(name, NID_commonName, i))
+            index = i;
+        return index;
+    }();
+    const ASN1_STRING* value = last >= 0 ? X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, last)) : nullptr;
+    if (value != nullptr) {
+        const unsigned char* bytes = ASN1_STRING_get0_data(value);
+        int length = ASN1_STRING_length(value);
+        // Two- and four-byte strings are shown by their UTF-8 bytes, as UTF8String values are.
+        unsigned char* utf8 = nullptr;
+        const int type = ASN1_STRING_type(value);
+        if (type == V_ASN1_BMPSTRING || type == V_ASN1_UNIVERSALSTRING) {
+            length = ASN1_STRING_to_UTF8(&utf8, value);
+            bytes = utf8;
+        }
+        for (int i = 0; i < length && shown.size() < kDisplayNameMax; ++i) {
+            const unsigned char c = bytes[i];
+            if (c >= kFirstPrintable && c <= kLastPrintable) {
+                shown.push_back(static_cast<char>(c));
+            } else {
+                char escaped[5];
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+                shown += escaped;
+            }
+        }
+        OPENSSL_free(utf8);
+    } else {
+        shown = oneLine(name);
     }
-    if (name.size() > kDisplayNameMax) name.resize(kDisplayNameMax);
-    return QString::fromLatin1(name.data(), static_cast<int>(name.size()));
+    if (shown.size() > kDisplayNameMax) shown.resize(kDisplayNameMax);
+    return QString::fromLatin1(shown.data(), static_cast<int>(shown.size()));
+}
+
+QString SlotCertificate::subjectDisplayName() const {
+    return cert_ != nullptr ? displayNameOf(X509_get_subject_name(cert_)) : QString();
+}
+
+QString SlotCertificate::issuerDisplayName() const {
+    return cert_ != nullptr ? displayNameOf(X509_get_issuer_name(cert_)) : QString();
 }
 
 QString localPathFromUrl(const QString& url) {

@@ -34,15 +34,22 @@ public:
     QString expiryText() const;
     std::string subjectOneLine() const;
     std::string issuerOneLine() const;
+    // The display names of subject and issuer (displayNameOf); empty without a certificate.
+    QString subjectDisplayName() const;
+    QString issuerDisplayName() const;
 
 private:
     explicit SlotCertificate(X509* cert) : cert_(cert) {}
     X509* cert_;
 };
 
-// The display name of a one-line X.509 name: the text after the first "/CN=" up to the
-// next "/", or the whole text when there is none; at most 255 characters.
-QString commonNameOf(const std::string& oneLine);
+typedef struct X509_name_st X509_NAME;
+
+// The display name of an X.509 name: the value of its last common-name (CN) entry, taken
+// from the entry itself (never from the one-line text, where a value may hold "/CN="), each
+// byte outside printable ASCII written as \xHH as the one-line form writes it; the whole
+// one-line form when the name has no common name; at most 255 characters.
+QString displayNameOf(const X509_NAME* name);
 
 // The local file a file dialog's URL names (any path, any characters); a text that is
 // no URL is taken as a local path. Empty when the URL names no local file.

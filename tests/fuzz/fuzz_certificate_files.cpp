@@ -10,8 +10,8 @@
 namespace {
 void show(const SlotCertificate& holder) {
     if (!holder.hasCertificate()) return;
-    commonNameOf(holder.subjectOneLine());
-    commonNameOf(holder.issuerOneLine());
+    holder.subjectDisplayName();
+    holder.issuerDisplayName();
     holder.expiryText();
     std::uint8_t der[4096];
     holder.toDer(der, sizeof der);

@@ -134,12 +134,16 @@ QStringList& keptLogLines() {
 }
 QtMessageHandler previousLogHandler = nullptr;
 
+// Debug lines stay out of the test log unless a test captures them.
+void quietLog() { QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false")); }
+
+// Captured debug lines are kept, not printed; anything louder goes on to the test log.
 void keepLogLine(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     {
         QMutexLocker lock(&logMutex());
         keptLogLines().append(message);
     }
-    if (previousLogHandler) previousLogHandler(type, context, message);
+    if (type != QtDebugMsg && previousLogHandler) previousLogHandler(type, context, message);
 }
 
 // Everything written while captureEverything() holds.
@@ -214,6 +218,7 @@ SimControl::SimControl(QQmlContext* context, QObject* parent)
 SimControl::~SimControl() = default;
 
 void SimControl::reset() {
+    if (!fullCapture().active) quietLog();  // a capture of everything keeps every line
     auto pcsc = std::make_unique<sim::SimulatedPcsc>();
     auto fido = std::make_unique<SimFidoSide>();
     auto bridge = std::make_unique<QmlCppBridge>(*pcsc, *fido, sim::softFidoIoFor);
@@ -415,6 +420,7 @@ void SimControl::fidoCredentialManagement(bool offered) {
 void SimControl::captureLog() {
     QMutexLocker lock(&logMutex());
     keptLogLines().clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
     // Installed afresh each time: the test runner installs handlers of its own.
     const QtMessageHandler previous = qInstallMessageHandler(keepLogLine);
     if (previous != keepLogLine) previousLogHandler = previous;
@@ -476,7 +482,7 @@ void SimControl::endCapture() {
     }
     setDebugChannelSink({});
     qInstallMessageHandler(capture.previousHandler);
-    QLoggingCategory::setFilterRules(QString());
+    quietLog();
 }
 
 QString SimControl::captured(const QString& where) const {

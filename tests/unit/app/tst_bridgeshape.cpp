@@ -44,6 +44,8 @@ private slots:
 
     void ownMethods() {
         ScriptedPcsc pcsc;
+        // Its first line ends with a line break, as its other lines do.
+        QTest::ignoreMessage(QtDebugMsg, "QmlCppBridge::constructor\n");
         QmlCppBridge bridge(pcsc);
         QTest::ignoreMessage(QtDebugMsg, "getIntValue: 0\n");
         QCOMPARE(bridge.getIntValue(), 0);

@@ -2,6 +2,10 @@
 #include "TestCertificates.h"
 
 #include <QTemporaryDir>
+
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QUrl>
 #include <QtTest>
 
@@ -13,6 +17,10 @@ class TestSlotCertificates : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+
+    static QString commonNameOfFile(const QString& path) {
+        return SlotCertificate::fromPemFile(path)->subjectDisplayName();
+    }
 
     QString writeFile(const QString& name, const QByteArray& bytes) {
         QFile f(dir.filePath(name));
@@ -36,7 +44,15 @@ private slots:
         QTest::newRow("no common name") << QList<Attribute>{{"C", "DE"}, {"O", "Example"}} << ca
                                         << "/C=DE/O=Example" << "Example CA";
         QTest::newRow("slash inside the common name")
-            << QList<Attribute>{{"CN", "Sales/Europe"}} << QList<Attribute>{} << "Sales" << "Sales";
+            << QList<Attribute>{{"CN", "Sales/Europe"}} << QList<Attribute>{} << "Sales/Europe" << "Sales/Europe";
+        // The name's entries decide, never text that merely looks like an entry.
+        QTest::newRow("\"/CN=\" inside another attribute")
+            << QList<Attribute>{{"O", "x/CN=evil"}, {"CN", "real"}} << QList<Attribute>{} << "real" << "real";
+        QTest::newRow("two common names: the last one")
+            << QList<Attribute>{{"CN", "first"}, {"O", "Example"}, {"CN", "second"}} << QList<Attribute>{}
+            << "second" << "second";
+        QTest::newRow("common name ending in a backslash")
+            << QList<Attribute>{{"CN", "abc\\"}, {"O", "Example"}} << QList<Attribute>{} << "abc\\" << "abc\\";
         QTest::newRow("UTF-8 common name")
             << QList<Attribute>{{"CN", QByteArray("J\xC3\xBCrgen"), true}} << QList<Attribute>{}
             << "J\\xC3\\xBCrgen" << "J\\xC3\\xBCrgen";
@@ -56,8 +72,8 @@ private slots:
         auto holder = SlotCertificate::fromDer(reinterpret_cast<const std::uint8_t*>(der.constData()),
                                                static_cast<std::size_t>(der.size()));
         QVERIFY(holder->hasCertificate());
-        QCOMPARE(commonNameOf(holder->subjectOneLine()), subjectShown);
-        QCOMPARE(commonNameOf(holder->issuerOneLine()), issuerShown);
+        QCOMPARE(holder->subjectDisplayName(), subjectShown);
+        QCOMPARE(holder->issuerDisplayName(), issuerShown);
     }
 
     void expiryText_data() {
@@ -122,7 +138,7 @@ private slots:
                                            : writeFile(content + ".crt", bytes);
         auto holder = SlotCertificate::fromPemFile(localPathFromUrl(url));
         QCOMPARE(holder->hasCertificate(), loads);
-        if (loads) QCOMPARE(commonNameOf(holder->subjectOneLine()), QStringLiteral("From File"));
+        if (loads) QCOMPARE(holder->subjectDisplayName(), QStringLiteral("From File"));
     }
 
     void saveThenLoadGivesAnEqualCertificate() {
@@ -158,6 +174,74 @@ private slots:
         // A good export replaces it.
         QCOMPARE(holder->savePemFile(previous), 0);
         QVERIFY(SlotCertificate::fromPemFile(previous)->hasCertificate());
+    }
+
+    // The export replaces the target atomically, as the user may write it: through a link
+    // to the file it names, keeping its mode, refused with the errno of a plain write.
+    void exportTargets_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("result");
+        QTest::newRow("directory") << "directory" << EISDIR;
+        QTest::newRow("write-protected file") << "protected" << EACCES;
+        QTest::newRow("symbolic link to a file") << "link" << 0;
+        QTest::newRow("symbolic link to a file not there yet") << "dangling" << 0;
+        QTest::newRow("owner-only file keeps its mode") << "private" << 0;
+        QTest::newRow("name of NAME_MAX characters") << "longname" << 0;
+    }
+    void exportTargets() {
+        QFETCH(QString, kind);
+        QFETCH(int, result);
+        if (kind == "protected" && ::geteuid() == 0) QSKIP("root may write any file");
+        X509* cert = testcerts::make({{"CN", "Export"}}, {}, testcerts::utcDay(2030, 1, 1));
+        const QByteArray der = testcerts::der(cert);
+        X509_free(cert);
+        auto holder = SlotCertificate::fromDer(reinterpret_cast<const std::uint8_t*>(der.constData()),
+                                               static_cast<std::size_t>(der.size()));
+        QTemporaryDir folder;
+        const QString real = folder.filePath("real.pem");
+        QString target = folder.filePath("target.pem");
+        const auto writeReal = [&](QFile::Permissions permissions) {
+            QFile f(real);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("previous");
+            f.close();
+            QVERIFY(f.setPermissions(permissions));
+        };
+        if (kind == "directory") QVERIFY(QDir().mkpath(target));
+        if (kind == "protected") {
+            writeReal(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+            target = real;
+        }
+        if (kind == "link") {
+            writeReal(QFile::ReadOwner | QFile::WriteOwner);
+            QVERIFY(QFile::link("real.pem", target));
+        }
+        if (kind == "dangling") QVERIFY(QFile::link("real.pem", target));
+        if (kind == "private") {
+            writeReal(QFile::ReadOwner | QFile::WriteOwner);
+            target = real;
+        }
+        if (kind == "longname") target = folder.filePath(QString(NAME_MAX - 4, 'n') + ".pem");
+
+        QCOMPARE(holder->savePemFile(target), result);
+        if (kind == "directory") QVERIFY(QFileInfo(target).isDir());
+        if (kind == "protected") {
+            QFile f(real);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("previous"));
+        }
+        if (kind == "link" || kind == "dangling") {
+            QVERIFY(QFileInfo(target).isSymLink());
+            QCOMPARE(commonNameOfFile(real), QStringLiteral("Export"));
+        }
+        if (kind == "link" || kind == "private") {
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(real).constData(), &info), 0);
+            QCOMPARE(int(info.st_mode & 0777), 0600);
+        }
+        if (kind == "longname") QCOMPARE(commonNameOfFile(target), QStringLiteral("Export"));
+        // No scratch file is left behind.
+        QCOMPARE(QDir(folder.path()).entryList({".ombrel-*"}, QDir::Hidden | QDir::Files), QStringList());
     }
 
     void toDerCopiesOnlyWhatFits() {
