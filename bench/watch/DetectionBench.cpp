@@ -106,7 +106,7 @@ int runDetection(const Options& o) {
     std::shuffle(phases.begin(), phases.end(), random);
     int retries = 0;
     for (int i = 0; i < runs; ++i) {
-        drainBoth(pollAt + kAfterRemovalMs + phases[i]);
+        drainBoth(pollAt + kAfterRemovalMs + phases[static_cast<std::size_t>(i)]);
         if (runCommand({"/bin/bash", script, "start", "--driver", driver, dir, "1"}) != 0) {
             const pid_t other = foreignPcscd();
             if (other == 0 || ++retries > runs) fail("scripts/pcscd-sim could not start pcscd");

@@ -102,11 +102,11 @@ int runIdle(const Options& o) {
                                   fixed(cpu[4] / pollsPerMinute / 2, 2) + " ms in pcscd (serving both managers)"
                             : std::string("-"))
               << ".\n";
-    const auto against = [&cpu](std::size_t baseline, const char* name) {
-        const double more = cpu[0] - cpu[baseline];
+    const auto against = [&cpu](std::size_t other, const char* name) {
+        const double more = cpu[0] - cpu[other];
         std::cout << "Against " << name << " in the same minute: " << (more >= 0 ? "+" : "") << fixed(more, 1)
                   << " ms, ratio "
-                  << (cpu[baseline] > 0 ? fixed(cpu[0] / cpu[baseline], 2)
+                  << (cpu[other] > 0 ? fixed(cpu[0] / cpu[other], 2)
                                         : std::string("- (the baseline used no measurable CPU)"))
                   << ".\n";
     };

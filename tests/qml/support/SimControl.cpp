@@ -6,7 +6,7 @@
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
 #include "ByteCursor.h"
-#include "SimHex.h"
+#include "Hex.h"
 #include "SimOtpApplet.h"
 #include "MemoryHidDiscovery.h"
 #include "SoftFidoIo.h"
@@ -326,12 +326,12 @@ bool SimControl::putCertificateOnKey(int index, const QString& objectTag, const 
         !appendTlv(content, kTagCertInfo, {kCertInfoUncompressed}) || !appendTlv(content, kTagErrorDetection, {}) ||
         !appendTlv(object, kTagDataObject, content))
         return false;
-    setKeyState(index, QStringLiteral("piv.object.") + objectTag, QString::fromStdString(sim::hex::encode(object)));
+    setKeyState(index, QStringLiteral("piv.object.") + objectTag, QString::fromStdString(hex::encode(object)));
     return true;
 }
 
 QString SimControl::keyCertificateCommonName(int index, const QString& objectTag) const {
-    const auto object = sim::hex::decode(keyState(index, QStringLiteral("piv.object.") + objectTag).toStdString());
+    const auto object = hex::decode(keyState(index, QStringLiteral("piv.object.") + objectTag).toStdString());
     if (!object) return {};
     ByteCursor outer(object->data(), object->size());
     std::uint8_t tag = 0;
