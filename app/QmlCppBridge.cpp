@@ -67,6 +67,15 @@ int QmlCppBridge::checkFidoTokenCount() {
     const int previous = fidoTokenCount;
     getFidoTokenCount();
     if (fidoTokenCount != previous) emit fidoTokenCountChanged(fidoTokenCount);
+    // The service lost the context the keys were counted on: their going is told above, and
+    // the service may be back already (restarted between two checks). The device watch tells
+    // a return only once, and the context it told about may not be the one lost here, so the
+    // keys are counted again at once on a fresh context rather than at the next poll.
+    if (presence_->lostContext()) {
+        const int gone = fidoTokenCount;
+        getFidoTokenCount();
+        if (fidoTokenCount != gone) emit fidoTokenCountChanged(fidoTokenCount);
+    }
     return fidoTokenCount;
 }
 

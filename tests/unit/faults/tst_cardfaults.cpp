@@ -420,7 +420,7 @@ void TestCardFaults::sweep() {
     case Cut::CardRemoved: rig.pcsc.insertCard(kReader, rig.key); break;
     case Cut::ServiceStopped:
         rig.pcsc.startService();
-        QCOMPARE(rig.bridge.checkFidoTokenCount(), 0);  // the old context never recovers
+        // The old context never recovers: the check drops it and counts on a new one.
         QCOMPARE(rig.bridge.checkFidoTokenCount(), 1);
         QCOMPARE(rig.bridge.initializeDevice(rig.bridge.getFidoTokenDeviceName()), 0);
         QCOMPARE(rig.pcsc.openContextCount(), 1);  // the dead one was released
