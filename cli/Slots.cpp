@@ -10,4 +10,10 @@ std::optional<SlotInfo> parseSlot(const QString& text) {
     return std::nullopt;
 }
 
+QString slotId(int keyRef) {
+    for (const SlotInfo& slot : allSlots())
+        if (slot.keyRef == keyRef) return QLatin1String(slot.id);
+    return QString::number(keyRef, 16);
+}
+
 }  // namespace cli

@@ -13,5 +13,7 @@ using SlotInfo = piv::Slot;
 
 inline const SlotInfo (&allSlots())[piv::kSlotCount] { return piv::kSlots; }
 std::optional<SlotInfo> parseSlot(const QString& text);
+// "9c" for 0x9C.
+QString slotId(int keyRef);
 
 }  // namespace cli
