@@ -1,18 +1,6 @@
 #include "Slots.h"
 
-#include "PivApplet.h"
-
 namespace cli {
-
-const SlotInfo (&allSlots())[4] {
-    static const SlotInfo slots[4] = {
-        {piv::kSlot9A, "9a", "PIV Authentication"},
-        {piv::kSlot9C, "9c", "Digital Signature"},
-        {piv::kSlot9D, "9d", "Key Management"},
-        {piv::kSlot9E, "9e", "Card Authentication"},
-    };
-    return slots;
-}
 
 std::optional<SlotInfo> parseSlot(const QString& text) {
     QString id = text.trimmed().toLower();
