@@ -107,9 +107,10 @@ Page {
 
     Button {
         objectName: "healthLine"
-        x: 175
+        // Centred under the panels, wide enough for the longest item's line.
+        x: 75
         y: 104
-        width: 400
+        width: 600
         height: 21
         topInset: 0
         bottomInset: 0
