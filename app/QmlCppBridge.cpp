@@ -194,10 +194,10 @@ int QmlCppBridge::unblockPivPin(QString puk, QString newPin) {
 
 certs::ChangedFn QmlCppBridge::certChangedSignal(int keyId) {
     switch (keyId) {
-    case 0x9A: return [this] { emit certChanged9a(); };
-    case 0x9C: return [this] { emit certChanged9c(); };
-    case 0x9D: return [this] { emit certChanged9d(); };
-    case 0x9E: return [this] { emit certChanged9e(); };
+    case piv::kSlot9A: return [this] { emit certChanged9a(); };
+    case piv::kSlot9C: return [this] { emit certChanged9c(); };
+    case piv::kSlot9D: return [this] { emit certChanged9d(); };
+    case piv::kSlot9E: return [this] { emit certChanged9e(); };
     default: return [] {};
     }
 }
