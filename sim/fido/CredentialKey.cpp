@@ -1,4 +1,4 @@
-#include "CredentialKey.h"
+#include "sim/fido/CredentialKey.h"
 
 #include "OpenSslPtr.h"
 

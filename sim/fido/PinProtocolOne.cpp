@@ -1,4 +1,4 @@
-#include "PinProtocolOne.h"
+#include "sim/fido/PinProtocolOne.h"
 
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>

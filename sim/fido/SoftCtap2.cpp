@@ -1,8 +1,8 @@
-#include "SoftCtap2.h"
+#include "sim/fido/SoftCtap2.h"
 
-#include "Cbor.h"
-#include "CtapConstants.h"
-#include "CtapReply.h"
+#include "sim/fido/Cbor.h"
+#include "sim/fido/CtapConstants.h"
+#include "sim/fido/CtapReply.h"
 #include "Hex.h"
 
 #include <openssl/crypto.h>

@@ -1,4 +1,4 @@
-#include "SimOtpApplet.h"
+#include "sim/otp/SimOtpApplet.h"
 
 #include "BuildSettings.h"
 #include "SecureWipe.h"

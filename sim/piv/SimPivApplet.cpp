@@ -1,10 +1,10 @@
-#include "SimPivApplet.h"
+#include "sim/piv/SimPivApplet.h"
 
 #include "BuildSettings.h"
 #include "SecureWipe.h"
 #include "ByteCursor.h"
 #include "Hex.h"
-#include "SimPivCrypto.h"
+#include "sim/piv/PivCrypto.h"
 
 #include <openssl/crypto.h>
 

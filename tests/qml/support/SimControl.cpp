@@ -1,19 +1,19 @@
 #include "SimControl.h"
 
-#include "SimPivApplet.h"
+#include "sim/piv/SimPivApplet.h"
 
 #include "DebugChannel.h"
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
 #include "ByteCursor.h"
 #include "Hex.h"
-#include "SimOtpApplet.h"
-#include "MemoryHidDiscovery.h"
-#include "SoftFidoIo.h"
-#include "PinProtocolOne.h"
-#include "SoftAuthenticator.h"
-#include "PlatformCredential.h"
-#include "SoftFidoTransport.h"
+#include "sim/otp/SimOtpApplet.h"
+#include "sim/hid/MemoryHidDiscovery.h"
+#include "sim/hid/SoftFidoIo.h"
+#include "sim/fido/PinProtocolOne.h"
+#include "sim/fido/SoftAuthenticator.h"
+#include "sim/fido/PlatformCredential.h"
+#include "sim/fido/SoftFidoTransport.h"
 
 #include <QFile>
 #include <QLoggingCategory>

@@ -4,7 +4,7 @@
 #include "BuildSettings.h"
 #include "CliFixture.h"
 #include "DebugChannel.h"
-#include "PlatformCredential.h"
+#include "sim/fido/PlatformCredential.h"
 #include "TestCertificates.h"
 
 #include <QDir>

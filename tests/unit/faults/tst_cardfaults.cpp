@@ -5,9 +5,9 @@
 // operation works again.
 #include "BuildSettings.h"
 #include "DebugChannel.h"
-#include "KeyFactory.h"
+#include "sim/KeyFactory.h"
 #include "QmlCppBridge.h"
-#include "SimulatedPcsc.h"
+#include "sim/SimulatedPcsc.h"
 #include "TestCertificates.h"
 
 #include <QLoggingCategory>

@@ -2,9 +2,9 @@
 // real card reader would send them.
 #include "ApduText.h"
 #include "BuildSettings.h"
-#include "KeyFactory.h"
+#include "sim/KeyFactory.h"
 #include "OpenSslPtr.h"
-#include "SimPivApplet.h"
+#include "sim/piv/SimPivApplet.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

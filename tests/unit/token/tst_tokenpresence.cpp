@@ -1,6 +1,6 @@
-#include "KeyFactory.h"
+#include "sim/KeyFactory.h"
 #include "QmlCppBridge.h"
-#include "SimulatedPcsc.h"
+#include "sim/SimulatedPcsc.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "SimPivCrypto.h"
+#include "sim/piv/PivCrypto.h"
 
 #include "OpenSslPtr.h"
 

@@ -1,4 +1,4 @@
-#include "SimReferenceData.h"
+#include "sim/piv/ReferenceData.h"
 
 #include "SecureWipe.h"
 #include "Hex.h"
