@@ -114,7 +114,7 @@ Page {
         onClicked: connectionDoctor.open()
     }
 
-    ConnectionDoctor {
+    ConnectionDoctorOpener {
         id: connectionDoctor
     }
 }
