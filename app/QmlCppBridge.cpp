@@ -67,6 +67,15 @@ int QmlCppBridge::checkFidoTokenCount() {
     const int previous = fidoTokenCount;
     getFidoTokenCount();
     if (fidoTokenCount != previous) emit fidoTokenCountChanged(fidoTokenCount);
+    // The service lost the context the keys were counted on: their going is told above, and
+    // the service may be back already (restarted between two checks). The device watch tells
+    // a return only once, and the context it told about may not be the one lost here, so the
+    // keys are counted again at once on a fresh context rather than at the next poll.
+    if (presence_->lostContext()) {
+        const int gone = fidoTokenCount;
+        getFidoTokenCount();
+        if (fidoTokenCount != gone) emit fidoTokenCountChanged(fidoTokenCount);
+    }
     return fidoTokenCount;
 }
 
@@ -185,10 +194,10 @@ int QmlCppBridge::unblockPivPin(QString puk, QString newPin) {
 
 certs::ChangedFn QmlCppBridge::certChangedSignal(int keyId) {
     switch (keyId) {
-    case 0x9A: return [this] { emit certChanged9a(); };
-    case 0x9C: return [this] { emit certChanged9c(); };
-    case 0x9D: return [this] { emit certChanged9d(); };
-    case 0x9E: return [this] { emit certChanged9e(); };
+    case piv::kSlot9A: return [this] { emit certChanged9a(); };
+    case piv::kSlot9C: return [this] { emit certChanged9c(); };
+    case piv::kSlot9D: return [this] { emit certChanged9d(); };
+    case piv::kSlot9E: return [this] { emit certChanged9e(); };
     default: return [] {};
     }
 }

@@ -1,5 +1,7 @@
 #include "CertificateDetails.h"
 
+#include "OpenSslPtr.h"
+
 #include <openssl/asn1.h>
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -12,10 +14,6 @@
 namespace certs {
 namespace {
 
-struct BioFree {
-    void operator()(BIO* b) const { BIO_free(b); }
-};
-
 QString bioText(BIO* bio) {
     char* data = nullptr;
     const long length = BIO_get_mem_data(bio, &data);
@@ -23,7 +21,7 @@ QString bioText(BIO* bio) {
 }
 
 QString nameText(const X509_NAME* name) {
-    std::unique_ptr<BIO, BioFree> bio(BIO_new(BIO_s_mem()));
+    ossl::BioPtr bio(BIO_new(BIO_s_mem()));
     if (!bio || name == nullptr) return {};
     // RFC 2253 order and escaping, but UTF-8 characters as they are.
     if (X509_NAME_print_ex(bio.get(), name, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB) < 0) return {};

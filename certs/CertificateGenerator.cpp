@@ -1,6 +1,7 @@
 #include "CertificateGenerator.h"
 
 #include "DebugChannel.h"
+#include "OpenSslPtr.h"
 #include "PivApplet.h"
 #include "Secure.h"
 
@@ -70,23 +71,13 @@ private:
     int error_ = 0;
 };
 
-struct PkeyFree {
-    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
-};
-struct X509Free {
-    void operator()(X509* x) const { X509_free(x); }
-};
-struct BnClearFree {
-    void operator()(BIGNUM* b) const { BN_clear_free(b); }
-};
-
 void debugLine(const QString& text) { qDebug().noquote() << text; }
 
 // A serial number of 128 random bits from OpenSSL's generator, top bit set so it is always
 // that long, and positive: two certificates of the same issuer never share one.
 constexpr int kSerialBits = 128;
 bool setRandomSerial(X509* cert) {
-    std::unique_ptr<BIGNUM, BnClearFree> serial(BN_new());
+    ossl::BignumPtr serial(BN_new());
     if (!serial || BN_rand(serial.get(), kSerialBits, BN_RAND_TOP_ONE, BN_RAND_BOTTOM_ANY) != 1) return false;
     return BN_to_ASN1_INTEGER(serial.get(), X509_get_serialNumber(cert)) != nullptr;
 }
@@ -95,8 +86,8 @@ bool setRandomSerial(X509* cert) {
 
 int generateKeyPairAndCertificate(std::FILE* pem, std::uint8_t* modulus, std::size_t& modulusLength,
                                   std::uint8_t* exponent, std::size_t& exponentLength) {
-    std::unique_ptr<X509, X509Free> cert(X509_new());
-    std::unique_ptr<EVP_PKEY, PkeyFree> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(kRsaBits)));
+    ossl::X509Ptr cert(X509_new());
+    ossl::EvpPkeyPtr key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(kRsaBits)));
     if (!cert || !key) return -1;
 
     X509_NAME* name = X509_get_subject_name(cert.get());
@@ -118,7 +109,7 @@ int generateKeyPairAndCertificate(std::FILE* pem, std::uint8_t* modulus, std::si
     BIGNUM* d = nullptr;
     const bool gotN = EVP_PKEY_get_bn_param(key.get(), OSSL_PKEY_PARAM_RSA_N, &n) == 1;
     const bool gotD = EVP_PKEY_get_bn_param(key.get(), OSSL_PKEY_PARAM_RSA_D, &d) == 1;
-    std::unique_ptr<BIGNUM, BnClearFree> nOwner(n), dOwner(d);
+    ossl::SecretBignumPtr nOwner(n), dOwner(d);
     if (!gotN || !gotD) return -1;
 
     const std::size_t componentLength = piv::kRsaComponentLength;

@@ -6,7 +6,6 @@
 namespace certs {
 namespace {
 constexpr std::size_t kReadBufferSize = 4096;
-constexpr int kSlots[] = {piv::kSlot9A, piv::kSlot9C, piv::kSlot9D, piv::kSlot9E};
 }  // namespace
 
 std::optional<std::vector<KeyCertificate>> readKeyCertificates(CardConnection* card) {
@@ -16,7 +15,8 @@ std::optional<std::vector<KeyCertificate>> readKeyCertificates(CardConnection* c
         piv::PivApplet applet(*card);
         if (applet.pivSelectApplet() != 0) return std::nullopt;
         std::uint8_t buffer[kReadBufferSize];
-        for (int keyId : kSlots) {
+        for (const piv::Slot& slot : piv::kSlots) {
+            const int keyId = slot.keyRef;
             const int size = applet.pivReadCert(keyId, buffer, sizeof buffer);
             if (size <= 0) continue;
             auto holder = SlotCertificate::fromDer(buffer, static_cast<std::size_t>(size));

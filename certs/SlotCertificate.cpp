@@ -29,11 +29,8 @@ constexpr unsigned char kLastPrintable = 0x7E;
 // non-ASCII bytes as \xHH.
 std::string oneLine(const X509_NAME* name) {
     if (name == nullptr) return {};
-    char* text = X509_NAME_oneline(name, nullptr, 0);
-    if (text == nullptr) return {};
-    std::string result(text);
-    OPENSSL_free(text);
-    return result;
+    const ossl::MemoryPtr text(X509_NAME_oneline(name, nullptr, 0));
+    return text ? std::string(text.get()) : std::string();
 }
 
 constexpr char kScratchName[] = ".ombrel-XXXXXX";
@@ -68,43 +65,39 @@ FILE* openFile(const QString& localPath, const char* mode) {
 }  // namespace
 
 std::unique_ptr<SlotCertificate> SlotCertificate::fromDer(const std::uint8_t* bytes, std::size_t length) {
-    X509* cert = nullptr;
+    ossl::X509Ptr cert;
     if (bytes != nullptr && length > 0 && length <= static_cast<std::size_t>(INT32_MAX)) {
-        if (BIO* bio = BIO_new(BIO_s_mem())) {
-            if (BIO_write(bio, bytes, static_cast<int>(length)) == static_cast<int>(length))
-                cert = d2i_X509_bio(bio, nullptr);
-            BIO_free(bio);
+        if (const ossl::BioPtr bio{BIO_new(BIO_s_mem())}) {
+            if (BIO_write(bio.get(), bytes, static_cast<int>(length)) == static_cast<int>(length))
+                cert.reset(d2i_X509_bio(bio.get(), nullptr));
         }
     }
-    return std::unique_ptr<SlotCertificate>(new SlotCertificate(cert));
+    return std::unique_ptr<SlotCertificate>(new SlotCertificate(std::move(cert)));
 }
 
 std::unique_ptr<SlotCertificate> SlotCertificate::fromPemFile(const QString& localPath) {
     debugChannel(localPath);
-    X509* cert = nullptr;
+    ossl::X509Ptr cert;
     if (FILE* file = openFile(localPath, "r")) {
-        cert = PEM_read_X509(file, nullptr, nullptr, nullptr);
+        cert.reset(PEM_read_X509(file, nullptr, nullptr, nullptr));
         std::fclose(file);
     }
-    return std::unique_ptr<SlotCertificate>(new SlotCertificate(cert));
+    return std::unique_ptr<SlotCertificate>(new SlotCertificate(std::move(cert)));
 }
-
-SlotCertificate::~SlotCertificate() { X509_free(cert_); }
 
 std::size_t SlotCertificate::toDer(std::uint8_t* out, std::size_t capacity) const {
     if (cert_ == nullptr) return 0;
-    BIO* bio = BIO_new(BIO_s_mem());
-    if (bio == nullptr) return 0;
+    const ossl::BioPtr bio(BIO_new(BIO_s_mem()));
+    if (!bio) return 0;
     std::size_t length = 0;
-    if (i2d_X509_bio(bio, cert_) == 1) {
+    if (i2d_X509_bio(bio.get(), cert_.get()) == 1) {
         char* data = nullptr;
-        const long size = BIO_get_mem_data(bio, &data);
+        const long size = BIO_get_mem_data(bio.get(), &data);
         if (size > 0 && data != nullptr) {
             length = static_cast<std::size_t>(size);
             if (out != nullptr && length <= capacity) std::memcpy(out, data, length);
         }
     }
-    BIO_free(bio);
     return length;
 }
 
@@ -148,7 +141,7 @@ int SlotCertificate::savePemFile(const QString& localPath) const {
         ::unlink(temporary.c_str());
         return error != 0 ? error : -1;
     }
-    bool ok = cert_ != nullptr && PEM_write_X509(file, cert_) == 1;
+    bool ok = cert_ != nullptr && PEM_write_X509(file, cert_.get()) == 1;
     ok = std::fflush(file) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
@@ -162,16 +155,16 @@ int SlotCertificate::savePemFile(const QString& localPath) const {
 QString SlotCertificate::expiryText() const {
     if (cert_ == nullptr) return {};
     std::tm tm{};
-    if (ASN1_TIME_to_tm(X509_get0_notAfter(cert_), &tm) != 1) return {};
+    if (ASN1_TIME_to_tm(X509_get0_notAfter(cert_.get()), &tm) != 1) return {};
     return QStringLiteral("%1-%2-%3").arg(tm.tm_mon + 1).arg(tm.tm_mday).arg(tm.tm_year + 1900);
 }
 
 std::string SlotCertificate::subjectOneLine() const {
-    return cert_ != nullptr ? oneLine(X509_get_subject_name(cert_)) : std::string();
+    return cert_ != nullptr ? oneLine(X509_get_subject_name(cert_.get())) : std::string();
 }
 
 std::string SlotCertificate::issuerOneLine() const {
-    return cert_ != nullptr ? oneLine(X509_get_issuer_name(cert_)) : std::string();
+    return cert_ != nullptr ? oneLine(X509_get_issuer_name(cert_.get())) : std::string();
 }
 
 QString displayNameOf(const X509_NAME* name) {
@@ -189,11 +182,13 @@ QString displayNameOf(const X509_NAME* name) {
         const unsigned char* bytes = ASN1_STRING_get0_data(value);
         int length = ASN1_STRING_length(value);
         // Two- and four-byte strings are shown by their UTF-8 bytes, as UTF8String values are.
-        unsigned char* utf8 = nullptr;
+        ossl::ByteMemoryPtr utf8;
         const int type = ASN1_STRING_type(value);
         if (type == V_ASN1_BMPSTRING || type == V_ASN1_UNIVERSALSTRING) {
-            length = ASN1_STRING_to_UTF8(&utf8, value);
-            bytes = utf8;
+            unsigned char* converted = nullptr;
+            length = ASN1_STRING_to_UTF8(&converted, value);
+            utf8.reset(converted);
+            bytes = utf8.get();
         }
         for (int i = 0; i < length && shown.size() < kDisplayNameMax; ++i) {
             const unsigned char c = bytes[i];
@@ -205,7 +200,6 @@ QString displayNameOf(const X509_NAME* name) {
                 shown += escaped;
             }
         }
-        OPENSSL_free(utf8);
     } else {
         shown = oneLine(name);
     }
@@ -214,11 +208,11 @@ QString displayNameOf(const X509_NAME* name) {
 }
 
 QString SlotCertificate::subjectDisplayName() const {
-    return cert_ != nullptr ? displayNameOf(X509_get_subject_name(cert_)) : QString();
+    return cert_ != nullptr ? displayNameOf(X509_get_subject_name(cert_.get())) : QString();
 }
 
 QString SlotCertificate::issuerDisplayName() const {
-    return cert_ != nullptr ? displayNameOf(X509_get_issuer_name(cert_)) : QString();
+    return cert_ != nullptr ? displayNameOf(X509_get_issuer_name(cert_.get())) : QString();
 }
 
 QString localPathFromUrl(const QString& url) {

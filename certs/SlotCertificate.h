@@ -1,12 +1,13 @@
 #pragma once
+#include "OpenSslPtr.h"
+
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-typedef struct x509_st X509;
+#include <utility>
 
 // One parsed X.509 certificate of a PIV slot, with its conversions between DER bytes,
 // PEM files and display texts.
@@ -17,12 +18,11 @@ public:
     // The first CERTIFICATE block of a PEM file; other blocks before it are skipped.
     static std::unique_ptr<SlotCertificate> fromPemFile(const QString& localPath);
 
-    ~SlotCertificate();
     SlotCertificate(const SlotCertificate&) = delete;
     SlotCertificate& operator=(const SlotCertificate&) = delete;
 
     bool hasCertificate() const { return cert_ != nullptr; }
-    X509* certificate() const { return cert_; }
+    X509* certificate() const { return cert_.get(); }
 
     // The DER length, 0 when encoding fails. The bytes are copied only when they fit;
     // a larger length is still returned and the buffer must then not be used.
@@ -39,8 +39,8 @@ public:
     QString issuerDisplayName() const;
 
 private:
-    explicit SlotCertificate(X509* cert) : cert_(cert) {}
-    X509* cert_;
+    explicit SlotCertificate(ossl::X509Ptr cert) : cert_(std::move(cert)) {}
+    ossl::X509Ptr cert_;
 };
 
 typedef struct X509_name_st X509_NAME;

@@ -1,4 +1,5 @@
 #pragma once
+#include "PivSlots.h"
 #include "SlotCertificate.h"
 
 #include <memory>
@@ -16,5 +17,5 @@ public:
     void clear(int keyId);
 
 private:
-    std::unique_ptr<SlotCertificate> cells_[4];
+    std::unique_ptr<SlotCertificate> cells_[piv::kSlotCount];
 };

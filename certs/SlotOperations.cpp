@@ -1,7 +1,7 @@
 #include "SlotOperations.h"
 
 #include "CardTransaction.h"
-#include "HexText.h"
+#include "Hex.h"
 #include "PivApplet.h"
 #include "Secure.h"
 

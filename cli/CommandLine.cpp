@@ -52,6 +52,9 @@ const std::vector<Command>& commands() {
         {{"fido2", "passkeys"}, "", "the passkeys on the key (needs the FIDO2 PIN)", 0, kJson | kDevice | kStdin, listPasskeys},
         {{"fido2", "passkeys", "delete"}, "ID", "delete one passkey (its id as listed)", 1, kDevice | kStdin | kForce,
          deletePasskey},
+        {{"doctor"}, "", "why no key is found (service, readers, FIDO2 device), a fix for each", 0, kJson, runDoctor},
+        {{"health"}, "", "what needs attention on the key; uses no PIN try, asks for no secret", 0,
+         kJson | kSerial | kDevice, checkHealth},
     };
     return table;
 }
@@ -140,7 +143,12 @@ QString helpText() {
         "  1  refused by the key (wrong PIN, PUK or management key), or cancelled\n"
         "  2  bad command line or bad input (nothing was sent to the key)\n"
         "  3  no key, or several keys and none chosen with --serial / --device\n"
-        "  4  the smart-card service or the key's device could not be reached\n");
+        "  4  the smart-card service or the key's device could not be reached\n"
+        "\n"
+        "doctor exits 0 whenever it could look, whatever it found (a stopped service is\n"
+        "one of its findings, not a failure); health exits 0 once the key was checked,\n"
+        "whether or not anything needs attention. Read their findings, or the kind\n"
+        "fields of --json, to tell what holds.\n");
     return text;
 }
 

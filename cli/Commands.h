@@ -30,6 +30,9 @@ int resetFido(const Context& context, const QStringList& args);
 int listPasskeys(const Context& context, const QStringList& args);
 int deletePasskey(const Context& context, const QStringList& args);
 
+int runDoctor(const Context& context, const QStringList& args);
+int checkHealth(const Context& context, const QStringList& args);
+
 // Writes a JSON document to standard output.
 void printJson(const Context& context, const QJsonValue& value);
 

@@ -44,6 +44,21 @@ QVector<QString> FidoAccess::listDevices() {
 }
 
 int FidoAccess::open() {
+    QString why;
+    const int opened = tryOpen(why);
+    return opened == kExitDone ? opened : context_.fail(opened, why);
+}
+
+int FidoAccess::tryOpen(QString& why) {
+    const auto refuse = [&why](int code, const QString& message) {
+        why = message;
+        return code;
+    };
+    const auto noPermission = [&refuse](const QString& path) {
+        return refuse(kExitUnreachable,
+                      QStringLiteral("no permission to open the key's FIDO2 device %1: install the udev rule (see the README)")
+                          .arg(path));
+    };
     const QVector<Found> found = find();
     const QString wanted = context_.options().device;
     const Found* chosen = nullptr;
@@ -52,31 +67,24 @@ int FidoAccess::open() {
         paths << f.path;
         if (!wanted.isEmpty() && f.path == wanted) chosen = &f;
     }
-    if (found.isEmpty() && !deniedPath_.isEmpty())
-        return context_.fail(kExitUnreachable,
-                             QStringLiteral("no permission to open the key's FIDO2 device %1: install the udev rule (see the README)")
-                                 .arg(deniedPath_));
-    if (found.isEmpty()) return context_.fail(kExitNoKey, QStringLiteral("no FIDO2 key found: plug in a key"));
+    if (found.isEmpty() && !deniedPath_.isEmpty()) return noPermission(deniedPath_);
+    if (found.isEmpty()) return refuse(kExitNoKey, QStringLiteral("no FIDO2 key found: plug in a key"));
     if (!wanted.isEmpty() && chosen == nullptr)
-        return context_.fail(kExitNoKey, QStringLiteral("no FIDO2 key at %1 (found: %2)")
-                                             .arg(wanted, paths.join(QStringLiteral(", "))));
+        return refuse(kExitNoKey, QStringLiteral("no FIDO2 key at %1 (found: %2)").arg(wanted, paths.join(QStringLiteral(", "))));
     if (wanted.isEmpty()) {
         if (found.size() > 1)
-            return context_.fail(kExitNoKey, QStringLiteral("%1 FIDO2 keys are connected (%2): choose one with --device")
-                                                 .arg(found.size())
-                                                 .arg(paths.join(QStringLiteral(", "))));
+            return refuse(kExitNoKey, QStringLiteral("%1 FIDO2 keys are connected (%2): choose one with --device")
+                                          .arg(found.size())
+                                          .arg(paths.join(QStringLiteral(", "))));
         chosen = &found.front();
     }
 
     discovery_ = std::make_unique<OneInterfaceDiscovery>(context_.hid(), chosen->name);
     const int result = fido::initializeInterface(device_, *discovery_, context_.fidoIo());
     if (result == 0) return kExitDone;
-    if (FidoDevice::isAccessDenied(device_->lastError()))
-        return context_.fail(kExitUnreachable,
-                             QStringLiteral("no permission to open the key's FIDO2 device %1: install the udev rule (see the README)")
-                                 .arg(chosen->path));
-    return context_.fail(kExitUnreachable,
-                         QStringLiteral("the key's FIDO2 device %1 cannot be opened: %2").arg(chosen->path, fidoErrorText(result)));
+    if (FidoDevice::isAccessDenied(device_->lastError())) return noPermission(chosen->path);
+    return refuse(kExitUnreachable,
+                  QStringLiteral("the key's FIDO2 device %1 cannot be opened: %2").arg(chosen->path, fidoErrorText(result)));
 }
 
 QString fidoErrorText(int result) {

@@ -37,6 +37,8 @@ public:
     // Chooses the only interface (or the one --device names) and opens it. kExitDone,
     // or the failure already reported.
     int open();
+    // The same without reporting: kExitDone, or the exit status with `why` telling it.
+    int tryOpen(QString& why);
 
     FidoDevice& device() { return *device_; }
 

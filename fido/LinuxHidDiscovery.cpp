@@ -1,5 +1,6 @@
 #include "LinuxHidDiscovery.h"
 
+#include "Hex.h"
 #include "HidReportDescriptor.h"
 
 #include <algorithm>
@@ -35,18 +36,10 @@ std::optional<unsigned long> nodeNumber(const char* name) {
     return n;
 }
 
-std::optional<std::uint32_t> parseHex(const std::string& text) {
-    if (text.empty() || text.size() > kMaxHexDigits) return std::nullopt;
-    std::uint32_t value = 0;
-    for (char c : text) {
-        std::uint32_t digit = 0;
-        if (c >= '0' && c <= '9') digit = static_cast<std::uint32_t>(c - '0');
-        else if (c >= 'a' && c <= 'f') digit = static_cast<std::uint32_t>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') digit = static_cast<std::uint32_t>(c - 'A' + 10);
-        else return std::nullopt;
-        value = (value << 4) | digit;
-    }
-    return value;
+// One field of HID_ID: at most eight hexadecimal digits.
+std::optional<std::uint32_t> parseHidIdField(const std::string& text) {
+    if (text.size() > kMaxHexDigits) return std::nullopt;
+    return hex::parseNumber<std::uint32_t>(text);
 }
 
 struct OpenFile {
@@ -101,7 +94,7 @@ std::optional<HidId> parseHidId(const std::string& uevent) {
             const bool last = i + 1 == kHidIdFields;
             if (last != (colon == std::string::npos)) return std::nullopt;
             const std::size_t to = last ? line.size() : colon;
-            const auto value = parseHex(line.substr(from, to - from));
+            const auto value = parseHidIdField(line.substr(from, to - from));
             if (!value || *value > 0xFFFF) return std::nullopt;
             fields[i] = *value;
             from = to + 1;

@@ -1,6 +1,6 @@
 #include "KeyHealth.h"
 
-#include "HexText.h"
+#include "Hex.h"
 #include "KeyCertificates.h"
 #include "PivApplet.h"
 #include "PivRecovery.h"

@@ -1,7 +1,7 @@
 #include "OtpWriter.h"
 
 #include "BuildSettings.h"
-#include "HexText.h"
+#include "Hex.h"
 #include "Secure.h"
 #include "StatusWord.h"
 

@@ -2,6 +2,7 @@
 
 #include "ByteCursor.h"
 #include "GetResponse.h"
+#include "OpenSslPtr.h"
 #include "Secure.h"
 
 #include <openssl/evp.h>
@@ -50,18 +51,6 @@ constexpr std::size_t kWriteAnswerSize = 128;
 constexpr std::size_t kSmallAnswerSize = 256;
 constexpr std::size_t kImportFirstPart = 254;  // value bytes in the chained part
 
-struct SlotEntry {
-    std::uint8_t keyRef;
-    ObjectTag tag;
-};
-// The one table from slot to certificate object.
-constexpr SlotEntry kSlotTable[] = {
-    {kSlot9A, {0x5F, 0xC1, 0x05}},
-    {kSlot9E, {0x5F, 0xC1, 0x01}},
-    {kSlot9C, {0x5F, 0xC1, 0x0A}},
-    {kSlot9D, {0x5F, 0xC1, 0x0B}},
-};
-
 // BER length: below 128 one byte; up to 255 as 81 xx; above as 82 xx xx.
 std::size_t putBerLength(std::uint8_t* out, std::size_t value) {
     if (value < 0x80) {
@@ -101,12 +90,6 @@ bool readAnswerLength(ByteCursor& cursor, std::size_t& out) {
 
 }  // namespace
 
-std::optional<ObjectTag> slotObjectTag(int keyRef) {
-    for (const auto& entry : kSlotTable)
-        if (entry.keyRef == keyRef) return entry.tag;
-    return std::nullopt;
-}
-
 int extractCertificate(const std::uint8_t* object, std::size_t length, std::uint8_t* out, std::size_t capacity) {
     std::memset(out, 0, capacity);
     ByteCursor cursor(object, length);
@@ -128,15 +111,14 @@ int extractCertificate(const std::uint8_t* object, std::size_t length, std::uint
 
 bool tripleDesEncryptBlock(const std::uint8_t in[8], const std::uint8_t key[kManagementKeyLength],
                            std::uint8_t out[8]) {
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    if (ctx == nullptr) return false;
+    const ossl::EvpCipherCtxPtr ctx(EVP_CIPHER_CTX_new());
+    if (!ctx) return false;
     const std::uint8_t iv[8] = {};
     std::uint8_t buffer[16] = {};
     int written = 0, finalWritten = 0;
-    const bool ok = EVP_EncryptInit_ex(ctx, EVP_des_ede3_cbc(), nullptr, key, iv) == 1 &&
-                    EVP_EncryptUpdate(ctx, buffer, &written, in, 8) == 1 &&
-                    EVP_EncryptFinal_ex(ctx, buffer + written, &finalWritten) == 1 && written >= 8;
-    EVP_CIPHER_CTX_free(ctx);
+    const bool ok = EVP_EncryptInit_ex(ctx.get(), EVP_des_ede3_cbc(), nullptr, key, iv) == 1 &&
+                    EVP_EncryptUpdate(ctx.get(), buffer, &written, in, 8) == 1 &&
+                    EVP_EncryptFinal_ex(ctx.get(), buffer + written, &finalWritten) == 1 && written >= 8;
     if (ok) std::memcpy(out, buffer, 8);
     secureWipe(buffer, sizeof buffer);
     return ok;
@@ -197,8 +179,8 @@ void buildGetData(std::uint8_t (&command)[11], const ObjectTag& tag) {
 
 int PivApplet::pivCountCerts() {
     int count = 0;
-    for (std::uint8_t keyRef : {kSlot9A, kSlot9C, kSlot9D, kSlot9E}) {
-        const int present = pivObjectPresent(keyRef);
+    for (const Slot& slot : kSlots) {
+        const int present = pivObjectPresent(slot.keyRef);
         if (present < 0) return count;
         count += present;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "CardConnection.h"
+#include "PivSlots.h"
 #include "StatusWord.h"
 
 #include <array>
@@ -9,11 +10,7 @@
 
 namespace piv {
 
-// Key references.
-constexpr std::uint8_t kSlot9A = 0x9A;  // PIV Authentication
-constexpr std::uint8_t kSlot9C = 0x9C;  // Digital Signature
-constexpr std::uint8_t kSlot9D = 0x9D;  // Key Management
-constexpr std::uint8_t kSlot9E = 0x9E;  // Card Authentication
+// Key references besides the slots'.
 constexpr std::uint8_t kManagementKeyRef = 0x9B;
 constexpr std::uint8_t kPinRef = 0x80;
 constexpr std::uint8_t kPukRef = 0x81;
@@ -28,11 +25,6 @@ constexpr std::size_t kObjectBufferSize = 4096;
 // 70 82 LL LL, the certificate, 71 01 00, FE 00.
 constexpr std::size_t kCertificateObjectOverhead = 9;
 constexpr std::size_t kMaxCertificateLength = kObjectBufferSize - kCertificateObjectOverhead;  // 4087
-
-using ObjectTag = std::array<std::uint8_t, 3>;
-
-// The certificate data object of a slot; nothing for any other key reference.
-std::optional<ObjectTag> slotObjectTag(int keyRef);
 
 // The certificate inside a certificate data object as the key returns it
 // (53 L { 70 L cert, 71 01 00, FE 00 }), copied into `out`. Returns its length, or 0

@@ -1,7 +1,7 @@
 #include "PivCredentials.h"
 
 #include "CardTransaction.h"
-#include "HexText.h"
+#include "Hex.h"
 #include "PivApplet.h"
 #include "PivRecovery.h"
 #include "PivSession.h"

@@ -73,10 +73,24 @@ Page {
         }
     }
 
-    // What needs attention on the key; leads to the health page. Not read on its own when
-    // the page is shown yet: the reads disturb the device watch's wake-up after a service
-    // restart (e2e_device_watch), to be sorted out first.
+    // What needs attention on the key, read without using up a try; leads to the health page.
+    // Read once the window has shown the key (after the key check that pushed this page has
+    // ended), and again whenever the page comes back on top, where a fix may have been made.
     property var healthItems: []
+    property bool healthRead: false
+    property bool healthOutdated: false
+    function readHealth() {
+        if (StackView.status !== StackView.Active && StackView.status !== StackView.Activating)
+            return
+        healthItems = qmlCppBridge.getKeyHealth()
+        healthRead = true
+    }
+    Component.onCompleted: Qt.callLater(readHealth)
+    StackView.onDeactivated: healthOutdated = true
+    StackView.onActivated: if (healthOutdated) {
+        healthOutdated = false
+        Qt.callLater(readHealth)
+    }
 
     Button {
         objectName: "healthLine"

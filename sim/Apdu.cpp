@@ -1,4 +1,4 @@
-#include "Apdu.h"
+#include "sim/Apdu.h"
 
 namespace sim {
 

@@ -1,7 +1,7 @@
-#include "KeyFactory.h"
+#include "sim/KeyFactory.h"
 
-#include "SimOtpApplet.h"
-#include "SimPivApplet.h"
+#include "sim/otp/SimOtpApplet.h"
+#include "sim/piv/SimPivApplet.h"
 
 namespace sim {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "SimulatedKey.h"
+#include "sim/SimulatedKey.h"
 
 #include <memory>
 

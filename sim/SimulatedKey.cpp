@@ -1,4 +1,4 @@
-#include "SimulatedKey.h"
+#include "sim/SimulatedKey.h"
 
 #include <openssl/crypto.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Apdu.h"
-#include "SimApplet.h"
+#include "sim/Apdu.h"
+#include "sim/SimApplet.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "SimulatedPcsc.h"
+#include "sim/SimulatedPcsc.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #pragma once
 #include "PcscApi.h"
-#include "SimulatedKey.h"
+#include "sim/SimulatedKey.h"
 
 #include <condition_variable>
 #include <map>

@@ -21,6 +21,7 @@ void TokenPresence::discardReaderList() {
 }
 
 int TokenPresence::countKeys(int previousCount) {
+    lostContext_ = false;
     if (!readerList_) {
         readerList_ = std::make_unique<ReaderList>(pcsc_);
         readerList_->establishContext();
@@ -34,7 +35,10 @@ int TokenPresence::countKeys(int previousCount) {
     }
     const LONG rv = readerList_->refresh();
     if (rv == SCARD_S_SUCCESS) return readerList_->countKeyReaders();
-    if (contextLost(rv)) discardReaderList();
+    if (contextLost(rv)) {
+        discardReaderList();
+        lostContext_ = true;
+    }
     return 0;
 }
 

@@ -18,8 +18,13 @@ public:
     TokenPresence& operator=(const TokenPresence&) = delete;
 
     // The number of key readers now, or `previousCount` when no reader list exists and
-    // no context can be established.
+    // no context can be established. 0 when the service lost the list's context: see
+    // lostContext().
     int countKeys(int previousCount);
+    // The last count found its context lost (the service stopped or was restarted): the
+    // keys counted on it are gone, and the list is dropped. The service may already answer
+    // a new context, so counting again at once finds the keys it has now.
+    bool lostContext() const { return lostContext_; }
     // The name of the first key reader of the last listing; empty when there is none.
     std::string firstKeyReaderName();
     // Replaces the current card connection by one for `readerName`. 0, or -1 when no
@@ -35,4 +40,5 @@ private:
     PcscApi& pcsc_;
     std::unique_ptr<ReaderList> readerList_;
     std::unique_ptr<CardConnection> connection_;
+    bool lostContext_ = false;
 };

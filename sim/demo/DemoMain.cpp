@@ -5,8 +5,8 @@
 // whose state is kept in DIR/fido.state. Everything else is the manager as it ships.
 #include "ManagerWindow.h"
 #include "QmlCppBridge.h"
-#include "SimulatedFidoKey.h"
-#include "SoftFidoIo.h"
+#include "sim/demo/SimulatedFidoKey.h"
+#include "sim/hid/SoftFidoIo.h"
 
 #include <QCoreApplication>
 

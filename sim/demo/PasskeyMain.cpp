@@ -4,9 +4,9 @@
 // libfido2, as a browser would, so the passkeys page has something to show. When the key has
 // a FIDO2 PIN, the PIN is read from the first line of standard input. Run it while the demo
 // window is closed: the window reads the state file when it starts.
-#include "PlatformCredential.h"
-#include "SoftAuthenticator.h"
-#include "SoftFidoTransport.h"
+#include "sim/fido/PlatformCredential.h"
+#include "sim/fido/SoftAuthenticator.h"
+#include "sim/fido/SoftFidoTransport.h"
 
 #include <fido.h>
 #include <openssl/crypto.h>

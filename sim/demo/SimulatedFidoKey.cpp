@@ -1,4 +1,4 @@
-#include "SimulatedFidoKey.h"
+#include "sim/demo/SimulatedFidoKey.h"
 
 #include "FidoDevice.h"
 #include "LinuxHidDiscovery.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "MemoryHidDiscovery.h"
-#include "SoftAuthenticator.h"
-#include "SoftFidoTransport.h"
+#include "sim/hid/MemoryHidDiscovery.h"
+#include "sim/fido/SoftAuthenticator.h"
+#include "sim/fido/SoftFidoTransport.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "Cbor.h"
+#include "sim/fido/Cbor.h"
 
 #include "ByteCursor.h"
 

@@ -1,4 +1,6 @@
-#include "CredentialKey.h"
+#include "sim/fido/CredentialKey.h"
+
+#include "OpenSslPtr.h"
 
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
@@ -7,7 +9,6 @@
 
 #include <climits>
 #include <cstring>
-#include <memory>
 
 namespace sim::ctap {
 
@@ -16,14 +17,8 @@ namespace {
 constexpr std::uint8_t kUncompressedPoint = 0x04;
 constexpr std::size_t kPointSize = 1 + 2 * kEs256CoordinateSize;
 
-struct PkeyFree {
-    void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); }
-};
-struct MdCtxFree {
-    void operator()(EVP_MD_CTX* p) const { EVP_MD_CTX_free(p); }
-};
-using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
-using MdCtx = std::unique_ptr<EVP_MD_CTX, MdCtxFree>;
+using Pkey = ossl::EvpPkeyPtr;
+using MdCtx = ossl::EvpMdCtxPtr;
 
 Pkey fromDer(const std::vector<std::uint8_t>& der) {
     if (der.empty() || der.size() > INT_MAX) return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-#include "Cbor.h"
-#include "CtapConstants.h"
+#include "sim/fido/Cbor.h"
+#include "sim/fido/CtapConstants.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "FidoStateFile.h"
+#include "sim/fido/FidoStateFile.h"
 
 #include <openssl/crypto.h>
 

@@ -1,4 +1,4 @@
-#include "PinProtocolOne.h"
+#include "sim/fido/PinProtocolOne.h"
 
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace sim::ctap {
 
@@ -16,48 +17,34 @@ constexpr std::uint8_t kUncompressedPoint = 0x04;
 constexpr std::size_t kPointSize = 1 + 2 * 32;
 constexpr char kCurveName[] = "P-256";
 
-// Owns an OpenSSL object for the length of one function.
-template <typename T, void (*Free)(T*)>
-struct Owned {
-    T* p = nullptr;
-    Owned() = default;
-    explicit Owned(T* raw) : p(raw) {}
-    ~Owned() {
-        if (p != nullptr) Free(p);
-    }
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-};
-using PkeyCtx = Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free>;
-using Pkey = Owned<EVP_PKEY, EVP_PKEY_free>;
-using CipherCtx = Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>;
-using ParamBld = Owned<OSSL_PARAM_BLD, OSSL_PARAM_BLD_free>;
-using Params = Owned<OSSL_PARAM, OSSL_PARAM_free>;
+using PkeyCtx = ossl::EvpPkeyCtxPtr;
+using Pkey = ossl::EvpPkeyPtr;
+using CipherCtx = ossl::EvpCipherCtxPtr;
+using ParamBld = ossl::ParamBuildPtr;
+using Params = ossl::ParamsPtr;
 
-EVP_PKEY* newP256Key() { return EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", kCurveName); }
+Pkey newP256Key() { return Pkey(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", kCurveName)); }
 
 // A public P-256 key from its affine coordinates; nullptr when the point is not on the curve.
-EVP_PKEY* peerKey(const std::uint8_t x[32], const std::uint8_t y[32]) {
+Pkey peerKey(const std::uint8_t x[32], const std::uint8_t y[32]) {
     std::uint8_t point[kPointSize];
     point[0] = kUncompressedPoint;
     std::memcpy(point + 1, x, 32);
     std::memcpy(point + 33, y, 32);
 
     ParamBld bld(OSSL_PARAM_BLD_new());
-    if (bld.p == nullptr
-        || OSSL_PARAM_BLD_push_utf8_string(bld.p, OSSL_PKEY_PARAM_GROUP_NAME, kCurveName, 0) != 1
-        || OSSL_PARAM_BLD_push_octet_string(bld.p, OSSL_PKEY_PARAM_PUB_KEY, point, sizeof point) != 1)
+    if (!bld
+        || OSSL_PARAM_BLD_push_utf8_string(bld.get(), OSSL_PKEY_PARAM_GROUP_NAME, kCurveName, 0) != 1
+        || OSSL_PARAM_BLD_push_octet_string(bld.get(), OSSL_PKEY_PARAM_PUB_KEY, point, sizeof point) != 1)
         return nullptr;
-    Params params(OSSL_PARAM_BLD_to_param(bld.p));
+    Params params(OSSL_PARAM_BLD_to_param(bld.get()));
     PkeyCtx ctx(EVP_PKEY_CTX_new_from_name(nullptr, "EC", nullptr));
-    if (params.p == nullptr || ctx.p == nullptr || EVP_PKEY_fromdata_init(ctx.p) != 1) return nullptr;
-    EVP_PKEY* peer = nullptr;
-    if (EVP_PKEY_fromdata(ctx.p, &peer, EVP_PKEY_PUBLIC_KEY, params.p) != 1) return nullptr;
-    PkeyCtx check(EVP_PKEY_CTX_new_from_pkey(nullptr, peer, nullptr));
-    if (check.p == nullptr || EVP_PKEY_public_check(check.p) != 1) {
-        EVP_PKEY_free(peer);
-        return nullptr;
-    }
+    if (!params || !ctx || EVP_PKEY_fromdata_init(ctx.get()) != 1) return nullptr;
+    EVP_PKEY* created = nullptr;
+    if (EVP_PKEY_fromdata(ctx.get(), &created, EVP_PKEY_PUBLIC_KEY, params.get()) != 1) return nullptr;
+    Pkey peer(created);
+    PkeyCtx check(EVP_PKEY_CTX_new_from_pkey(nullptr, peer.get(), nullptr));
+    if (!check || EVP_PKEY_public_check(check.get()) != 1) return nullptr;
     return peer;
 }
 
@@ -65,13 +52,10 @@ EVP_PKEY* peerKey(const std::uint8_t x[32], const std::uint8_t y[32]) {
 
 KeyAgreementKey::KeyAgreementKey() : key_(newP256Key()) {}
 
-KeyAgreementKey::~KeyAgreementKey() { EVP_PKEY_free(key_); }
-
 bool KeyAgreementKey::regenerate() {
-    EVP_PKEY* fresh = newP256Key();
-    if (fresh == nullptr) return false;
-    EVP_PKEY_free(key_);
-    key_ = fresh;
+    Pkey fresh = newP256Key();
+    if (!fresh) return false;
+    key_ = std::move(fresh);
     return true;
 }
 
@@ -79,7 +63,7 @@ bool KeyAgreementKey::publicPoint(std::uint8_t x[32], std::uint8_t y[32]) const 
     if (key_ == nullptr) return false;
     std::uint8_t point[kPointSize];
     std::size_t length = 0;
-    if (EVP_PKEY_get_octet_string_param(key_, OSSL_PKEY_PARAM_PUB_KEY, point, sizeof point, &length) != 1
+    if (EVP_PKEY_get_octet_string_param(key_.get(), OSSL_PKEY_PARAM_PUB_KEY, point, sizeof point, &length) != 1
         || length != kPointSize || point[0] != kUncompressedPoint)
         return false;
     std::memcpy(x, point + 1, 32);
@@ -90,14 +74,14 @@ bool KeyAgreementKey::publicPoint(std::uint8_t x[32], std::uint8_t y[32]) const 
 bool KeyAgreementKey::sharedSecret(const std::uint8_t peerX[32], const std::uint8_t peerY[32],
                                    std::uint8_t secret[kSharedSecretSize]) const {
     if (key_ == nullptr) return false;
-    Pkey peer(peerKey(peerX, peerY));
-    PkeyCtx ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key_, nullptr));
-    if (peer.p == nullptr || ctx.p == nullptr || EVP_PKEY_derive_init(ctx.p) != 1
-        || EVP_PKEY_derive_set_peer(ctx.p, peer.p) != 1)
+    const Pkey peer = peerKey(peerX, peerY);
+    PkeyCtx ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key_.get(), nullptr));
+    if (!peer || !ctx || EVP_PKEY_derive_init(ctx.get()) != 1
+        || EVP_PKEY_derive_set_peer(ctx.get(), peer.get()) != 1)
         return false;
     std::uint8_t z[32];
     std::size_t length = sizeof z;
-    const bool derived = EVP_PKEY_derive(ctx.p, z, &length) == 1 && length == sizeof z;
+    const bool derived = EVP_PKEY_derive(ctx.get(), z, &length) == 1 && length == sizeof z;
     const bool ok = derived && sha256(z, sizeof z, secret);
     OPENSSL_cleanse(z, sizeof z);
     return ok;
@@ -113,13 +97,13 @@ bool aes256CbcZeroIv(bool encrypt, const std::uint8_t key[kSharedSecretSize], co
     if (size % kAesBlock != 0 || size > INT_MAX) return false;
     const std::uint8_t iv[kAesBlock] = {};
     CipherCtx ctx(EVP_CIPHER_CTX_new());
-    if (ctx.p == nullptr
-        || EVP_CipherInit_ex2(ctx.p, EVP_aes_256_cbc(), key, iv, encrypt ? 1 : 0, nullptr) != 1
-        || EVP_CIPHER_CTX_set_padding(ctx.p, 0) != 1)
+    if (!ctx
+        || EVP_CipherInit_ex2(ctx.get(), EVP_aes_256_cbc(), key, iv, encrypt ? 1 : 0, nullptr) != 1
+        || EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)
         return false;
     int written = 0, tail = 0;
-    if (EVP_CipherUpdate(ctx.p, out, &written, in, static_cast<int>(size)) != 1) return false;
-    if (EVP_CipherFinal_ex(ctx.p, out + written, &tail) != 1) return false;
+    if (EVP_CipherUpdate(ctx.get(), out, &written, in, static_cast<int>(size)) != 1) return false;
+    if (EVP_CipherFinal_ex(ctx.get(), out + written, &tail) != 1) return false;
     return static_cast<std::size_t>(written + tail) == size;
 }
 

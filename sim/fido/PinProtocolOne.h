@@ -1,8 +1,8 @@
 #pragma once
+#include "OpenSslPtr.h"
+
 #include <cstddef>
 #include <cstdint>
-
-typedef struct evp_pkey_st EVP_PKEY;
 
 // PIN/UV auth protocol one, the cryptography on both ends of authenticatorClientPIN:
 // ECDH on P-256, shared secret = SHA-256(x coordinate of the product), AES-256-CBC with
@@ -19,7 +19,6 @@ constexpr std::size_t kAesBlock = 16;
 class KeyAgreementKey {
 public:
     KeyAgreementKey();
-    ~KeyAgreementKey();
     KeyAgreementKey(const KeyAgreementKey&) = delete;
     KeyAgreementKey& operator=(const KeyAgreementKey&) = delete;
 
@@ -32,7 +31,7 @@ public:
                       std::uint8_t secret[kSharedSecretSize]) const;
 
 private:
-    EVP_PKEY* key_ = nullptr;
+    ossl::EvpPkeyPtr key_;
 };
 
 bool sha256(const std::uint8_t* data, std::size_t size, std::uint8_t digest[kSha256Size]);

@@ -1,6 +1,6 @@
-#include "PlatformCredential.h"
+#include "sim/fido/PlatformCredential.h"
 
-#include "SoftFidoTransport.h"
+#include "sim/fido/SoftFidoTransport.h"
 
 #include <fido.h>
 

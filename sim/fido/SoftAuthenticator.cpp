@@ -1,6 +1,6 @@
-#include "SoftAuthenticator.h"
+#include "sim/fido/SoftAuthenticator.h"
 
-#include "CtapConstants.h"
+#include "sim/fido/CtapConstants.h"
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "SoftCtap2.h"
+#include "sim/fido/SoftCtap2.h"
 
 #include <array>
 #include <cstdint>

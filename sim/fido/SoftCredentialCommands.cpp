@@ -1,9 +1,9 @@
 // authenticatorMakeCredential and authenticatorCredentialManagement of the simulated
 // authenticator, as a CTAP 2.1 key answers them.
-#include "CredentialKey.h"
-#include "CtapReply.h"
-#include "PinProtocolOne.h"
-#include "SoftCtap2.h"
+#include "sim/fido/CredentialKey.h"
+#include "sim/fido/CtapReply.h"
+#include "sim/fido/PinProtocolOne.h"
+#include "sim/fido/SoftCtap2.h"
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>

@@ -1,13 +1,15 @@
-#include "SoftCtap2.h"
+#include "sim/fido/SoftCtap2.h"
 
-#include "Cbor.h"
-#include "CtapConstants.h"
-#include "CtapReply.h"
+#include "sim/fido/Cbor.h"
+#include "sim/fido/CtapConstants.h"
+#include "sim/fido/CtapReply.h"
+#include "Hex.h"
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
 #include <cstring>
+#include <utility>
 
 namespace sim {
 
@@ -33,41 +35,16 @@ constexpr char kNoPin[] = "none";
 // A byte-string parameter of the request, or nullptr.
 const Bytes* bytesParam(const CborValue* value) { return value == nullptr ? nullptr : &value->bytes; }
 
-std::string toHex(const std::uint8_t* data, std::size_t size) {
-    static const char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (std::size_t i = 0; i < size; ++i) {
-        text += kDigits[data[i] >> 4];
-        text += kDigits[data[i] & 0x0F];
-    }
-    return text;
-}
-
-bool fromHex(const std::string& text, std::uint8_t* out, std::size_t size) {
-    if (text.size() != size * 2) return false;
-    auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    for (std::size_t i = 0; i < size; ++i) {
-        const int hi = nibble(text[2 * i]), lo = nibble(text[2 * i + 1]);
-        if (hi < 0 || lo < 0) return false;
-        out[i] = static_cast<std::uint8_t>((hi << 4) | lo);
-    }
-    return true;
-}
-
 std::string hexOf(const std::string& text) {
-    return toHex(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return hex::encode(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), hex::Case::Lower);
 }
-std::string hexOf(const Bytes& bytes) { return toHex(bytes.data(), bytes.size()); }
+std::string hexOf(const Bytes& bytes) { return hex::encode(bytes, hex::Case::Lower); }
 
 bool bytesFromHex(const std::string& text, Bytes& out) {
-    if (text.size() % 2 != 0) return false;
-    out.assign(text.size() / 2, 0);
-    return out.empty() || fromHex(text, out.data(), out.size());
+    auto bytes = hex::decode(text);
+    if (!bytes) return false;
+    out = std::move(*bytes);
+    return true;
 }
 
 bool textFromHex(const std::string& text, std::string& out) {
@@ -528,7 +505,7 @@ bool SoftCtap2::storeNewPin(const std::uint8_t secret[kSharedSecretSize], const 
 }
 
 void SoftCtap2::saveState(NameValues& out) const {
-    out[kStatePinHash] = state_.pinSet ? toHex(state_.pinHash.data(), state_.pinHash.size()) : kNoPin;
+    out[kStatePinHash] = state_.pinSet ? hex::encode(state_.pinHash.data(), state_.pinHash.size(), hex::Case::Lower) : kNoPin;
     out[kStateRetries] = std::to_string(state_.retries);
     out[kStateRefuseReset] = state_.refuseReset ? "1" : "0";
     out[kStateCredentialManagement] = state_.credentialManagement ? "1" : "0";
@@ -547,7 +524,7 @@ bool SoftCtap2::loadState(const NameValues& in) {
     } wipeLoaded{loaded};
 
     if (auto it = in.find(kStatePinHash); it != in.end() && it->second != kNoPin) {
-        if (!fromHex(it->second, loaded.pinHash.data(), loaded.pinHash.size())) return false;
+        if (!hex::decodeInto(it->second, loaded.pinHash.data(), loaded.pinHash.size())) return false;
         loaded.pinSet = true;
     }
     if (auto it = in.find(kStateRetries); it != in.end()) {

@@ -1,7 +1,7 @@
 #pragma once
-#include "CtapConstants.h"
-#include "FidoStateFile.h"
-#include "PinProtocolOne.h"
+#include "sim/fido/CtapConstants.h"
+#include "sim/fido/FidoStateFile.h"
+#include "sim/fido/PinProtocolOne.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "SoftFidoTransport.h"
+#include "sim/fido/SoftFidoTransport.h"
 
-#include "CtapConstants.h"
-#include "SoftAuthenticator.h"
+#include "sim/fido/CtapConstants.h"
+#include "sim/fido/SoftAuthenticator.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "MemoryHidDiscovery.h"
+#include "sim/hid/MemoryHidDiscovery.h"
 
 #include "HidReportDescriptor.h"
 

@@ -1,6 +1,6 @@
-#include "SoftFidoIo.h"
+#include "sim/hid/SoftFidoIo.h"
 
-#include "SoftFidoTransport.h"
+#include "sim/fido/SoftFidoTransport.h"
 
 namespace sim {
 

@@ -1,8 +1,8 @@
 // pcsc-lite reader driver (IFD handler, version 3) hosting simulated keys: one slot per
 // reader, the key's state in the file DEVICENAME names ("state:/abs/path"). Only the
 // IFDH* entry points leave this library (see exports.map).
-#include "KeyHost.h"
-#include "SimulatedAtr.h"
+#include "sim/ifd/KeyHost.h"
+#include "sim/ifd/SimulatedAtr.h"
 
 // pcsc-lite's driver header declares the entry points without C linkage of its own.
 extern "C" {

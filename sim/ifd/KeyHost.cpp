@@ -1,6 +1,6 @@
-#include "KeyHost.h"
+#include "sim/ifd/KeyHost.h"
 
-#include "KeyFactory.h"
+#include "sim/KeyFactory.h"
 
 #include <sys/stat.h>
 

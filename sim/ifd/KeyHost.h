@@ -1,7 +1,7 @@
 #pragma once
 // The keys one pcscd reader driver hosts: one simulated key per reader channel, each
 // with its state file. pcscd calls from several threads, so every call takes one lock.
-#include "SimulatedKey.h"
+#include "sim/SimulatedKey.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 //   ombrel_pcsc_probe wait N TIMEOUT_MS   exit 0 once exactly N readers, each with a card,
 //                                         are listed (prints them); 1 on timeout
 //   ombrel_pcsc_probe list                prints the readers; exit 0 when the service answers
-#include "ReaderReadiness.h"
+#include "sim/ifd/ReaderReadiness.h"
 
 #include <chrono>
 #include <cstdio>

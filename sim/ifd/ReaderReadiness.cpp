@@ -1,4 +1,4 @@
-#include "ReaderReadiness.h"
+#include "sim/ifd/ReaderReadiness.h"
 
 #include "SystemPcsc.h"
 

@@ -1,11 +1,13 @@
-#include "SimOtpApplet.h"
+#include "sim/otp/SimOtpApplet.h"
 
 #include "BuildSettings.h"
 #include "SecureWipe.h"
-#include "SimHex.h"
+#include "Hex.h"
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace sim {
@@ -23,9 +25,8 @@ const Bytes kOtpAid = {0x11, 0x22, 0x33, 0x44, 0x77, 0x01};
 
 SimOtpApplet::AccessCode buildSettingCode() {
     SimOtpApplet::AccessCode code{};
-    const char* text = buildsettings::kOtpAccessCodeHex;
-    for (std::size_t i = 0; i < code.size(); ++i)
-        code[i] = static_cast<std::uint8_t>(hex::digitValue(text[2 * i]) * 16 + hex::digitValue(text[2 * i + 1]));
+    static_assert(sizeof buildsettings::kOtpAccessCode == std::tuple_size_v<SimOtpApplet::AccessCode>);
+    std::copy(std::begin(buildsettings::kOtpAccessCode), std::end(buildsettings::kOtpAccessCode), code.begin());
     return code;
 }
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-#include "SimApplet.h"
-#include "SimStatusFaults.h"
+#include "sim/SimApplet.h"
+#include "sim/StatusFaults.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "SimPivApplet.h"
+#include "sim/piv/SimPivApplet.h"
 
 #include "BuildSettings.h"
 #include "SecureWipe.h"
 #include "ByteCursor.h"
-#include "SimHex.h"
-#include "SimPivCrypto.h"
+#include "Hex.h"
+#include "sim/piv/PivCrypto.h"
 
 #include <openssl/crypto.h>
 
@@ -228,10 +228,8 @@ SimPivApplet::SimPivApplet()
     : pin_(buildsettings::kDefaultPivPin, kMaxPinTries),
       puk_(buildsettings::kDefaultPivPuk, kMaxPukTries),
       chain_(kMaxCommandData) {
-    auto key = hex::decode(buildsettings::kDefaultManagementKey,
-                           hex::textLength(buildsettings::kDefaultManagementKey));
-    if (key && key->size() == mgmtKey_.size()) std::memcpy(mgmtKey_.data(), key->data(), mgmtKey_.size());
-    if (key) wipe(*key);
+    // Checked at compile time to be 48 hexadecimal digits.
+    hex::decodeInto(buildsettings::kDefaultManagementKey, mgmtKey_.data(), mgmtKey_.size());
 }
 
 SimPivApplet::~SimPivApplet() {

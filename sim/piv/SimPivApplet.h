@@ -1,9 +1,9 @@
 #pragma once
-#include "SimApplet.h"
-#include "SimCommandChain.h"
-#include "SimPendingResponse.h"
-#include "SimReferenceData.h"
-#include "SimStatusFaults.h"
+#include "sim/SimApplet.h"
+#include "sim/piv/CommandChain.h"
+#include "sim/piv/PendingResponse.h"
+#include "sim/piv/ReferenceData.h"
+#include "sim/StatusFaults.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "PcscdRunner.h"
 
-#include "ReaderReadiness.h"
+#include "sim/ifd/ReaderReadiness.h"
 
 #include <QElapsedTimer>
 #include <QFile>

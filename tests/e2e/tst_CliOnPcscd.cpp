@@ -167,6 +167,45 @@ private slots:
         }
         QVERIFY(!QFile::exists(file));
     }
+
+    // The doctor and the health check of the program itself: a key on the real service,
+    // then the service really gone.
+    void doctorAndHealth() {
+        PcscdRunner pcscd;
+        QVERIFY2(pcscd.start(1, {"0000CCCC"}), qPrintable(pcscd.errorString()));
+
+        // The machine has no hidraw node of a key: the card side answers, the FIDO2 side is missing.
+        Run run = ombrelKey({"doctor", "--json"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QJsonArray findings = QJsonDocument::fromJson(run.out.toUtf8()).object().value("findings").toArray();
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings.at(0).toObject().value("kind").toString(), QStringLiteral("fidoMissing"));
+
+        run = ombrelKey({"health", "--json"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const QJsonObject report = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        QCOMPARE(report.value("serial").toString(), QStringLiteral("0000CCCC"));
+        QCOMPARE(report.value("fidoChecked"), QJsonValue(false));
+        const QJsonArray items = report.value("items").toArray();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.at(0).toObject().value("kind").toString(), QStringLiteral("factoryManagementKey"));
+        QVERIFY(items.at(0).toObject().value("slot").isNull());
+        QCOMPARE(pcscd.readState(0).value("piv.pinTries"), QStringLiteral("3"));
+        QVERIFY(!(run.out + run.err).contains(QString::fromLatin1(kDefaultKey), Qt::CaseInsensitive));
+
+        QVERIFY(pcscd.stop());
+        run = ombrelKey({"doctor"});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith(QLatin1String("The smart-card service is not running\n")), qPrintable(run.out));
+        QVERIFY(run.out.contains(QLatin1String("\n        sudo systemctl start pcscd.socket\n")));
+        QCOMPARE(run.err, QString());
+        run = ombrelKey({"health"});
+        QCOMPARE(run.status, 4);
+        QVERIFY2(oneErrorLine(run), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+    }
 };
 
 QTEST_GUILESS_MAIN(CliOnPcscd)

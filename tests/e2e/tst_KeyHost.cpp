@@ -1,7 +1,7 @@
 // The reader driver's key host without pcscd: what pcscd never lets through (answers
 // longer than the buffer, exchanges before power-up, malformed device names).
-#include "KeyHost.h"
-#include "SimulatedAtr.h"
+#include "sim/ifd/KeyHost.h"
+#include "sim/ifd/SimulatedAtr.h"
 
 #include <QtTest>
 

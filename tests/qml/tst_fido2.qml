@@ -344,17 +344,19 @@ TestCase {
     // a second press cannot send the PIN again. After a success a fresh FIDO2 page then
     // replaces both pages and shows the key's state; after a failure the page stays as
     // typed and Finish is enabled again.
+    // PINs of eight digits: the log is searched for them, and a short one can turn up in it
+    // by chance.
     function test_pinSent_data() {
         return [
-            { tag: "first PIN", pin: "", current: "", fresh: "1234", popup: "popupPinChangeSuccess",
-              pinAfter: "1234", line: "PIN is set, 8 retries left" },
-            { tag: "changed", pin: "2468", current: "2468", fresh: "97531864", popup: "popupPinChangeSuccess",
+            { tag: "first PIN", pin: "", current: "", fresh: "58204173", popup: "popupPinChangeSuccess",
+              pinAfter: "58204173", line: "PIN is set, 8 retries left" },
+            { tag: "changed", pin: "24681357", current: "24681357", fresh: "97531864", popup: "popupPinChangeSuccess",
               pinAfter: "97531864", line: "PIN is set, 8 retries left" },
-            { tag: "wrong current PIN", pin: "2468", current: "1111", fresh: "97531864", popup: "popupPinChangeError",
-              pinAfter: "2468", triesAfter: 7 },
+            { tag: "wrong current PIN", pin: "24681357", current: "86420975", fresh: "97531864", popup: "popupPinChangeError",
+              pinAfter: "24681357", triesAfter: 7 },
             // An empty current PIN asks for a first PIN, which a key with a PIN refuses.
-            { tag: "current PIN left empty", pin: "2468", current: "", fresh: "97531864", popup: "popupPinChangeError",
-              pinAfter: "2468", triesAfter: 8 },
+            { tag: "current PIN left empty", pin: "24681357", current: "", fresh: "97531864", popup: "popupPinChangeError",
+              pinAfter: "24681357", triesAfter: 8 },
         ]
     }
 

@@ -61,13 +61,19 @@ TestCase {
         win = null
     }
 
+    // The home page reads what needs attention on its own once it shows the key.
+    function homeLine() {
+        tryCompare(page(), "healthRead", true)
+        return item("healthLine")
+    }
+
     // A key fresh from the factory: its management key is the default and no FIDO2 PIN is set.
     function test_freshKeyOnTheHomePage() {
         openWindowOnKey()
-        var line = item("healthLine")
-        page().healthItems = qmlCppBridge.getKeyHealth()
-        tryCompare(line, "visible", true)
+        var line = homeLine()
+        compare(line.visible, true)
         compare(line.text, "2 things need attention: see Key Health")
+        compare(simKeys.fidoRetries(), 8)   // no try used
         mouseClick(line)
         settle()
         compare(page().objectName, "keyHealth")
@@ -85,13 +91,27 @@ TestCase {
         simKeys.fidoSetPin("2468")
         simKeys.setKeyState(0, "piv.mgmtKey", otherKey)
         openWindowOnKey()
-        wait(100)
-        compare(item("healthLine").visible, false)
+        compare(homeLine().visible, false)
         win.processHealth()
         settle()
         compare(kinds(), [])
         compare(item("nothingText").visible, true)
         compare(item("nothingText").text, "Nothing needs attention")
+    }
+
+    // One item is named on the line; reading it used up no try.
+    function test_oneItemOnTheHomePage() {
+        simKeys.fidoSetPin("2468")
+        simKeys.setKeyState(0, "piv.mgmtKey", otherKey)
+        simKeys.setKeyState(0, "piv.pinTries", "1")
+        var pukTries = simKeys.keyState(0, "piv.pukTries")
+        openWindowOnKey()
+        var line = homeLine()
+        compare(line.visible, true)
+        compare(line.text, "Needs attention: Only 1 PIV PIN try left")
+        compare(simKeys.keyState(0, "piv.pinTries"), "1")
+        compare(simKeys.keyState(0, "piv.pukTries"), pukTries)
+        compare(simKeys.fidoRetries(), 8)
     }
 
     function test_items_data() {
@@ -123,10 +143,14 @@ TestCase {
         compare(page().objectName, data.page)
     }
 
-    // A fix made on the linked page shows when the health page comes back on top.
+    // A fix made on the linked page shows when the health page, and then the home page,
+    // come back on top.
     function test_fixedItemGoes() {
         simKeys.fidoSetPin("2468")
-        openHealth()
+        openWindowOnKey()
+        compare(homeLine().text, "Needs attention: The PIV management key is still the factory default")
+        win.processHealth()
+        settle()
         compare(kinds(), ["factoryManagementKey"])
         fix("healthItem_factoryManagementKey")
         compare(page().objectName, "pivManagementKey")
@@ -135,6 +159,10 @@ TestCase {
         settle()
         compare(page().objectName, "keyHealth")
         compare(kinds(), [])
+        // Back home, the line is read again and is gone with the fix.
+        win.goHome()
+        settle()
+        tryCompare(item("healthLine"), "visible", false)
     }
 
     function test_menuEntry() {

@@ -1,19 +1,19 @@
 #include "SimControl.h"
 
-#include "SimPivApplet.h"
+#include "sim/piv/SimPivApplet.h"
 
 #include "DebugChannel.h"
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
 #include "ByteCursor.h"
-#include "SimHex.h"
-#include "SimOtpApplet.h"
-#include "MemoryHidDiscovery.h"
-#include "SoftFidoIo.h"
-#include "PinProtocolOne.h"
-#include "SoftAuthenticator.h"
-#include "PlatformCredential.h"
-#include "SoftFidoTransport.h"
+#include "Hex.h"
+#include "sim/otp/SimOtpApplet.h"
+#include "sim/hid/MemoryHidDiscovery.h"
+#include "sim/hid/SoftFidoIo.h"
+#include "sim/fido/PinProtocolOne.h"
+#include "sim/fido/SoftAuthenticator.h"
+#include "sim/fido/PlatformCredential.h"
+#include "sim/fido/SoftFidoTransport.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -326,12 +326,12 @@ bool SimControl::putCertificateOnKey(int index, const QString& objectTag, const 
         !appendTlv(content, kTagCertInfo, {kCertInfoUncompressed}) || !appendTlv(content, kTagErrorDetection, {}) ||
         !appendTlv(object, kTagDataObject, content))
         return false;
-    setKeyState(index, QStringLiteral("piv.object.") + objectTag, QString::fromStdString(sim::hex::encode(object)));
+    setKeyState(index, QStringLiteral("piv.object.") + objectTag, QString::fromStdString(hex::encode(object)));
     return true;
 }
 
 QString SimControl::keyCertificateCommonName(int index, const QString& objectTag) const {
-    const auto object = sim::hex::decode(keyState(index, QStringLiteral("piv.object.") + objectTag).toStdString());
+    const auto object = hex::decode(keyState(index, QStringLiteral("piv.object.") + objectTag).toStdString());
     if (!object) return {};
     ByteCursor outer(object->data(), object->size());
     std::uint8_t tag = 0;

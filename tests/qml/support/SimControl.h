@@ -1,6 +1,6 @@
 #pragma once
-#include "KeyFactory.h"
-#include "SimulatedPcsc.h"
+#include "sim/KeyFactory.h"
+#include "sim/SimulatedPcsc.h"
 
 #include <QObject>
 #include <QString>

@@ -2,7 +2,7 @@
 // thread, for each change of the smart-card service or of the hidraw nodes, and never
 // after it stopped.
 #include "DeviceWatch.h"
-#include "SimulatedPcsc.h"
+#include "sim/SimulatedPcsc.h"
 
 #include <QFile>
 #include <QSignalSpy>

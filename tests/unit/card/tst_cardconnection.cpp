@@ -1,7 +1,7 @@
 #include "CardConnection.h"
 #include "DebugChannel.h"
 #include "ReaderNames.h"
-#include "SimulatedPcsc.h"
+#include "sim/SimulatedPcsc.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // service while it waits, and ending it while it waits.
 #include "ReaderWatcher.h"
 #include "ScriptedPcsc.h"
-#include "SimulatedPcsc.h"
+#include "sim/SimulatedPcsc.h"
 
 #include <QtTest>
 

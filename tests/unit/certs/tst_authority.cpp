@@ -2,10 +2,10 @@
 // operation runs no other program on the reader gets a command to the card, and once it
 // ends (success or failure) the card no longer holds the authority.
 #include "BuildSettings.h"
-#include "KeyFactory.h"
+#include "sim/KeyFactory.h"
 #include "QmlCppBridge.h"
-#include "SimPivApplet.h"
-#include "SimulatedPcsc.h"
+#include "sim/piv/SimPivApplet.h"
+#include "sim/SimulatedPcsc.h"
 #include "TestCertificates.h"
 
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 // their end.
 #include "CertificateDetails.h"
 #include "KeyCertificates.h"
+#include "OpenSslPtr.h"
 #include "SimKeyFixture.h"
 #include "TestCertificates.h"
 
@@ -11,10 +12,7 @@
 #include <memory>
 
 namespace {
-struct X509Free {
-    void operator()(X509* c) const { X509_free(c); }
-};
-using CertPtr = std::unique_ptr<X509, X509Free>;
+using CertPtr = ossl::X509Ptr;
 
 const QDateTime kNow(QDate(2026, 12, 15), QTime(7, 0), Qt::UTC);
 

@@ -1,7 +1,7 @@
 #include "BuildSettings.h"
-#include "QmlCppBridge.h"
+#include "BridgeOnKey.h"
 #include "SimKeyFixture.h"
-#include "SimPivApplet.h"
+#include "sim/piv/SimPivApplet.h"
 #include "TestCertificates.h"
 
 #include <openssl/bn.h>
@@ -17,17 +17,6 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 const QString kDefaultKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
 const QString kOtherKey = QString("0123456789abcdef").repeated(3);
-
-struct BridgeOnKey : SimKeyFixture {
-    QmlCppBridge bridge{pcsc};
-    BridgeOnKey() {
-        bridge.checkFidoTokenCount();
-        bridge.initializeDevice(QString::fromLatin1(kReader));
-        key->clearReceived();
-    }
-    // The slot's certificate object as the key holds it.
-    std::string object(const char* tag) const { return state(std::string("piv.object.") + tag); }
-};
 
 // The slot key signs a block raw (GENERAL AUTHENTICATE, RSA-2048); the result is the
 // 256-byte signature, or nothing.

@@ -5,12 +5,12 @@
 #include "CommandLine.h"
 #include "Console.h"
 #include "FidoDevice.h"
-#include "KeyFactory.h"
-#include "MemoryHidDiscovery.h"
-#include "SimulatedPcsc.h"
-#include "SoftAuthenticator.h"
-#include "SoftFidoIo.h"
-#include "SoftFidoTransport.h"
+#include "sim/KeyFactory.h"
+#include "sim/hid/MemoryHidDiscovery.h"
+#include "sim/SimulatedPcsc.h"
+#include "sim/fido/SoftAuthenticator.h"
+#include "sim/hid/SoftFidoIo.h"
+#include "sim/fido/SoftFidoTransport.h"
 
 #include <QByteArray>
 #include <QString>

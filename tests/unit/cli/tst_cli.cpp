@@ -4,7 +4,7 @@
 #include "BuildSettings.h"
 #include "CliFixture.h"
 #include "DebugChannel.h"
-#include "PlatformCredential.h"
+#include "sim/fido/PlatformCredential.h"
 #include "TestCertificates.h"
 
 #include <QDir>
@@ -52,8 +52,9 @@ class TestCli : public QObject {
 
     QTemporaryDir dir_;
 
-    QString certificateFile(const char* name, const char* commonName, bool pem = true) {
-        X509* cert = testcerts::make({{"CN", commonName}}, {{"CN", "Test Issuer"}}, testcerts::utcDay(2030, 1, 1));
+    QString certificateFile(const char* name, const char* commonName, bool pem = true,
+                            std::time_t notAfter = testcerts::utcDay(2030, 1, 1)) {
+        X509* cert = testcerts::make({{"CN", commonName}}, {{"CN", "Test Issuer"}}, notAfter);
         const QString path = dir_.filePath(QString::fromLatin1(name));
         writeFile(path, pem ? testcerts::pem(cert) : testcerts::der(cert));
         X509_free(cert);
@@ -90,6 +91,9 @@ private slots:
                                             << "does not take --generate";
         QTest::newRow("serial for fido2") << QStringList{"fido2", "info", "--serial", "0000AAA0"} << none
                                           << "fido2 info does not take --serial";
+        QTest::newRow("serial for doctor") << QStringList{"doctor", "--serial", "0000AAA0"} << none
+                                           << "doctor does not take --serial";
+        QTest::newRow("health takes no slot") << QStringList{"health", "9a"} << none << "health takes no arguments";
         QTest::newRow("empty serial") << QStringList{"info", "--serial", ""} << none << "--serial needs a serial number";
         QTest::newRow("no terminal, no --stdin") << QStringList{"piv", "change-pin"} << lines({kDefaultPin, "123456"})
                                                  << "give --stdin";
@@ -139,8 +143,8 @@ private slots:
     void helpAndVersion() {
         CliFixture cli;
         QCOMPARE(cli.run({"--help"}), 0);
-        for (const char* word : {"piv change-management-key", "piv export SLOT FILE", "otp set", "fido2 reset", "--serial SERIAL",
-                                 "--stdin", "--force", "--json", "Exit status"})
+        for (const char* word : {"piv change-management-key", "piv export SLOT FILE", "otp set", "fido2 reset", "doctor",
+                                 "health", "--serial SERIAL", "--stdin", "--force", "--json", "Exit status"})
             QVERIFY2(cli.out().contains(QLatin1String(word)), word);
         QCOMPARE(cli.err(), QString());
         QCOMPARE(cli.received(), std::size_t(0));
@@ -256,6 +260,9 @@ private slots:
                                                     << "the key stopped answering";
         QTest::newRow("exchange fails during export") << "exchange fails" << QStringList{"piv", "export", "9a", "@"} << 4
                                                       << "the key stopped answering";
+        QTest::newRow("no key, health") << "no key" << QStringList{"health"} << 3 << "no key found";
+        QTest::newRow("service stops during health") << "service stops" << QStringList{"health", "--json"} << 4
+                                                     << "the key stopped answering";
     }
 
     void unreachable() {
@@ -579,6 +586,117 @@ private slots:
         QVERIFY(!two.fido[0]->authenticator.hasPin());
         QVERIFY(two.fido[1]->authenticator.hasPin());
         QCOMPARE(two.run({"fido2", "info", "--device", "/dev/hidraw99"}), 3);
+    }
+
+    // The connection doctor with the program's own services: what it found, each finding
+    // with its fix, and nothing sent to the key.
+    void doctor_data() {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("deniedFido");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("fixSays");
+        QTest::newRow("key answers") << 1 << 0 << "keyAnswers" << "wait two seconds";
+        QTest::newRow("no reader") << 0 << 0 << "noReader" << "Plug the key in";
+        QTest::newRow("FIDO2 device denied") << 1 << 1 << "fidoAccessDenied" << "70-ombrel-key.rules";
+    }
+
+    void doctor() {
+        QFETCH(int, keys);
+        QFETCH(int, deniedFido);
+        QFETCH(QString, kind);
+        QFETCH(QString, fixSays);
+        CliFixture cli(keys, 1, deniedFido);
+        QCOMPARE(cli.run({"doctor", "--json"}), 0);
+        QCOMPARE(cli.err(), QString());
+        const QJsonArray findings = jsonOf(cli.out()).value("findings").toArray();
+        QCOMPARE(findings.size(), 1);
+        const QJsonObject finding = findings.at(0).toObject();
+        QCOMPARE(finding.value("kind").toString(), kind);
+        const QString title = finding.value("title").toString();
+        const QString fix = finding.value("fix").toString();
+        QVERIFY(!title.isEmpty());
+        QVERIFY2(fix.contains(fixSays), qPrintable(fix));
+        QCOMPARE(finding.size(), 3);
+
+        QCOMPARE(cli.run({"doctor"}), 0);
+        QVERIFY(cli.out().startsWith(title + QLatin1Char('\n')));
+        QVERIFY(cli.out().contains(QStringLiteral("\n    ") + fix.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n')));
+        if (keys > 0) QCOMPARE(cli.received(), std::size_t(0));
+        QVERIFY(cli.fido.front()->authenticator.receivedRequests().empty());
+    }
+
+    // What needs attention, read without a PIN try and without asking for a secret.
+    void health() {
+        CliFixture cli;
+        QCOMPARE(cli.run({"health", "--json"}), 0);
+        QCOMPARE(cli.err(), QString());
+        QJsonObject report = jsonOf(cli.out());
+        QCOMPARE(report.value("serial").toString(), QStringLiteral("0000AAA0"));
+        QCOMPARE(report.value("fidoChecked"), QJsonValue(true));
+        QCOMPARE(report.size(), 3);
+        QJsonArray items = report.value("items").toArray();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).toObject(), (QJsonObject{{"kind", "factoryManagementKey"},
+                                                      {"slot", QJsonValue()},
+                                                      {"text", "The PIV management key is still the factory default"}}));
+        QCOMPARE(items.at(1).toObject(),
+                 (QJsonObject{{"kind", "noFidoPin"}, {"slot", QJsonValue()}, {"text", "No FIDO2 PIN is set"}}));
+        QCOMPARE(cli.state("piv.pinTries"), std::string("3"));
+        QCOMPARE(cli.state("piv.pukTries"), std::string("3"));
+
+        // Two PIN tries used, a certificate near its end, the other two mended.
+        const QString soon = certificateFile("soon.pem", "Near Its End", true,
+                                             static_cast<std::time_t>(QDateTime::currentSecsSinceEpoch()) + 10 * 86400);
+        QCOMPARE(cli.run({"piv", "import", "9d", soon, "--stdin"}, lines({kDefaultKey})), 0);
+        QCOMPARE(cli.run({"piv", "change-management-key", "--stdin"}, lines({kDefaultKey, kOtherKey})), 0);
+        QCOMPARE(cli.run({"fido2", "set-pin", "--stdin"}, lines({"246813"})), 0);
+        for (int i = 0; i < 2; ++i) QCOMPARE(cli.run({"piv", "change-pin", "--stdin"}, lines({"11111111", "123456"})), 1);
+        QCOMPARE(cli.run({"health", "--json"}), 0);
+        items = jsonOf(cli.out()).value("items").toArray();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).toObject(),
+                 (QJsonObject{{"kind", "fewPinTries"}, {"slot", QJsonValue()}, {"text", "Only 1 PIV PIN try left"}}));
+        QCOMPARE(items.at(1).toObject().value("kind").toString(), QStringLiteral("certificateExpiringSoon"));
+        QCOMPARE(items.at(1).toObject().value("slot").toString(), QStringLiteral("9d"));
+        QVERIFY(items.at(1).toObject().value("text").toString().startsWith(QLatin1String("Key Management certificate expires in")));
+        QCOMPARE(cli.state("piv.pinTries"), std::string("1"));
+
+        QCOMPARE(cli.run({"health"}), 0);
+        QVERIFY(cli.out().startsWith(QLatin1String("Serial number:  0000AAA0\nFIDO2:          checked (")));
+        QVERIFY(cli.out().contains(QLatin1String("- Only 1 PIV PIN try left\n    fix: ombrel-key piv change-pin")));
+        QVERIFY(cli.out().contains(QLatin1String("    fix: ombrel-key piv generate 9d, or piv import 9d FILE\n")));
+
+        // No FIDO2 side to ask: said so, and no item about it.
+        CliFixture cardOnly(1, 0);
+        QCOMPARE(cardOnly.run({"health", "--json"}), 0);
+        report = jsonOf(cardOnly.out());
+        QCOMPARE(report.value("fidoChecked"), QJsonValue(false));
+        QCOMPARE(report.value("items").toArray().size(), 1);
+        QCOMPARE(cardOnly.run({"health"}), 0);
+        QVERIFY(cardOnly.out().contains(QLatin1String("FIDO2:          not checked (no FIDO2 key found")));
+    }
+
+    // Several keys: --serial chooses the card; the FIDO2 side is asked only when it is clear
+    // which device belongs to that key.
+    void healthAmongKeys() {
+        CliFixture cli(2, 1);
+        QCOMPARE(cli.run({"health"}), 3);
+        QVERIFY(cli.oneErrorLine());
+        QVERIFY(cli.err().contains(QLatin1String("choose one with --serial")));
+        QCOMPARE(cli.run({"health", "--serial", "0000AAA1", "--json"}), 0);
+        QJsonObject report = jsonOf(cli.out());
+        QCOMPARE(report.value("serial").toString(), QStringLiteral("0000AAA1"));
+        QCOMPARE(report.value("fidoChecked"), QJsonValue(false));
+        QCOMPARE(cli.run({"health", "--serial", "0000AAA1"}), 0);
+        QVERIFY(cli.out().contains(QLatin1String("not checked (several keys are connected")));
+        const QString device = QString::fromStdString(cli.fido.front()->port.path());
+        QCOMPARE(cli.run({"health", "--serial", "0000AAA1", "--device", device, "--json"}), 0);
+        report = jsonOf(cli.out());
+        QCOMPARE(report.value("fidoChecked"), QJsonValue(true));
+        QCOMPARE(report.value("items").toArray().last().toObject().value("kind").toString(), QStringLiteral("noFidoPin"));
+        QCOMPARE(cli.run({"health", "--serial", "0000AAA1", "--device", "/dev/hidraw99"}), 3);
+        QVERIFY(cli.oneErrorLine());
+        QCOMPARE(cli.out(), QString());
     }
 };
 

@@ -1,7 +1,8 @@
-// Every ombrel-key command that carries a PIN, PUK, management key or OTP secret, succeeding
-// and failing, with every logging category on: none of the secrets reaches standard output,
-// standard error, the Qt log or the debug channel, in any form. The one exception is asked
-// for: a generated management key, printed once on standard output.
+// Every ombrel-key command that carries a PIN, PUK, management key or OTP secret (health
+// carries the factory management key), succeeding and failing, with every logging category
+// on: none of the secrets reaches standard output, standard error, the Qt log or the debug
+// channel, in any form. The one exception is asked for: a generated management key, printed
+// once on standard output.
 #include "BuildSettings.h"
 #include "CliFixture.h"
 #include "LogCapture.h"
@@ -75,6 +76,8 @@ private slots:
             output += cli.out() + cli.err();
             return status;
         };
+        // health tries the factory management key on the key by itself.
+        QCOMPARE(run({"health"}, {}), 0);
         QCOMPARE(run({"piv", "change-pin", fromStdin}, QStringList{kPinWrong} + twice(kPin)), 1);
         QCOMPARE(run({"piv", "change-pin", fromStdin}, QStringList{defaultPin} + twice(kPin)), 0);
         QCOMPARE(run({"piv", "change-pin", fromStdin}, QStringList{kPin} + twice(kPinNext)), 0);

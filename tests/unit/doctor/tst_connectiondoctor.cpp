@@ -2,9 +2,9 @@
 // sysfs hidraw fixture tree, and what the doctor says of it.
 #include "ConnectionDoctor.h"
 #include "FidoDevice.h"
-#include "KeyFactory.h"
+#include "sim/KeyFactory.h"
 #include "LinuxHidDiscovery.h"
-#include "SimulatedPcsc.h"
+#include "sim/SimulatedPcsc.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,9 @@
 // operation works again.
 #include "BuildSettings.h"
 #include "DebugChannel.h"
-#include "KeyFactory.h"
+#include "sim/KeyFactory.h"
 #include "QmlCppBridge.h"
-#include "SimulatedPcsc.h"
+#include "sim/SimulatedPcsc.h"
 #include "TestCertificates.h"
 
 #include <QLoggingCategory>
@@ -420,7 +420,7 @@ void TestCardFaults::sweep() {
     case Cut::CardRemoved: rig.pcsc.insertCard(kReader, rig.key); break;
     case Cut::ServiceStopped:
         rig.pcsc.startService();
-        QCOMPARE(rig.bridge.checkFidoTokenCount(), 0);  // the old context never recovers
+        // The old context never recovers: the check drops it and counts on a new one.
         QCOMPARE(rig.bridge.checkFidoTokenCount(), 1);
         QCOMPARE(rig.bridge.initializeDevice(rig.bridge.getFidoTokenDeviceName()), 0);
         QCOMPARE(rig.pcsc.openContextCount(), 1);  // the dead one was released

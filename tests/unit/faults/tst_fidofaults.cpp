@@ -5,13 +5,13 @@
 // works and the call does what it should.
 #include "DebugChannel.h"
 #include "FidoDevice.h"
-#include "MemoryHidDiscovery.h"
-#include "SoftFidoIo.h"
-#include "PlatformCredential.h"
+#include "sim/hid/MemoryHidDiscovery.h"
+#include "sim/hid/SoftFidoIo.h"
+#include "sim/fido/PlatformCredential.h"
 #include "QmlCppBridge.h"
-#include "SimulatedPcsc.h"
-#include "SoftAuthenticator.h"
-#include "SoftFidoTransport.h"
+#include "sim/SimulatedPcsc.h"
+#include "sim/fido/SoftAuthenticator.h"
+#include "sim/fido/SoftFidoTransport.h"
 
 #include <QLoggingCategory>
 #include <QtTest>

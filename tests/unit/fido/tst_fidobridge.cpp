@@ -5,11 +5,11 @@
 #include "BuildSettings.h"
 #include "DebugChannel.h"
 #include "FidoDevice.h"
-#include "MemoryHidDiscovery.h"
+#include "sim/hid/MemoryHidDiscovery.h"
 #include "QmlCppBridge.h"
-#include "SimulatedPcsc.h"
-#include "SoftAuthenticator.h"
-#include "SoftFidoTransport.h"
+#include "sim/SimulatedPcsc.h"
+#include "sim/fido/SoftAuthenticator.h"
+#include "sim/fido/SoftFidoTransport.h"
 
 #include <QtTest>
 

@@ -5,7 +5,7 @@
 #include "FidoOperations.h"
 #include "HidReportDescriptor.h"
 #include "LinuxHidDiscovery.h"
-#include "MemoryHidDiscovery.h"
+#include "sim/hid/MemoryHidDiscovery.h"
 
 #include <QtTest>
 

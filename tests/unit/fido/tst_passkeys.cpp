@@ -4,13 +4,13 @@
 // a key with no passkeys, and the PIN kept for one visit only.
 #include "DebugChannel.h"
 #include "FidoDevice.h"
-#include "MemoryHidDiscovery.h"
-#include "PlatformCredential.h"
+#include "sim/hid/MemoryHidDiscovery.h"
+#include "sim/fido/PlatformCredential.h"
 #include "QmlCppBridge.h"
-#include "SimulatedPcsc.h"
-#include "SoftAuthenticator.h"
-#include "SoftFidoIo.h"
-#include "SoftFidoTransport.h"
+#include "sim/SimulatedPcsc.h"
+#include "sim/fido/SoftAuthenticator.h"
+#include "sim/hid/SoftFidoIo.h"
+#include "sim/fido/SoftFidoTransport.h"
 
 #include <QLoggingCategory>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #pragma once
 // Building and reading CTAPHID reports by hand, for the framing tests.
-#include "CtapConstants.h"
-#include "SoftAuthenticator.h"
+#include "sim/fido/CtapConstants.h"
+#include "sim/fido/SoftAuthenticator.h"
 
 #include <QByteArray>
 

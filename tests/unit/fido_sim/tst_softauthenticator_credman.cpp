@@ -1,8 +1,8 @@
 // Passkeys on the simulated authenticator as libfido2 sees them: made with fido_dev_make_cred
 // (and checked with fido_cred_verify_self), counted, listed and deleted with fido_credman_*.
-#include "PlatformCredential.h"
-#include "SoftAuthenticator.h"
-#include "SoftFidoTransport.h"
+#include "sim/fido/PlatformCredential.h"
+#include "sim/fido/SoftAuthenticator.h"
+#include "sim/fido/SoftFidoTransport.h"
 
 #include <QtTest>
 

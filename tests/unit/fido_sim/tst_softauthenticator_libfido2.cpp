@@ -1,7 +1,7 @@
 // The simulated authenticator as libfido2 sees it, through the in-process io functions:
 // the same calls the manager makes (open, has_pin, set_pin, get_retry_count, reset).
-#include "SoftAuthenticator.h"
-#include "SoftFidoTransport.h"
+#include "sim/fido/SoftAuthenticator.h"
+#include "sim/fido/SoftFidoTransport.h"
 
 #include <QtTest>
 

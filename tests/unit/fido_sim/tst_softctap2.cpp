@@ -1,9 +1,9 @@
 // The CTAP2 layer of the simulated authenticator, driven with raw CBOR requests: the cases
 // libfido2 never sends (it checks PIN length itself) and malformed requests.
-#include "Cbor.h"
-#include "CtapConstants.h"
-#include "PinProtocolOne.h"
-#include "SoftCtap2.h"
+#include "sim/fido/Cbor.h"
+#include "sim/fido/CtapConstants.h"
+#include "sim/fido/PinProtocolOne.h"
+#include "sim/fido/SoftCtap2.h"
 
 #include <QtTest>
 

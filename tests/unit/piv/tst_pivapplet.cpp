@@ -1,5 +1,5 @@
 #include "BuildSettings.h"
-#include "HexText.h"
+#include "Hex.h"
 #include "PivApplet.h"
 #include "ScriptedPcsc.h"
 #include "SimKeyFixture.h"

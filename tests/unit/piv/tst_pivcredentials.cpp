@@ -1,8 +1,8 @@
 #include "BuildSettings.h"
-#include "HexText.h"
-#include "QmlCppBridge.h"
+#include "Hex.h"
+#include "BridgeOnKey.h"
 #include "ScriptedPcsc.h"
-#include "SimPivApplet.h"
+#include "sim/piv/SimPivApplet.h"
 #include "SimKeyFixture.h"
 
 #include <QRegularExpression>
@@ -17,16 +17,6 @@ const QString kDefaultPin = QString::fromLatin1(buildsettings::kDefaultPivPin);
 const QString kDefaultPuk = QString::fromLatin1(buildsettings::kDefaultPivPuk);
 const QString kDefaultKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
 const Bytes kSelect = hexBytes("00 A4 04 00 0B A0 00 00 03 08 00 00 10 00 01 00");
-
-// The bridge on one simulated key, initialised as the main window does it.
-struct BridgeOnKey : SimKeyFixture {
-    QmlCppBridge bridge{pcsc};
-    BridgeOnKey() {
-        bridge.checkFidoTokenCount();
-        bridge.initializeDevice(QString::fromLatin1(kReader));
-        key->clearReceived();
-    }
-};
 
 QString paddedHex(const QString& text) {
     return (QString::fromLatin1(text.toLatin1().toHex()).toUpper() + QString("FF").repeated(8)).left(16);

@@ -1,8 +1,8 @@
 // The simulated key's OTP application: the access code gate and the secret store.
 #include "ApduText.h"
 #include "BuildSettings.h"
-#include "KeyFactory.h"
-#include "SimOtpApplet.h"
+#include "sim/KeyFactory.h"
+#include "sim/otp/SimOtpApplet.h"
 
 #include <QtTest>
 

@@ -2,8 +2,9 @@
 // real card reader would send them.
 #include "ApduText.h"
 #include "BuildSettings.h"
-#include "KeyFactory.h"
-#include "SimPivApplet.h"
+#include "sim/KeyFactory.h"
+#include "OpenSslPtr.h"
+#include "sim/piv/SimPivApplet.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,12 +55,12 @@ Bytes defaultManagementKey() { return hx(buildsettings::kDefaultManagementKey); 
 Bytes tripleDes(const Bytes& key, const Bytes& block, bool decrypt = false) {
     Bytes out(16);
     int n = 0, tail = 0;
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    const ossl::EvpCipherCtxPtr owner(EVP_CIPHER_CTX_new());
+    EVP_CIPHER_CTX* ctx = owner.get();
     EVP_CipherInit_ex(ctx, EVP_des_ede3_ecb(), nullptr, key.data(), nullptr, decrypt ? 0 : 1);
     EVP_CIPHER_CTX_set_padding(ctx, 0);
     EVP_CipherUpdate(ctx, out.data(), &n, block.data(), static_cast<int>(block.size()));
     EVP_CipherFinal_ex(ctx, out.data() + n, &tail);
-    EVP_CIPHER_CTX_free(ctx);
     out.resize(static_cast<std::size_t>(n + tail));
     return out;
 }
@@ -78,28 +79,25 @@ Bytes certificateObject(std::size_t certLength) {
     return Bytes{0x53} + berLength(inner.size()) + inner;
 }
 
-struct PkeyFree {
-    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
-};
-using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
+using Pkey = ossl::EvpPkeyPtr;
 
 Bytes bnParam(EVP_PKEY* key, const char* name) {
     BIGNUM* bn = nullptr;
     EVP_PKEY_get_bn_param(key, name, &bn);
+    const ossl::SecretBignumPtr owner(bn);
     Bytes out(256);
     BN_bn2binpad(bn, out.data(), static_cast<int>(out.size()));
-    BN_clear_free(bn);
     return out;
 }
 
 // Raw public operation (no padding), the inverse of the key's private operation.
 Bytes rsaPublicRaw(EVP_PKEY* key, const Bytes& input) {
-    EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new(key, nullptr);
+    const ossl::EvpPkeyCtxPtr owner(EVP_PKEY_CTX_new(key, nullptr));
+    EVP_PKEY_CTX* ctx = owner.get();
     Bytes out(256);
     std::size_t outLength = out.size();
     const bool ok = EVP_PKEY_encrypt_init(ctx) == 1 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_NO_PADDING) == 1 &&
                     EVP_PKEY_encrypt(ctx, out.data(), &outLength, input.data(), input.size()) == 1;
-    EVP_PKEY_CTX_free(ctx);
     if (!ok) return {};
     out.resize(outLength);
     return out;

@@ -1,6 +1,6 @@
 #include "QmlCppBridge.h"
 #include "ScriptedPcsc.h"
-#include "SimulatedPcsc.h"
+#include "sim/SimulatedPcsc.h"
 
 #include <QtTest>
 

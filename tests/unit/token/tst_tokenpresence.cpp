@@ -1,6 +1,6 @@
-#include "KeyFactory.h"
+#include "sim/KeyFactory.h"
 #include "QmlCppBridge.h"
-#include "SimulatedPcsc.h"
+#include "sim/SimulatedPcsc.h"
 
 #include <QtTest>
 
@@ -148,6 +148,46 @@ private slots:
         QCOMPARE(pcsc.openContextCount(), 1);
     }
 
+    // The service restarted between two checks (pcscd stopped and started again, a key
+    // plugged in or pulled out meanwhile): the context of the last check is dead, and the
+    // device watch tells the service's return once. That one check must find the keys the
+    // service has now, and a key seen before comes back as a new key, on a new connection.
+    void serviceRestartedBetweenChecks_data() {
+        QTest::addColumn<bool>("keyBefore");
+        QTest::addColumn<bool>("keyAfter");
+        QTest::addColumn<QList<int>>("signalled");  // by the check after the restart
+        QTest::newRow("plugged in") << false << true << QList<int>{1};
+        QTest::newRow("still there") << true << true << QList<int>{0, 1};
+        QTest::newRow("pulled out") << true << false << QList<int>{0};
+        QTest::newRow("still none") << false << false << QList<int>{};
+    }
+    void serviceRestartedBetweenChecks() {
+        QFETCH(bool, keyBefore);
+        QFETCH(bool, keyAfter);
+        QFETCH(QList<int>, signalled);
+        sim::SimulatedPcsc pcsc;
+        if (keyBefore) pcsc.addReader(kKey0, sim::makeSimulatedKey());
+        QmlCppBridge bridge(pcsc);
+        QCOMPARE(bridge.checkFidoTokenCount(), keyBefore ? 1 : 0);
+        if (keyBefore) QCOMPARE(bridge.initializeDevice(bridge.getFidoTokenDeviceName()), 0);
+
+        pcsc.stopService();
+        if (keyBefore) pcsc.removeReader(kKey0);
+        if (keyAfter) pcsc.addReader(kKey0, sim::makeSimulatedKey());
+        pcsc.startService();
+
+        QSignalSpy spy(&bridge, &QmlCppBridge::fidoTokenCountChanged);
+        QCOMPARE(bridge.checkFidoTokenCount(), keyAfter ? 1 : 0);
+        QList<int> told;
+        for (const auto& args : spy) told << args.at(0).toInt();
+        QCOMPARE(told, signalled);
+        QCOMPARE(pcsc.openContextCount(), 1);  // the dead context was released
+        if (keyAfter) {
+            QCOMPARE(bridge.initializeDevice(bridge.getFidoTokenDeviceName()), 0);
+            QVERIFY(!bridge.fetchTokenSerialNumberString().isEmpty());
+        }
+    }
+
     void serviceMissingKeepsTheCount() {
         sim::SimulatedPcsc pcsc;
         pcsc.addReader(kKey0, newKey());
@@ -166,14 +206,15 @@ private slots:
     }
 
     // A context that could not be set up, or that the service no longer knows, never
-    // recovers: the next poll starts afresh and finds the key.
+    // recovers: a new one finds the key (at the next poll when none could be set up).
     void lostContextIsMadeAfresh_data() {
         QTest::addColumn<LONG>("establishFailure");
         QTest::addColumn<bool>("forgetContext");
         QTest::addColumn<int>("countWhenFailing");
         QTest::newRow("set-up out of memory") << LONG(SCARD_E_NO_MEMORY) << false << 0;
         QTest::newRow("set-up fails internally") << LONG(SCARD_F_INTERNAL_ERROR) << false << 0;
-        QTest::newRow("listing: context unknown") << LONG(SCARD_S_SUCCESS) << true << 0;
+        // The context is dropped and a new one lists the key in the same check.
+        QTest::newRow("listing: context unknown") << LONG(SCARD_S_SUCCESS) << true << 1;
     }
     void lostContextIsMadeAfresh() {
         QFETCH(LONG, establishFailure);

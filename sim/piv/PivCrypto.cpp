@@ -1,24 +1,17 @@
-#include "SimPivCrypto.h"
+#include "sim/piv/PivCrypto.h"
+
+#include "OpenSslPtr.h"
 
 #include <openssl/bn.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <memory>
 
 namespace sim::pivcrypto {
 
 namespace {
-struct CipherCtxFree {
-    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
-};
-struct BnFree {
-    void operator()(BIGNUM* b) const { BN_clear_free(b); }
-};
-struct BnCtxFree {
-    void operator()(BN_CTX* c) const { BN_CTX_free(c); }
-};
-using Bn = std::unique_ptr<BIGNUM, BnFree>;
+// Every number here may be key material, so each is wiped when freed.
+using Bn = ossl::SecretBignumPtr;
 
 Bn toBn(const Bytes& bytes) {
     return Bn(BN_bin2bn(bytes.data(), static_cast<int>(bytes.size()), nullptr));
@@ -26,7 +19,7 @@ Bn toBn(const Bytes& bytes) {
 }  // namespace
 
 bool tripleDesEncryptBlock(const std::uint8_t* key, const std::uint8_t* block, std::uint8_t* out) {
-    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
+    ossl::EvpCipherCtxPtr ctx(EVP_CIPHER_CTX_new());
     if (!ctx) return false;
     if (EVP_EncryptInit_ex(ctx.get(), EVP_des_ede3_ecb(), nullptr, key, nullptr) != 1) return false;
     if (EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1) return false;
@@ -40,7 +33,7 @@ bool tripleDesEncryptBlock(const std::uint8_t* key, const std::uint8_t* block, s
 
 std::optional<Bytes> rawRsaPrivate(const Bytes& modulus, const Bytes& privateExponent, const Bytes& block) {
     if (modulus.empty() || privateExponent.empty()) return std::nullopt;
-    std::unique_ptr<BN_CTX, BnCtxFree> ctx(BN_CTX_new());
+    ossl::BnCtxPtr ctx(BN_CTX_new());
     Bn n = toBn(modulus);
     Bn d = toBn(privateExponent);
     Bn m = toBn(block);

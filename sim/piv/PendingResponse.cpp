@@ -1,4 +1,4 @@
-#include "SimPendingResponse.h"
+#include "sim/piv/PendingResponse.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Command and answer bytes written as hexadecimal text, for tests that talk to the
 // simulated key with raw APDUs.
-#include "Apdu.h"
+#include "sim/Apdu.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "SimCommandChain.h"
+#include "sim/piv/CommandChain.h"
 
 #include "SecureWipe.h"
 

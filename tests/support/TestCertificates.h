@@ -1,5 +1,7 @@
 #pragma once
 // Certificates made by OpenSSL at test time.
+#include "OpenSslPtr.h"
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -51,15 +53,12 @@ inline X509* make(const QList<Attribute>& subject, const QList<Attribute>& issue
     addAttributes(X509_get_subject_name(cert), subject);
     addAttributes(X509_get_issuer_name(cert), issuer.isEmpty() ? subject : issuer);
     if (padding > 0) {
-        ASN1_OCTET_STRING* data = ASN1_OCTET_STRING_new();
+        const ossl::Asn1OctetStringPtr data(ASN1_OCTET_STRING_new());
         const QByteArray filler(padding, 'p');
-        ASN1_OCTET_STRING_set(data, reinterpret_cast<const unsigned char*>(filler.constData()), filler.size());
-        ASN1_OBJECT* oid = OBJ_txt2obj("1.3.6.1.4.1.99999.1", 1);
-        X509_EXTENSION* ext = X509_EXTENSION_create_by_OBJ(nullptr, oid, 0, data);
-        X509_add_ext(cert, ext, -1);
-        X509_EXTENSION_free(ext);
-        ASN1_OBJECT_free(oid);
-        ASN1_OCTET_STRING_free(data);
+        ASN1_OCTET_STRING_set(data.get(), reinterpret_cast<const unsigned char*>(filler.constData()), filler.size());
+        const ossl::Asn1ObjectPtr oid(OBJ_txt2obj("1.3.6.1.4.1.99999.1", 1));
+        const ossl::X509ExtensionPtr ext(X509_EXTENSION_create_by_OBJ(nullptr, oid.get(), 0, data.get()));
+        X509_add_ext(cert, ext.get(), -1);
     }
     X509_sign(cert, key, EVP_sha256());
     return cert;
@@ -68,29 +67,26 @@ inline X509* make(const QList<Attribute>& subject, const QList<Attribute>& issue
 inline QByteArray der(X509* cert) {
     unsigned char* out = nullptr;
     const int n = i2d_X509(cert, &out);
-    QByteArray b(reinterpret_cast<const char*>(out), n);
-    OPENSSL_free(out);
-    return b;
+    const ossl::ByteMemoryPtr owner(out);
+    return QByteArray(reinterpret_cast<const char*>(owner.get()), n);
+}
+
+inline QByteArray bioBytes(BIO* bio) {
+    char* data = nullptr;
+    const long n = BIO_get_mem_data(bio, &data);
+    return QByteArray(data, static_cast<int>(n));
 }
 
 inline QByteArray pem(X509* cert) {
-    BIO* bio = BIO_new(BIO_s_mem());
-    PEM_write_bio_X509(bio, cert);
-    char* data = nullptr;
-    const long n = BIO_get_mem_data(bio, &data);
-    QByteArray b(data, static_cast<int>(n));
-    BIO_free(bio);
-    return b;
+    const ossl::BioPtr bio(BIO_new(BIO_s_mem()));
+    PEM_write_bio_X509(bio.get(), cert);
+    return bioBytes(bio.get());
 }
 
 inline QByteArray privateKeyPem() {
-    BIO* bio = BIO_new(BIO_s_mem());
-    PEM_write_bio_PrivateKey(bio, ecKey(), nullptr, nullptr, 0, nullptr, nullptr);
-    char* data = nullptr;
-    const long n = BIO_get_mem_data(bio, &data);
-    QByteArray b(data, static_cast<int>(n));
-    BIO_free(bio);
-    return b;
+    const ossl::BioPtr bio(BIO_new(BIO_s_mem()));
+    PEM_write_bio_PrivateKey(bio.get(), ecKey(), nullptr, nullptr, 0, nullptr, nullptr);
+    return bioBytes(bio.get());
 }
 
 // UTC seconds of a calendar day at noon.

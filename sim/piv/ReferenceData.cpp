@@ -1,7 +1,7 @@
-#include "SimReferenceData.h"
+#include "sim/piv/ReferenceData.h"
 
 #include "SecureWipe.h"
-#include "SimHex.h"
+#include "Hex.h"
 
 #include <openssl/crypto.h>
 

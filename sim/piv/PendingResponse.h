@@ -1,5 +1,5 @@
 #pragma once
-#include "Apdu.h"
+#include "sim/Apdu.h"
 
 #include <cstddef>
 

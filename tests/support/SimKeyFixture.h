@@ -1,7 +1,8 @@
 #pragma once
+#include "ApduText.h"
 #include "CardConnection.h"
-#include "KeyFactory.h"
-#include "SimulatedPcsc.h"
+#include "sim/KeyFactory.h"
+#include "sim/SimulatedPcsc.h"
 
 #include <QString>
 
@@ -35,9 +36,4 @@ struct SimKeyFixture {
     QString stateUpper(const std::string& name) const { return QString::fromStdString(state(name)).toUpper(); }
 };
 
-inline SimKeyFixture::Bytes hexBytes(const char* text) {
-    SimKeyFixture::Bytes out;
-    const QByteArray b = QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-    out.assign(b.begin(), b.end());
-    return out;
-}
+inline SimKeyFixture::Bytes hexBytes(const char* text) { return apdutext::hx(QString::fromLatin1(text)); }

@@ -1,0 +1,137 @@
+// The two checks: the connection doctor (why no key is found) and the key's health (what
+// needs attention on the key chosen). Both only look: no PIN or PUK try is used, no secret
+// is asked for, nothing is written.
+#include "BuildSettings.h"
+#include "Commands.h"
+#include "ConnectionDoctor.h"
+#include "FidoAccess.h"
+#include "FidoOperations.h"
+#include "KeyAccess.h"
+#include "KeyHealth.h"
+#include "Slots.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <optional>
+
+#include <unistd.h>
+
+namespace cli {
+namespace {
+
+QString indented(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) line.prepend(QStringLiteral("    "));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The FIDO2 side's answer to "is a PIN set", or why it was not asked.
+struct FidoPinState {
+    std::optional<bool> pinSet;
+    QString device;
+    QString notChecked;
+};
+
+// The FIDO2 side belongs to the chosen key only when it is clear which device that is:
+// the one --device names, or the only one when a single key is connected (HID tells no
+// card serial). A device the person named but that cannot be opened is an error.
+int askFidoPin(const Context& context, int cardKeys, FidoPinState& state) {
+    const bool named = !context.options().device.isEmpty();
+    if (!named && cardKeys > 1) {
+        state.notChecked = QStringLiteral("several keys are connected: name this key's FIDO2 device with --device");
+        return kExitDone;
+    }
+    FidoAccess fido(context);
+    QString why;
+    const int opened = fido.tryOpen(why);
+    if (opened != kExitDone) {
+        if (named) return context.fail(opened, why);
+        state.notChecked = why;
+        return kExitDone;
+    }
+    state.pinSet = fido::clientPinSet(&fido.device());
+    state.device = QString::fromLocal8Bit(fido.device().devicePath());
+    return kExitDone;
+}
+
+// The command that mends an item.
+QString mendingCommand(const health::Item& item) {
+    const QString slot = item.keyId != 0 ? slotId(item.keyId) : QString();
+    switch (item.kind) {
+    case health::Item::Kind::FactoryManagementKey: return QStringLiteral("ombrel-key piv change-management-key");
+    case health::Item::Kind::NoFidoPin: return QStringLiteral("ombrel-key fido2 set-pin");
+    case health::Item::Kind::PinBlocked: return QStringLiteral("ombrel-key piv unblock-pin");
+    case health::Item::Kind::FewPinTries: return QStringLiteral("ombrel-key piv change-pin (the right PIN restores the tries)");
+    case health::Item::Kind::CertificateExpired:
+    case health::Item::Kind::CertificateExpiringSoon:
+        return QStringLiteral("ombrel-key piv generate %1, or piv import %1 FILE").arg(slot);
+    }
+    return {};
+}
+
+}  // namespace
+
+int runDoctor(const Context& context, const QStringList&) {
+    const KeyUsbIds ids = keyUsbIds();
+    const doctor::Environment env{context.pcsc(), context.hid(), ids.vendor, ids.product, "/proc",
+                                  static_cast<int>(getpid()), doctor::pcscdInstalled};
+    const std::vector<doctor::Finding> findings = doctor::diagnose(env);
+    if (context.options().json) {
+        QJsonArray list;
+        for (const doctor::Finding& f : findings)
+            list.append(QJsonObject{{QStringLiteral("kind"), doctor::kindName(f.kind)},
+                                    {QStringLiteral("title"), f.title},
+                                    {QStringLiteral("fix"), f.fix}});
+        printJson(context, QJsonObject{{QStringLiteral("findings"), list}});
+        return kExitDone;
+    }
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        if (i > 0) context.say(QString());
+        context.say(findings[i].title);
+        context.say(indented(findings[i].fix));
+    }
+    return kExitDone;
+}
+
+int checkHealth(const Context& context, const QStringList&) {
+    KeyAccess access(context);
+    const int chosen = access.chooseKey();
+    if (chosen != kExitDone) return chosen;
+    FidoPinState fido;
+    const int asked = askFidoPin(context, access.keys().size(), fido);
+    if (asked != kExitDone) return asked;
+
+    health::Inputs in;
+    in.card = &access.card();
+    in.fidoPinSet = fido.pinSet;
+    in.factoryManagementKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
+    in.now = QDateTime::currentDateTimeUtc();
+    // The module leaves out what it could not read; a key that stopped answering is an error.
+    const std::vector<health::Item> items = health::check(in);
+    if (access.unreachable()) return access.failUnreachable();
+
+    if (context.options().json) {
+        QJsonArray list;
+        for (const health::Item& item : items)
+            list.append(QJsonObject{{QStringLiteral("kind"), health::kindName(item.kind)},
+                                    {QStringLiteral("slot"), item.keyId != 0 ? QJsonValue(slotId(item.keyId)) : QJsonValue()},
+                                    {QStringLiteral("text"), item.text}});
+        printJson(context, QJsonObject{{QStringLiteral("serial"), access.chosen().serial},
+                                       {QStringLiteral("fidoChecked"), fido.pinSet.has_value()},
+                                       {QStringLiteral("items"), list}});
+        return kExitDone;
+    }
+    context.say(QStringLiteral("Serial number:  %1").arg(access.chosen().serial));
+    context.say(fido.pinSet ? QStringLiteral("FIDO2:          checked (%1)").arg(fido.device)
+                            : QStringLiteral("FIDO2:          not checked (%1)").arg(fido.notChecked));
+    if (items.empty()) context.say(QStringLiteral("Nothing needs attention."));
+    for (const health::Item& item : items) {
+        context.say(QStringLiteral("- ") + item.text);
+        context.say(QStringLiteral("    fix: ") + mendingCommand(item));
+    }
+    return kExitDone;
+}
+
+}  // namespace cli
