@@ -142,7 +142,7 @@ Page {
         onClicked: connectionDoctor.open()
     }
 
-    ConnectionDoctor {
+    ConnectionDoctorOpener {
         id: connectionDoctor
     }
 }
