@@ -32,7 +32,7 @@ Page {
         onClicked: connectionDoctor.open()
     }
 
-    ConnectionDoctor {
+    ConnectionDoctorOpener {
         id: connectionDoctor
     }
 }
