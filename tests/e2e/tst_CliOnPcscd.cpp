@@ -4,6 +4,7 @@
 // status with one line and nothing written. No secret given on standard input ever shows
 // in what the program prints.
 #include "BuildSettings.h"
+#include "PaddedPin.h"
 #include "PcscdRunner.h"
 
 #include <QFile>
@@ -53,9 +54,6 @@ bool oneErrorLine(const Run& run) {
            run.err.endsWith(QLatin1Char('\n'));
 }
 
-QString paddedHex(const QByteArray& text) {
-    return (QString::fromLatin1(text.toHex()).toUpper() + QStringLiteral("FF").repeated(8)).left(16);
-}
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The manager's bridge on the platform's smart-card service: the real pcscd hosting a
 // simulated key. What the manager wrote is read back from the key's state file.
 #include "BuildSettings.h"
+#include "PaddedPin.h"
+#include "WindowPoll.h"
 #include "PcscdRunner.h"
 #include "QmlCppBridge.h"
 #include "SystemPcsc.h"
@@ -19,9 +21,6 @@ const QString kDefaultPin = QString::fromLatin1(buildsettings::kDefaultPivPin);
 const QString kDefaultPuk = QString::fromLatin1(buildsettings::kDefaultPivPuk);
 const QString kDefaultKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
 
-QString paddedHex(const QString& text) {
-    return (QString::fromLatin1(text.toLatin1().toHex()).toUpper() + QString("FF").repeated(8)).left(16);
-}
 
 // Another program on the same reader, with a context and a card handle of its own (pcscd
 // lets no one connect while another program holds a transaction, so it connects first).
@@ -97,13 +96,6 @@ public:
 private:
     SystemPcsc inner_;
 };
-
-// Polls as the main window does, and initialises the device once one key is seen.
-int poll(QmlCppBridge& bridge) {
-    const int count = bridge.checkFidoTokenCount();
-    if (count == 1) bridge.initializeDevice(bridge.getFidoTokenDeviceName());
-    return count;
-}
 }  // namespace
 
 class ManagerOnPcscd : public QObject {

@@ -1,6 +1,8 @@
 // Recovery, diagnosis and health on the platform's smart-card service: the real pcscd
 // hosting a simulated key. What the manager wrote is read back from the key's state file.
 #include "BuildSettings.h"
+#include "PaddedPin.h"
+#include "WindowPoll.h"
 #include "ConnectionDoctor.h"
 #include "FidoDevice.h"
 #include "LinuxHidDiscovery.h"
@@ -21,16 +23,6 @@
 namespace {
 const QString kDefaultPuk = QString::fromLatin1(buildsettings::kDefaultPivPuk);
 const QString kDefaultKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
-
-QString paddedHex(const QString& text) {
-    return (QString::fromLatin1(text.toLatin1().toHex()).toUpper() + QString("FF").repeated(8)).left(16);
-}
-
-int poll(QmlCppBridge& bridge) {
-    const int count = bridge.checkFidoTokenCount();
-    if (count == 1) bridge.initializeDevice(bridge.getFidoTokenDeviceName());
-    return count;
-}
 }  // namespace
 
 class RecoveryOnPcscd : public QObject {

@@ -2,6 +2,7 @@
 // among several keys, secrets from standard input or a terminal without echo, certificate
 // files, confirmations, and the FIDO2 commands through real libfido2.
 #include "BuildSettings.h"
+#include "PaddedPin.h"
 #include "CliFixture.h"
 #include "DebugChannel.h"
 #include "sim/fido/PlatformCredential.h"
@@ -36,9 +37,6 @@ QJsonObject jsonOf(const QString& text) {
     return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
 }
 
-QString paddedHex(const QByteArray& text) {
-    return (QString::fromLatin1(text.toHex()).toUpper() + QStringLiteral("FF").repeated(8)).left(16);
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "PaddedPin.h"
 #include "Hex.h"
 #include "BridgeOnKey.h"
 #include "ScriptedPcsc.h"
@@ -18,9 +19,6 @@ const QString kDefaultPuk = QString::fromLatin1(buildsettings::kDefaultPivPuk);
 const QString kDefaultKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
 const Bytes kSelect = hexBytes("00 A4 04 00 0B A0 00 00 03 08 00 00 10 00 01 00");
 
-QString paddedHex(const QString& text) {
-    return (QString::fromLatin1(text.toLatin1().toHex()).toUpper() + QString("FF").repeated(8)).left(16);
-}
 }  // namespace
 
 class TestPivCredentials : public QObject {

@@ -1,6 +1,7 @@
 // Unblocking the PIV PIN with the PUK, and what the card tells about PIN and PUK without
 // using up a try, on the simulated key (which answers as an SP 800-73-4 card).
 #include "BuildSettings.h"
+#include "PaddedPin.h"
 #include "PivApplet.h"
 #include "PivRecovery.h"
 #include "QmlCppBridge.h"
@@ -19,9 +20,6 @@ namespace {
 const QString kDefaultPin = QString::fromLatin1(buildsettings::kDefaultPivPin);
 const QString kDefaultPuk = QString::fromLatin1(buildsettings::kDefaultPivPuk);
 
-QString paddedHex(const QString& text) {
-    return (QString::fromLatin1(text.toLatin1().toHex()).toUpper() + QString("FF").repeated(8)).left(16);
-}
 
 void setState(SimKeyFixture& k, const char* name, const char* value) {
     auto s = k.key->state();
