@@ -67,6 +67,8 @@ QString mendingCommand(const health::Item& item) {
     case health::Item::Kind::CertificateExpired:
     case health::Item::Kind::CertificateExpiringSoon:
         return QStringLiteral("ombrel-key piv generate %1, or piv import %1 FILE").arg(slot);
+    case health::Item::Kind::CertificateWithoutKey:
+        return QStringLiteral("ombrel-key piv generate %1 (a new key with its certificate), or piv delete %1").arg(slot);
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "PivRecovery.h"
 #include "PivSession.h"
 #include "Secure.h"
+#include "SlotKeyCheck.h"
 
 namespace health {
 
@@ -57,6 +58,16 @@ std::vector<Item> check(const Inputs& in) {
                                  .arg(certs::slotName(note.keyId), certs::expiryMark(note.expiry)),
                              QStringLiteral("PivCertificates")});
         }
+        // A certificate whose private key was never put into its slot (the slot has none,
+        // or another): knowable for the card authentication slot alone, see SlotKeyCheck.
+        for (const certs::KeyCertificate& c : *certificates) {
+            if (c.keyId != piv::kSlot9E) continue;
+            const SlotKey key = cardAuthenticationKeyOf(in.card, c.holder->certificate());
+            if (key == SlotKey::Missing || key == SlotKey::Differs)
+                items.push_back({Item::Kind::CertificateWithoutKey, c.keyId,
+                                 QStringLiteral("%1 certificate has no matching private key").arg(certs::slotName(c.keyId)),
+                                 QStringLiteral("PivCertificates")});
+        }
     }
     return items;
 }
@@ -69,6 +80,7 @@ QString kindName(Item::Kind kind) {
     case Item::Kind::FewPinTries: return QStringLiteral("fewPinTries");
     case Item::Kind::CertificateExpired: return QStringLiteral("certificateExpired");
     case Item::Kind::CertificateExpiringSoon: return QStringLiteral("certificateExpiringSoon");
+    case Item::Kind::CertificateWithoutKey: return QStringLiteral("certificateWithoutKey");
     }
     return {};
 }

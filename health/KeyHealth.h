@@ -20,6 +20,7 @@ struct Item {
         FewPinTries,            // one or two PIV PIN tries left
         CertificateExpired,
         CertificateExpiringSoon,
+        CertificateWithoutKey,  // slot 9E: the private key of its certificate is not there
     };
     Kind kind;
     int keyId = 0;    // the slot, for the certificate items

@@ -15,13 +15,17 @@ KeyHealthForm {
     checkAgainButton.onClicked: check()
 
     // Opens the page that fixes `item`; certificates are reached through the PIV page, as
-    // from the menu.
+    // from the menu, and open on the item's slot.
     onFixRequested: {
         console.debug("fix " + item.kind)
         var view = keyHealth.StackView.view
         if (item.page === "PivCertificates") {
             view.push(Qt.resolvedUrl("Piv.qml"))
-            view.push(Qt.resolvedUrl("PivCertificates.qml"))
+            var certificates = view.push(Qt.resolvedUrl("PivCertificates.qml"))
+            // On the tab of the item's slot.
+            var tab = [0x9a, 0x9c, 0x9d, 0x9e].indexOf(item.keyId)
+            if (tab >= 0)
+                certificates.tabBar.currentIndex = tab
         } else {
             view.push(Qt.resolvedUrl(item.page + ".qml"))
         }

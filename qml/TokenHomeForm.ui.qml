@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import QtQuick.Window 2.15
 
 Page {
+    id: tokenHome
     width: 750
     height: 400
     font.family: "Open Sans"
@@ -74,19 +76,30 @@ Page {
     }
 
     // What needs attention on the key, read without using up a try; leads to the health page.
-    // Read once the window has shown the key (after the key check that pushed this page has
-    // ended), and again whenever the page comes back on top, where a fix may have been made.
+    // Read once a frame has shown the key's page, so that the key appears on screen as fast as
+    // without it, and again whenever the page comes back on top, where a fix may have been made.
     property var healthItems: []
     property bool healthRead: false
-    property bool healthOutdated: false
+    property bool healthWanted: true      // until the first frame
+    property bool healthOutdated: false   // another page was on top since the last read
     function readHealth() {
         if (StackView.status !== StackView.Active && StackView.status !== StackView.Activating)
             return
         healthItems = qmlCppBridge.getKeyHealth()
         healthRead = true
     }
-    Component.onCompleted: Qt.callLater(readHealth)
-    StackView.onDeactivated: healthOutdated = true
+    Connections {
+        target: tokenHome.Window.window
+        enabled: healthWanted
+        function onFrameSwapped() {
+            healthWanted = false
+            Qt.callLater(readHealth)
+        }
+    }
+    StackView.onDeactivated: {
+        healthWanted = false
+        healthOutdated = true
+    }
     StackView.onActivated: if (healthOutdated) {
         healthOutdated = false
         Qt.callLater(readHealth)
@@ -94,9 +107,10 @@ Page {
 
     Button {
         objectName: "healthLine"
-        x: 175
+        // Centred under the panels, wide enough for the longest item's line.
+        x: 75
         y: 104
-        width: 400
+        width: 600
         height: 21
         topInset: 0
         bottomInset: 0

@@ -133,10 +133,29 @@ private slots:
         QCOMPARE(kinds(), QStringList{"factoryManagementKey"});
         for (int i = 0; i < 3; ++i) QCOMPARE(bridge.changePivPin("000000", "111111"), -1);
         QCOMPARE(kinds(), (QStringList{"pinBlocked", "factoryManagementKey"}));
-        QCOMPARE(bridge.changePivAdminKey(kDefaultKey, bridge.generatePivAdminKey()), 0);
+        const QString adminKey = bridge.generatePivAdminKey();
+        QCOMPARE(bridge.changePivAdminKey(kDefaultKey, adminKey), 0);
         QCOMPARE(bridge.unblockPivPin(kDefaultPuk, "123456"), 0);
         QCOMPARE(kinds(), QStringList{});
         QCOMPARE(pcscd.readState(0).value("piv.pukTries"), QStringLiteral("3"));
+
+        // A card authentication certificate imported without its private key, then one
+        // generated here with its key.
+        QTemporaryDir dir;
+        X509* cert = testcerts::make({{"CN", "Door"}}, {{"CN", "Example CA"}},
+                                     static_cast<std::time_t>(QDateTime::currentDateTimeUtc().addYears(1).toSecsSinceEpoch()),
+                                     0, testcerts::rsaKey());
+        QFile file(dir.filePath("door.pem"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(testcerts::pem(cert));
+        file.close();
+        X509_free(cert);
+        QCOMPARE(bridge.loadX509CertFile(QUrl::fromLocalFile(file.fileName()).toString(), 0x9E), 0);
+        QCOMPARE(bridge.authenticateAndImportX509Cert(adminKey, 0x9E), 0);
+        QCOMPARE(kinds(), QStringList{"certificateWithoutKey"});
+        QCOMPARE(bridge.generatePivCert(adminKey, 0x9E), 0);
+        QCOMPARE(kinds(), QStringList{});
+        QCOMPARE(pcscd.readState(0).value("piv.pinTries"), QStringLiteral("3"));
     }
 };
 

@@ -124,10 +124,17 @@ TestCase {
               row: "healthItem_fewPinTries", text: "Only 2 PIV PIN tries left", page: "pivPinChange" },
             { tag: "certificate expiring", setup: function() { putOnKey("5FC10A", 12) },
               row: "healthItem_certificateExpiringSoon_9c", text: "Digital Signature certificate expires in 12 days",
-              page: "pivCertificates" },
+              page: "pivCertificates", tab: 1 },
             { tag: "certificate expired", setup: function() { putOnKey("5FC101", -400) },
               row: "healthItem_certificateExpired_9e", text: "Card Authentication certificate expired on ",
-              page: "pivCertificates" },
+              page: "pivCertificates", tab: 3 },
+            { tag: "certificate without its key",
+              setup: function() {
+                  verify(simKeys.putCertificateOnKey(0, "5FC101",
+                                                     simKeys.makeCertificateFile("Door", "CA", 300, "pem", "rsa")))
+              },
+              row: "healthItem_certificateWithoutKey_9e", text: "Card Authentication certificate has no matching private key",
+              page: "pivCertificates", tab: 3 },
         ]
     }
     function test_items(data) {
@@ -141,6 +148,8 @@ TestCase {
         compare(simKeys.keyState(0, "piv.pinTries"), triesBefore)   // no try used
         fix(data.row)
         compare(page().objectName, data.page)
+        if (data.tab !== undefined)
+            compare(page().tabBar.currentIndex, data.tab)   // on the item's slot
     }
 
     // A fix made on the linked page shows when the health page, and then the home page,

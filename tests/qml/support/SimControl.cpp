@@ -108,8 +108,9 @@ X509Ptr readPemFile(const QString& fileUrl) {
 }
 
 X509Ptr makeCertificate(const QString& subjectCommonName, const QString& issuerCommonName, int validDays,
-                        long serial) {
-    PkeyPtr key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+                        long serial, bool rsa) {
+    PkeyPtr key(rsa ? EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(2048))
+                    : EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
     X509Ptr cert(X509_new());
     if (!key || !cert) return nullptr;
     X509_NAME* subject = X509_get_subject_name(cert.get());
@@ -289,10 +290,12 @@ void SimControl::forcePivStatus(int index, int ins, int statusWord, int skip) {
 }
 
 QString SimControl::makeCertificateFile(const QString& subjectCommonName, const QString& issuerCommonName,
-                                        int validDays, const QString& format) {
+                                        int validDays, const QString& format, const QString& keyType) {
     const bool pem = format == QLatin1String("pem");
-    if (!certificateDir_.isValid() || (!pem && format != QLatin1String("der"))) return {};
-    const X509Ptr cert = makeCertificate(subjectCommonName, issuerCommonName, validDays, ++certificateFiles_);
+    const bool rsa = keyType == QLatin1String("rsa");
+    if (!certificateDir_.isValid() || (!pem && format != QLatin1String("der")) || (!rsa && keyType != QLatin1String("ec")))
+        return {};
+    const X509Ptr cert = makeCertificate(subjectCommonName, issuerCommonName, validDays, ++certificateFiles_, rsa);
     BioPtr bio(BIO_new(BIO_s_mem()));
     if (!cert || !bio) return {};
     if ((pem ? PEM_write_bio_X509(bio.get(), cert.get()) : i2d_X509_bio(bio.get(), cert.get())) != 1) return {};

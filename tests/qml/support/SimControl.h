@@ -53,9 +53,10 @@ public:
     // Certificates made at test time (EC P-256, signed with their own key), for the
     // certificate screens. Each file is new, in a folder of this object's own, and its
     // name holds a space; the result is its file URL, empty on failure. `format` is
-    // "pem" or "der".
+    // "pem" or "der"; `keyType` "ec" (P-256) or "rsa" (2048 bits), a key made for it alone.
     Q_INVOKABLE QString makeCertificateFile(const QString& subjectCommonName, const QString& issuerCommonName,
-                                            int validDays, const QString& format = QStringLiteral("pem"));
+                                            int validDays, const QString& format = QStringLiteral("pem"),
+                                            const QString& keyType = QStringLiteral("ec"));
     // Common name of the first certificate in a PEM file given by its URL; empty when none.
     Q_INVOKABLE QString certificateFileCommonName(const QString& fileUrl) const;
     // Puts the PEM file's certificate into the key in slot `index` as the data object

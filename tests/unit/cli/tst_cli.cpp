@@ -666,6 +666,19 @@ private slots:
         QVERIFY(cli.out().contains(QLatin1String("- Only 1 PIV PIN try left\n    fix: ombrel-key piv change-pin")));
         QVERIFY(cli.out().contains(QLatin1String("    fix: ombrel-key piv generate 9d, or piv import 9d FILE\n")));
 
+        // A card authentication certificate imported without its private key.
+        X509* door = testcerts::make({{"CN", "Door"}}, {{"CN", "Test Issuer"}}, testcerts::utcDay(2030, 1, 1), 0,
+                                     testcerts::rsaKey());
+        const QString doorFile = dir_.filePath(QStringLiteral("door.pem"));
+        writeFile(doorFile, testcerts::pem(door));
+        X509_free(door);
+        QCOMPARE(cli.run({"piv", "import", "9e", doorFile, "--stdin"}, lines({kOtherKey})), 0);
+        QCOMPARE(cli.run({"health"}), 0);
+        QVERIFY2(cli.out().contains(QLatin1String("- Card Authentication certificate has no matching private key\n"
+                                                  "    fix: ombrel-key piv generate 9e (a new key with its certificate), "
+                                                  "or piv delete 9e\n")),
+                 qPrintable(cli.out()));
+
         // No FIDO2 side to ask: said so, and no item about it.
         CliFixture cardOnly(1, 0);
         QCOMPARE(cardOnly.run({"health", "--json"}), 0);

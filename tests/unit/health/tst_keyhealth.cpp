@@ -21,8 +21,8 @@ void setState(SimKeyFixture& k, const std::string& name, const std::string& valu
     k.key->setState(s);
 }
 
-void putCertificate(SimKeyFixture& k, const char* tag, const QDateTime& notAfter) {
-    X509* cert = testcerts::make({{"CN", "Dated"}}, {}, static_cast<std::time_t>(notAfter.toSecsSinceEpoch()));
+void putCertificate(SimKeyFixture& k, const char* tag, const QDateTime& notAfter, EVP_PKEY* key = testcerts::ecKey()) {
+    X509* cert = testcerts::make({{"CN", "Dated"}}, {}, static_cast<std::time_t>(notAfter.toSecsSinceEpoch()), 0, key);
     const QByteArray der = testcerts::der(cert);
     X509_free(cert);
     const QByteArray inner = QByteArray::fromHex("7082") +
@@ -31,6 +31,19 @@ void putCertificate(SimKeyFixture& k, const char* tag, const QDateTime& notAfter
     const QByteArray object = QByteArray::fromHex("5382") +
                               QByteArray::fromHex(QByteArray::number(inner.size(), 16).rightJustified(4, '0')) + inner;
     setState(k, std::string("piv.object.") + tag, object.toHex().toStdString());
+}
+
+// Puts `key`'s RSA-2048 private key into the slot, as an import would.
+void putPrivateKey(SimKeyFixture& k, const char* slot, EVP_PKEY* key) {
+    for (const char* component : {"n", "d"}) {
+        BIGNUM* bn = nullptr;
+        QVERIFY(EVP_PKEY_get_bn_param(key, component, &bn) == 1);
+        QByteArray bytes(256, '\0');
+        BN_bn2binpad(bn, reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
+        BN_clear_free(bn);
+        setState(k, std::string("piv.key.") + slot + (component[0] == 'n' ? ".modulus" : ".exponent"),
+                 bytes.toHex().toStdString());
+    }
 }
 
 QList<Kind> kinds(const std::vector<health::Item>& items) {
@@ -118,6 +131,51 @@ private slots:
         QStringList pages;
         for (const auto& item : health::check(in)) pages << item.page;
         QCOMPARE(pages, (QStringList{"PivPinUnblock", "PivManagementKey", "Fido2", "PivCertificates"}));
+    }
+
+    // A certificate whose private key was never put into its slot. The card authentication
+    // slot uses its key without a PIN, so the key is asked (no try used); the other slots
+    // are not asked at all.
+    void certificateWithoutKey_data() {
+        QTest::addColumn<QString>("slot");         // the certificate's slot
+        QTest::addColumn<QString>("keyInSlot");    // "same", "other" or "none"
+        QTest::addColumn<bool>("rsaCertificate");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("asked");           // a GENERAL AUTHENTICATE went to the slot
+        QTest::newRow("9E, its key") << "9E" << "same" << true << false << true;
+        QTest::newRow("9E, no key") << "9E" << "none" << true << true << true;
+        QTest::newRow("9E, another key") << "9E" << "other" << true << true << true;
+        QTest::newRow("9E, EC certificate") << "9E" << "none" << false << false << false;
+        QTest::newRow("9A, no key") << "9A" << "none" << true << false << false;
+    }
+    void certificateWithoutKey() {
+        QFETCH(QString, slot);
+        QFETCH(QString, keyInSlot);
+        QFETCH(bool, rsaCertificate);
+        QFETCH(bool, found);
+        QFETCH(bool, asked);
+        SimKeyFixture k;
+        setState(k, "piv.mgmtKey", kOtherKey.toStdString());
+        EVP_PKEY* other = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(2048));
+        EVP_PKEY* certKey = rsaCertificate ? testcerts::rsaKey() : testcerts::ecKey();
+        putCertificate(k, slot == "9E" ? "5FC101" : "5FC105", QDateTime::currentDateTimeUtc().addYears(2), certKey);
+        if (keyInSlot != "none") putPrivateKey(k, qPrintable(slot), keyInSlot == "same" ? testcerts::rsaKey() : other);
+        EVP_PKEY_free(other);
+        k.key->clearReceived();
+
+        health::Inputs in{k.card.get(), true, kFactoryKey, QDateTime::currentDateTimeUtc()};
+        const auto items = health::check(in);
+        QCOMPARE(kinds(items), found ? QList<Kind>{Kind::CertificateWithoutKey} : QList<Kind>{});
+        if (found) {
+            QCOMPARE(items.front().text, QStringLiteral("Card Authentication certificate has no matching private key"));
+            QCOMPARE(items.front().keyId, 0x9e);
+            QCOMPARE(items.front().page, QStringLiteral("PivCertificates"));
+        }
+        bool generalAuthenticate = false;
+        for (const auto& c : k.received()) generalAuthenticate |= c.size() > 3 && c[1] == 0x87 && c[3] != 0x9B;
+        QCOMPARE(generalAuthenticate, asked);
+        QCOMPARE(k.state("piv.pinTries"), std::string("3"));
+        QCOMPARE(k.pcsc.openHandleCount(), 0);
     }
 
     // Without a key (or a FIDO2 answer) nothing is claimed.
