@@ -2,6 +2,7 @@
 
 #include "ByteCursor.h"
 #include "GetResponse.h"
+#include "OpenSslPtr.h"
 #include "PivApplet.h"
 #include "PivSession.h"
 
@@ -12,7 +13,6 @@
 
 #include <array>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace health {
@@ -42,13 +42,9 @@ bool keyRefused(StatusWord sw) {
     }
 }
 
-struct PkeyCtxFree {
-    void operator()(EVP_PKEY_CTX* c) const { EVP_PKEY_CTX_free(c); }
-};
-
 // The block back from `result` through the public key, compared with `block`.
 bool opensWith(EVP_PKEY* key, const std::uint8_t* result, const std::array<std::uint8_t, kRsaBytes>& block) {
-    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(EVP_PKEY_CTX_new(key, nullptr));
+    const ossl::EvpPkeyCtxPtr ctx(EVP_PKEY_CTX_new(key, nullptr));
     std::array<std::uint8_t, kRsaBytes> opened{};
     std::size_t length = opened.size();
     return ctx && EVP_PKEY_verify_recover_init(ctx.get()) == 1 &&

@@ -1,7 +1,7 @@
 #pragma once
 // Everything the manager writes while a capture lives: the Qt log (every category, every
-// level), the debug channel (to a sink of the capture's own, or left on stderr as the
-// product has it) and whatever reaches file descriptor 2.
+// level), the debug channel (to a sink of the capture's own, left on stderr as the product
+// has it, or both) and whatever reaches file descriptor 2.
 #include "DebugChannel.h"
 
 #include <QByteArray>
@@ -16,16 +16,19 @@
 
 class LogCapture {
 public:
-    enum class DebugChannelTo { Sink, Stderr };
+    enum class DebugChannelTo { Sink, Stderr, SinkAndStderr };
 
     explicit LogCapture(DebugChannelTo channel) {
         QLoggingCategory::setFilterRules(QStringLiteral("*=true"));
         instance() = this;
         previousHandler_ = qInstallMessageHandler(keepLogLine);
-        if (channel == DebugChannelTo::Sink)
-            setDebugChannelSink([this](const QString& line) {
-                QMutexLocker lock(&mutex_);
-                debugChannel_ << line;
+        if (channel != DebugChannelTo::Stderr)
+            setDebugChannelSink([this, channel](const QString& line) {
+                {
+                    QMutexLocker lock(&mutex_);
+                    debugChannel_ << line;
+                }
+                if (channel == DebugChannelTo::SinkAndStderr) std::fprintf(stderr, "%s\n", line.toUtf8().constData());
             });
         std::fflush(stderr);
         stderrFile_ = std::tmpfile();
@@ -60,6 +63,7 @@ public:
     }
 
     bool stderrRedirected() const { return redirected_; }
+    bool active() const { return !finished_; }
     // Each Qt log line as "category: message".
     QString qtLog() const {
         QMutexLocker lock(&mutex_);

@@ -7,6 +7,8 @@
 #include "SettingsObject.h"
 #include "ByteCursor.h"
 #include "Hex.h"
+#include "LogCapture.h"
+#include "OpenSslPtr.h"
 #include "sim/otp/SimOtpApplet.h"
 #include "sim/hid/MemoryHidDiscovery.h"
 #include "sim/hid/SoftFidoIo.h"
@@ -40,18 +42,9 @@ std::string readerName(int index) {
     return "Halvorn Ombrel FIDO2 Security Key 0" + std::to_string(index) + " 00";
 }
 
-struct X509Free {
-    void operator()(X509* cert) const { X509_free(cert); }
-};
-struct PkeyFree {
-    void operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
-};
-struct BioFree {
-    void operator()(BIO* bio) const { BIO_free(bio); }
-};
-using X509Ptr = std::unique_ptr<X509, X509Free>;
-using PkeyPtr = std::unique_ptr<EVP_PKEY, PkeyFree>;
-using BioPtr = std::unique_ptr<BIO, BioFree>;
+using ossl::BioPtr;
+using ossl::X509Ptr;
+using PkeyPtr = ossl::EvpPkeyPtr;
 
 // The slot's certificate data object: 53 { 70 certificate, 71 CertInfo, FE error detection }.
 constexpr std::uint8_t kTagDataObject = 0x53;
@@ -90,12 +83,11 @@ QString commonNameOf(const X509* cert) {
     const X509_NAME* name = X509_get_subject_name(cert);
     const int index = X509_NAME_get_index_by_NID(name, NID_commonName, -1);
     if (index < 0) return {};
-    unsigned char* utf8 = nullptr;
-    const int length = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, index)));
+    unsigned char* converted = nullptr;
+    const int length = ASN1_STRING_to_UTF8(&converted, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, index)));
+    const ossl::ByteMemoryPtr utf8(converted);
     if (length < 0) return {};
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(utf8), length);
-    OPENSSL_free(utf8);
-    return text;
+    return QString::fromUtf8(reinterpret_cast<const char*>(utf8.get()), length);
 }
 
 X509Ptr readPemFile(const QString& fileUrl) {
@@ -145,28 +137,6 @@ void keepLogLine(QtMsgType type, const QMessageLogContext& context, const QStrin
         keptLogLines().append(message);
     }
     if (type != QtDebugMsg && previousLogHandler) previousLogHandler(type, context, message);
-}
-
-// Everything written while captureEverything() holds.
-struct FullCapture {
-    QMutex mutex;
-    QStringList log;
-    QStringList debugChannel;
-    QByteArray stderrBytes;
-    QtMessageHandler previousHandler = nullptr;
-    std::FILE* stderrFile = nullptr;
-    int savedStderr = -1;
-    bool active = false;
-};
-FullCapture& fullCapture() {
-    static FullCapture capture;
-    return capture;
-}
-
-void keepEveryLogLine(QtMsgType, const QMessageLogContext& context, const QString& message) {
-    FullCapture& capture = fullCapture();
-    QMutexLocker lock(&capture.mutex);
-    capture.log.append(QString::fromLatin1(context.category ? context.category : "") + QStringLiteral(": ") + message);
 }
 
 // LEFT(SHA-256(pin), 16), as the authenticator keeps it; false when hashing failed.
@@ -219,7 +189,7 @@ SimControl::SimControl(QQmlContext* context, QObject* parent)
 SimControl::~SimControl() = default;
 
 void SimControl::reset() {
-    if (!fullCapture().active) quietLog();  // a capture of everything keeps every line
+    if (!capture_ || !capture_->active()) quietLog();  // a capture of everything keeps every line
     auto pcsc = std::make_unique<sim::SimulatedPcsc>();
     auto fido = std::make_unique<SimFidoSide>();
     auto bridge = std::make_unique<QmlCppBridge>(*pcsc, *fido, sim::softFidoIoFor);
@@ -318,11 +288,11 @@ bool SimControl::putCertificateOnKey(int index, const QString& objectTag, const 
     if (!key(index)) return false;
     const X509Ptr cert = readPemFile(fileUrl);
     if (!cert) return false;
-    unsigned char* der = nullptr;
-    const int length = i2d_X509(cert.get(), &der);
+    unsigned char* encoded = nullptr;
+    const int length = i2d_X509(cert.get(), &encoded);
+    const ossl::ByteMemoryPtr der(encoded);
     if (length <= 0) return false;
-    const std::vector<std::uint8_t> certificate(der, der + length);
-    OPENSSL_free(der);
+    const std::vector<std::uint8_t> certificate(der.get(), der.get() + length);
     std::vector<std::uint8_t> content;
     std::vector<std::uint8_t> object;
     if (!appendTlv(content, kTagCertificate, certificate) ||
@@ -436,63 +406,21 @@ QString SimControl::capturedLog() const {
 
 bool SimControl::captureEverything() {
     endCapture();
-    FullCapture& capture = fullCapture();
-    {
-        QMutexLocker lock(&capture.mutex);
-        capture.log.clear();
-        capture.debugChannel.clear();
-        capture.stderrBytes.clear();
-    }
-    QLoggingCategory::setFilterRules(QStringLiteral("*=true"));
-    capture.previousHandler = qInstallMessageHandler(keepEveryLogLine);
-    setDebugChannelSink([](const QString& line) {
-        FullCapture& c = fullCapture();
-        {
-            QMutexLocker lock(&c.mutex);
-            c.debugChannel.append(line);
-        }
-        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
-    });
-    std::fflush(stderr);
-    capture.stderrFile = std::tmpfile();
-    capture.savedStderr = dup(STDERR_FILENO);
-    capture.active = true;
-    return capture.stderrFile != nullptr && capture.savedStderr >= 0 &&
-           dup2(fileno(capture.stderrFile), STDERR_FILENO) >= 0;
+    // The debug channel's lines are kept and still reach stderr, where the capture sees them too.
+    capture_ = std::make_unique<LogCapture>(LogCapture::DebugChannelTo::SinkAndStderr);
+    return capture_->stderrRedirected();
 }
 
 void SimControl::endCapture() {
-    FullCapture& capture = fullCapture();
-    if (!capture.active) return;
-    capture.active = false;
-    std::fflush(stderr);
-    if (capture.savedStderr >= 0) {
-        dup2(capture.savedStderr, STDERR_FILENO);
-        close(capture.savedStderr);
-        capture.savedStderr = -1;
-    }
-    if (capture.stderrFile != nullptr) {
-        std::rewind(capture.stderrFile);
-        char chunk[4096];
-        std::size_t n = 0;
-        QByteArray bytes;
-        while ((n = std::fread(chunk, 1, sizeof chunk, capture.stderrFile)) > 0)
-            bytes.append(chunk, static_cast<int>(n));
-        std::fclose(capture.stderrFile);
-        capture.stderrFile = nullptr;
-        QMutexLocker lock(&capture.mutex);
-        capture.stderrBytes = bytes;
-    }
-    setDebugChannelSink({});
-    qInstallMessageHandler(capture.previousHandler);
+    if (!capture_ || !capture_->active()) return;
+    capture_->finish();
     quietLog();
 }
 
 QString SimControl::captured(const QString& where) const {
-    FullCapture& capture = fullCapture();
-    QMutexLocker lock(&capture.mutex);
-    if (where == QLatin1String("log")) return capture.log.join(QLatin1Char('\n'));
-    if (where == QLatin1String("debugChannel")) return capture.debugChannel.join(QLatin1Char('\n'));
-    if (where == QLatin1String("stderr")) return QString::fromUtf8(capture.stderrBytes);
+    if (!capture_) return {};
+    if (where == QLatin1String("log")) return capture_->qtLog();
+    if (where == QLatin1String("debugChannel")) return capture_->debugChannelLines();
+    if (where == QLatin1String("stderr")) return QString::fromUtf8(capture_->stderrBytes());
     return {};
 }

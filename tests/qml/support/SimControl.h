@@ -12,6 +12,7 @@ class QQmlContext;
 struct SimFidoSide;
 class QmlCppBridge;
 class SettingsObject;
+class LogCapture;
 
 // What a screen test can do to the world around the manager: plug and pull simulated
 // keys, add other readers, stop the smart-card service. Published as "simKeys"; it also
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<SimFidoSide> fido_;   // outlives the bridge that uses it
     std::unique_ptr<QmlCppBridge> bridge_;
     std::unique_ptr<SettingsObject> settings_;
+    std::unique_ptr<LogCapture> capture_;   // the last captureEverything(), readable after it ends
     std::shared_ptr<sim::SimulatedKey> keys_[2];
     QTemporaryDir certificateDir_;
     int certificateFiles_ = 0;
