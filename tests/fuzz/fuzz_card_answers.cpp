@@ -1,8 +1,12 @@
 // Card answers, whatever a card sends: the PIV answer judgement, GET RESPONSE chaining,
-// the certificate-object walk and the identity reads.
+// the certificate-object walk, the identity reads and the card authentication key check.
 #include "FuzzInput.h"
 #include "PivApplet.h"
+#include "SlotKeyCheck.h"
 #include "TokenIdentity.h"
+
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <deque>
 
@@ -34,6 +38,17 @@ public:
 private:
     FuzzInput& input_;
 };
+// A certificate of an RSA-2048 key, made once: the key check opens the card's result with it.
+X509* rsaCertificate() {
+    static X509* const certificate = [] {
+        X509* c = X509_new();
+        EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(2048));
+        X509_set_pubkey(c, key);
+        EVP_PKEY_free(key);
+        return c;
+    }();
+    return certificate;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,12 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t key[24] = {};
     std::vector<std::uint8_t> out(1 + input.word() % 4096);
 
-    switch (input.byte() % 6) {
+    switch (input.byte() % 7) {
     case 0: applet.pivReadCert(0x9A, out.data(), out.size()); break;
     case 1: applet.pivAuthenticate(key); break;
     case 2: applet.pivCountCerts(); break;
     case 3: identity::readSerialNumber(card); break;
     case 4: identity::readVersion(card); break;
+    case 5: health::cardAuthenticationKeyOf(&card, rsaCertificate()); break;
     default: identity::readModelType(card, 0); break;
     }
     const auto object = input.rest();
