@@ -1,5 +1,6 @@
 // The manager's bridge on the platform's smart-card service: the real pcscd hosting a
 // simulated key. What the manager wrote is read back from the key's state file.
+#include "AuthenticationHook.h"
 #include "BuildSettings.h"
 #include "PaddedPin.h"
 #include "WindowPoll.h"
@@ -13,7 +14,6 @@
 #include <QUrl>
 #include <QtTest>
 
-#include <functional>
 #include <thread>
 
 namespace {
@@ -65,37 +65,6 @@ private:
     DWORD protocol_ = 0;
 };
 
-// The platform's service as the manager reaches it, calling `afterAuthentication` right
-// after the card accepted the management key.
-class WatchedPcsc final : public PcscApi {
-public:
-    std::function<void()> afterAuthentication;
-
-    LONG establishContext(DWORD scope, SCARDCONTEXT* context) override { return inner_.establishContext(scope, context); }
-    LONG releaseContext(SCARDCONTEXT context) override { return inner_.releaseContext(context); }
-    LONG listReaders(SCARDCONTEXT context, std::vector<std::string>& names) override {
-        return inner_.listReaders(context, names);
-    }
-    LONG connect(SCARDCONTEXT context, const std::string& reader, DWORD share, DWORD protocols, SCARDHANDLE* card,
-                 DWORD* active) override {
-        return inner_.connect(context, reader, share, protocols, card, active);
-    }
-    LONG transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command, DWORD length, std::uint8_t* response,
-                  DWORD* responseLength) override {
-        const LONG rv = inner_.transmit(card, protocol, command, length, response, responseLength);
-        // 00 87 03 9B: the answer to the card's challenge, accepted with 90 00.
-        if (rv == SCARD_S_SUCCESS && length > 3 && command[1] == 0x87 && command[2] == 0x03 && *responseLength >= 2 &&
-            response[*responseLength - 2] == 0x90 && afterAuthentication)
-            afterAuthentication();
-        return rv;
-    }
-    LONG disconnect(SCARDHANDLE card, DWORD disposition) override { return inner_.disconnect(card, disposition); }
-    LONG beginTransaction(SCARDHANDLE card) override { return inner_.beginTransaction(card); }
-    LONG endTransaction(SCARDHANDLE card, DWORD disposition) override { return inner_.endTransaction(card, disposition); }
-
-private:
-    SystemPcsc inner_;
-};
 }  // namespace
 
 class ManagerOnPcscd : public QObject {
@@ -201,7 +170,8 @@ private slots:
     void managementKeyAuthorityEndsWithTheOperation() {
         PcscdRunner pcscd;
         QVERIFY2(pcscd.start(1), qPrintable(pcscd.errorString()));
-        WatchedPcsc pcsc;
+        SystemPcsc system;
+        AuthenticationHook pcsc(system);
         QmlCppBridge bridge(pcsc);
         QCOMPARE(poll(bridge), 1);
         QCOMPARE(bridge.generatePivCert(kDefaultKey, 0x9A), 0);

@@ -1,6 +1,7 @@
 // The management key unlocks the PIV application for one operation only: while the
 // operation runs no other program on the reader gets a command to the card, and once it
 // ends (success or failure) the card no longer holds the authority.
+#include "AuthenticationHook.h"
 #include "BuildSettings.h"
 #include "sim/KeyFactory.h"
 #include "QmlCppBridge.h"
@@ -12,7 +13,6 @@
 #include <QUrl>
 #include <QtTest>
 
-#include <functional>
 
 namespace {
 
@@ -55,38 +55,6 @@ private:
     SCARDHANDLE card_ = 0;
 };
 
-// The service as the manager reaches it; right after the card accepted the management key
-// it lets the other program try to use that authority.
-class Service final : public PcscApi {
-public:
-    explicit Service(sim::SimulatedPcsc& inner) : inner_(inner) {}
-    std::function<void()> afterAuthentication;
-
-    LONG establishContext(DWORD scope, SCARDCONTEXT* context) override { return inner_.establishContext(scope, context); }
-    LONG releaseContext(SCARDCONTEXT context) override { return inner_.releaseContext(context); }
-    LONG listReaders(SCARDCONTEXT context, std::vector<std::string>& names) override {
-        return inner_.listReaders(context, names);
-    }
-    LONG connect(SCARDCONTEXT context, const std::string& reader, DWORD share, DWORD protocols, SCARDHANDLE* card,
-                 DWORD* active) override {
-        return inner_.connect(context, reader, share, protocols, card, active);
-    }
-    LONG transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command, DWORD length, std::uint8_t* response,
-                  DWORD* responseLength) override {
-        const LONG rv = inner_.transmit(card, protocol, command, length, response, responseLength);
-        // 00 87 03 9B: the answer to the card's challenge; 90 00: the key was right.
-        const bool authenticated = rv == SCARD_S_SUCCESS && length > 3 && command[1] == 0x87 && command[2] == 0x03 &&
-                                   *responseLength >= 2 && response[*responseLength - 2] == 0x90;
-        if (authenticated && afterAuthentication) afterAuthentication();
-        return rv;
-    }
-    LONG disconnect(SCARDHANDLE card, DWORD disposition) override { return inner_.disconnect(card, disposition); }
-    LONG beginTransaction(SCARDHANDLE card) override { return inner_.beginTransaction(card); }
-    LONG endTransaction(SCARDHANDLE card, DWORD disposition) override { return inner_.endTransaction(card, disposition); }
-
-private:
-    sim::SimulatedPcsc& inner_;
-};
 
 QString certificateFile(const QTemporaryDir& dir) {
     X509* cert = testcerts::make({{"CN", "Authority"}}, {}, testcerts::utcDay(2030, 1, 1));
@@ -124,7 +92,7 @@ private slots:
         sim::SimulatedPcsc inner;
         const std::shared_ptr<sim::SimulatedKey> key = sim::makeSimulatedKey();
         inner.addReader(kReader, key);
-        Service pcsc(inner);
+        AuthenticationHook pcsc(inner);
         QmlCppBridge bridge(pcsc);
         QCOMPARE(bridge.checkFidoTokenCount(), 1);
         QCOMPARE(bridge.initializeDevice(bridge.getFidoTokenDeviceName()), 0);
