@@ -1,5 +1,6 @@
 #include "KeyHealth.h"
 
+#include "CardTransaction.h"
 #include "Hex.h"
 #include "KeyCertificates.h"
 #include "PivApplet.h"
@@ -16,15 +17,17 @@ std::optional<bool> managementKeyIs(CardConnection* card, const QString& key) {
     QByteArray text = key.toLatin1();
     const int n = hexToBytes(bytes, sizeof bytes, text.constData());
     secureWipe(text);
-    if (n != static_cast<int>(piv::kManagementKeyLength) || card == nullptr || !piv::connectCard(*card))
-        return std::nullopt;
+    if (n != static_cast<int>(piv::kManagementKeyLength) || card == nullptr) return std::nullopt;
     int result = -1;
     {
+        // A right key unlocks the card: the transaction keeps others off it meanwhile and
+        // its end resets the card, so the authority ends with this question.
+        CardTransaction transaction(*card);
+        if (!transaction.started()) return std::nullopt;
         piv::PivApplet applet(*card);
         result = applet.pivSelectApplet();
         if (result == 0) result = applet.pivAuthenticate(bytes);
     }
-    card->disconnectLeave();
     if (result < 0) return std::nullopt;
     return result == 0;
 }

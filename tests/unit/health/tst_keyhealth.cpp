@@ -75,6 +75,25 @@ private slots:
         QCOMPARE(health::managementKeyIs(nullptr, kFactoryKey), std::optional<bool>());
     }
 
+    // Finding the factory key authenticates with it; that authority must not stay on the card
+    // for whoever sends the next command (the key keeps it across a new SELECT, as a PIV card
+    // does).
+    void factoryKeyCheckLeavesNoAuthority() {
+        SimKeyFixture k;
+        QCOMPARE(health::managementKeyIs(k.card.get(), kFactoryKey), std::optional<bool>(true));
+        CardConnection other(k.pcsc, k.context, SimKeyFixture::kReader);
+        QCOMPARE(other.connectShared(), LONG(SCARD_S_SUCCESS));
+        const auto send = [&](const SimKeyFixture::Bytes& command) {
+            std::uint8_t answer[258] = {};
+            DWORD length = sizeof answer;
+            if (other.transmit(command.data(), command.size(), answer, &length) != SCARD_S_SUCCESS || length < 2) return -1;
+            return (answer[length - 2] << 8) | answer[length - 1];
+        };
+        QCOMPARE(send({std::begin(piv::kSelectPiv), std::end(piv::kSelectPiv)}), 0x9000);
+        QCOMPARE(send(hexBytes("00DB3FFF075C035FC1055300")), 0x6982);  // PUT DATA needs the management key
+        other.disconnectLeave();
+    }
+
     void findings_data() {
         QTest::addColumn<QString>("condition");
         QTest::addColumn<QList<Kind>>("expected");
