@@ -11,10 +11,11 @@ CardTransaction::~CardTransaction() {
         card_.disconnectLeave();  // nothing was sent
         return;
     }
-    if (card_.endTransaction(SCARD_RESET_CARD) == SCARD_S_SUCCESS) {
+    const DWORD disposition = reset_ ? SCARD_RESET_CARD : SCARD_LEAVE_CARD;
+    if (card_.endTransaction(disposition) == SCARD_S_SUCCESS) {
         card_.disconnectLeave();
         return;
     }
     // The transaction could not be ended as asked: the reset goes with the disconnect.
-    card_.disconnect(SCARD_RESET_CARD);
+    card_.disconnect(disposition);
 }

@@ -23,8 +23,13 @@ public:
     // True when the card is connected and held: the operation may go on.
     bool started() const { return started_; }
 
+    // Nothing was unlocked after all (the key was refused): end without the reset, so other
+    // programs sharing the card keep their own state.
+    void endWithoutReset() { reset_ = false; }
+
 private:
     CardConnection& card_;
     bool connected_ = false;
     bool started_ = false;
+    bool reset_ = true;
 };

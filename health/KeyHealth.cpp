@@ -21,12 +21,16 @@ std::optional<bool> managementKeyIs(CardConnection* card, const QString& key) {
     int result = -1;
     {
         // A right key unlocks the card: the transaction keeps others off it meanwhile and
-        // its end resets the card, so the authority ends with this question.
+        // its end resets the card, so the authority ends with this question. A key the card
+        // refused unlocked nothing, and the card is left as it was for other programs (an
+        // answer lost on the way may have unlocked it: that still resets).
         CardTransaction transaction(*card);
         if (!transaction.started()) return std::nullopt;
         piv::PivApplet applet(*card);
         result = applet.pivSelectApplet();
         if (result == 0) result = applet.pivAuthenticate(bytes);
+        else transaction.endWithoutReset();
+        if (result == 1) transaction.endWithoutReset();
     }
     if (result < 0) return std::nullopt;
     return result == 0;

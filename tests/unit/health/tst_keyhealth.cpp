@@ -77,20 +77,31 @@ private slots:
 
     // Finding the factory key authenticates with it; that authority must not stay on the card
     // for whoever sends the next command (the key keeps it across a new SELECT, as a PIV card
-    // does).
+    // does). A refused key unlocked nothing, so the card is not reset under other programs.
     void factoryKeyCheckLeavesNoAuthority() {
         SimKeyFixture k;
-        QCOMPARE(health::managementKeyIs(k.card.get(), kFactoryKey), std::optional<bool>(true));
         CardConnection other(k.pcsc, k.context, SimKeyFixture::kReader);
         QCOMPARE(other.connectShared(), LONG(SCARD_S_SUCCESS));
+        LONG transmitted = SCARD_S_SUCCESS;
         const auto send = [&](const SimKeyFixture::Bytes& command) {
             std::uint8_t answer[258] = {};
             DWORD length = sizeof answer;
-            if (other.transmit(command.data(), command.size(), answer, &length) != SCARD_S_SUCCESS || length < 2) return -1;
-            return (answer[length - 2] << 8) | answer[length - 1];
+            transmitted = other.transmit(command.data(), command.size(), answer, &length);
+            return transmitted != SCARD_S_SUCCESS || length < 2 ? -1 : (answer[length - 2] << 8) | answer[length - 1];
         };
-        QCOMPARE(send({std::begin(piv::kSelectPiv), std::end(piv::kSelectPiv)}), 0x9000);
-        QCOMPARE(send(hexBytes("00DB3FFF075C035FC1055300")), 0x6982);  // PUT DATA needs the management key
+        const SimKeyFixture::Bytes select(std::begin(piv::kSelectPiv), std::end(piv::kSelectPiv));
+        const SimKeyFixture::Bytes putData = hexBytes("00DB3FFF075C035FC1055300");  // needs the management key
+
+        QCOMPARE(health::managementKeyIs(k.card.get(), kOtherKey), std::optional<bool>(false));
+        QCOMPARE(send(select), 0x9000);  // no reset came in between
+
+        QCOMPARE(health::managementKeyIs(k.card.get(), kFactoryKey), std::optional<bool>(true));
+        QCOMPARE(send(select), -1);
+        QCOMPARE(transmitted, LONG(SCARD_W_RESET_CARD));
+        other.disconnectLeave();
+        QCOMPARE(other.connectShared(), LONG(SCARD_S_SUCCESS));
+        QCOMPARE(send(select), 0x9000);
+        QCOMPARE(send(putData), 0x6982);
         other.disconnectLeave();
     }
 
