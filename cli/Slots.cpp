@@ -11,9 +11,8 @@ std::optional<SlotInfo> parseSlot(const QString& text) {
 }
 
 QString slotId(int keyRef) {
-    for (const SlotInfo& slot : allSlots())
-        if (slot.keyRef == keyRef) return QLatin1String(slot.id);
-    return QString::number(keyRef, 16);
+    const auto index = piv::slotIndex(keyRef);
+    return index ? QLatin1String(piv::kSlots[*index].id) : QString::number(keyRef, 16);
 }
 
 }  // namespace cli

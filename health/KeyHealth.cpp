@@ -27,10 +27,9 @@ std::optional<bool> managementKeyIs(CardConnection* card, const QString& key) {
         CardTransaction transaction(*card);
         if (!transaction.started()) return std::nullopt;
         piv::PivApplet applet(*card);
-        result = applet.pivSelectApplet();
-        if (result == 0) result = applet.pivAuthenticate(bytes);
-        else transaction.endWithoutReset();
-        if (result == 1) transaction.endWithoutReset();
+        const int selected = applet.pivSelectApplet();
+        result = selected == 0 ? applet.pivAuthenticate(bytes) : selected;
+        if (selected != 0 || result == 1) transaction.endWithoutReset();
     }
     if (result < 0) return std::nullopt;
     return result == 0;

@@ -18,19 +18,12 @@
 namespace health {
 namespace {
 
-constexpr std::size_t kRsaBytes = 256;  // RSA-2048
+constexpr std::size_t kRsaBytes = piv::kRsaComponentLength;  // RSA-2048
 constexpr int kRsaBits = 2048;
-constexpr std::uint8_t kClaLast = 0x00;
-constexpr std::uint8_t kClaChained = 0x10;  // more of the command follows
-constexpr std::uint8_t kInsGeneralAuthenticate = 0x87;
-constexpr std::uint8_t kAlgRsa2048 = 0x07;
 constexpr std::uint8_t kLongestPart = 0xFF;
 // Dynamic authentication template: 7C { 82 00 (the result, asked for), 81 (the block) }.
-constexpr std::uint8_t kTagTemplate = 0x7C;
-constexpr std::uint8_t kTagResponse = 0x82;
-constexpr std::uint8_t kTagChallenge = 0x81;
-constexpr std::uint8_t kTemplateHead[] = {kTagTemplate, 0x82, 0x01, 0x06, kTagResponse, 0x00,
-                                          kTagChallenge, 0x82, 0x01, 0x00};
+constexpr std::uint8_t kTemplateHead[] = {piv::kTagAuthTemplate, 0x82, 0x01, 0x06, piv::kTagResponse, 0x00,
+                                          piv::kTagChallenge, 0x82, 0x01, 0x00};
 // 7C 82 01 04 82 82 01 00 and the result, then the status word.
 constexpr std::size_t kAnswerCapacity = 8 + kRsaBytes + 2;
 // The card has no such key to use: wrong data (6A 80), function not supported (6A 81),
@@ -59,10 +52,10 @@ const std::uint8_t* resultIn(const std::uint8_t* answer, std::size_t length) {
     std::uint8_t tag = 0;
     const std::uint8_t* value = nullptr;
     std::size_t size = 0;
-    if (!outer.readTlv(tag, value, size) || tag != kTagTemplate) return nullptr;
+    if (!outer.readTlv(tag, value, size) || tag != piv::kTagAuthTemplate) return nullptr;
     ByteCursor inner(value, size);
     while (inner.readTlv(tag, value, size))
-        if (tag == kTagResponse) return size == kRsaBytes ? value : nullptr;
+        if (tag == piv::kTagResponse) return size == kRsaBytes ? value : nullptr;
     return nullptr;
 }
 
@@ -82,8 +75,8 @@ SlotKey ask(CardConnection& card, EVP_PKEY* key) {
     for (std::size_t at = 0; at < data.size();) {
         const std::size_t part = std::min<std::size_t>(kLongestPart, data.size() - at);
         const bool last = at + part == data.size();
-        std::vector<std::uint8_t> command = {last ? kClaLast : kClaChained, kInsGeneralAuthenticate, kAlgRsa2048,
-                                             piv::kSlot9E, static_cast<std::uint8_t>(part)};
+        std::vector<std::uint8_t> command = {last ? piv::kClaLast : piv::kClaChained, piv::kInsGeneralAuthenticate,
+                                             piv::kAlgRsa2048, piv::kSlot9E, static_cast<std::uint8_t>(part)};
         command.insert(command.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
                        data.begin() + static_cast<std::ptrdiff_t>(at + part));
         if (last) command.push_back(0x00);  // Le: the whole result

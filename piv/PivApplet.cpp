@@ -13,19 +13,12 @@ namespace piv {
 namespace {
 
 // Instructions.
-constexpr std::uint8_t kInsGeneralAuthenticate = 0x87;
 constexpr std::uint8_t kInsGetData = 0xCB;
 constexpr std::uint8_t kInsPutData = 0xDB;
 constexpr std::uint8_t kInsSetManagementKey = 0xF3;  // the key's own; also imports key components
 constexpr std::uint8_t kInsDeleteObject = 0xF4;      // the key's own
 
-constexpr std::uint8_t kClaLast = 0x00;
-constexpr std::uint8_t kClaChained = 0x10;
-
 // Tags.
-constexpr std::uint8_t kTagAuthTemplate = 0x7C;
-constexpr std::uint8_t kTagChallenge = 0x81;
-constexpr std::uint8_t kTagResponse = 0x82;
 constexpr std::uint8_t kTagTagList = 0x5C;
 constexpr std::uint8_t kTagObject = 0x53;
 constexpr std::uint8_t kTagCertificate = 0x70;
@@ -36,7 +29,6 @@ constexpr std::uint8_t kTagErrorDetection = 0xFE;
 constexpr std::uint8_t kAlgTripleDesRequest = 0x00;  // both denote 3-key Triple-DES
 constexpr std::uint8_t kAlgTripleDes = 0x03;
 constexpr std::uint8_t kAlgTripleDesKeyImport = 0x00;
-constexpr std::uint8_t kAlgRsa2048 = 0x07;
 constexpr std::uint8_t kComponentModulus = 0x01;
 constexpr std::uint8_t kComponentPrivateExponent = 0x02;
 

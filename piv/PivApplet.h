@@ -15,6 +15,16 @@ constexpr std::uint8_t kManagementKeyRef = 0x9B;
 constexpr std::uint8_t kPinRef = 0x80;
 constexpr std::uint8_t kPukRef = 0x81;
 
+// Command chaining, and GENERAL AUTHENTICATE with its dynamic authentication template, as
+// the management-key authentication and the use of a slot's key (health/) send them.
+constexpr std::uint8_t kClaLast = 0x00;
+constexpr std::uint8_t kClaChained = 0x10;  // more of the command follows
+constexpr std::uint8_t kInsGeneralAuthenticate = 0x87;
+constexpr std::uint8_t kTagAuthTemplate = 0x7C;
+constexpr std::uint8_t kTagChallenge = 0x81;
+constexpr std::uint8_t kTagResponse = 0x82;
+constexpr std::uint8_t kAlgRsa2048 = 0x07;
+
 // SELECT of the PIV application by its identifier A0 00 00 03 08 00 00 10 00 01 00.
 inline constexpr std::uint8_t kSelectPiv[] = {0x00, 0xA4, 0x04, 0x00, 0x0B, 0xA0, 0x00, 0x00,
                                               0x03, 0x08, 0x00, 0x00, 0x10, 0x00, 0x01, 0x00};

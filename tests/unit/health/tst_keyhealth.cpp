@@ -84,10 +84,11 @@ private slots:
         QCOMPARE(other.connectShared(), LONG(SCARD_S_SUCCESS));
         LONG transmitted = SCARD_S_SUCCESS;
         const auto send = [&](const SimKeyFixture::Bytes& command) {
-            std::uint8_t answer[258] = {};
-            DWORD length = sizeof answer;
-            transmitted = other.transmit(command.data(), command.size(), answer, &length);
-            return transmitted != SCARD_S_SUCCESS || length < 2 ? -1 : (answer[length - 2] << 8) | answer[length - 1];
+            SimKeyFixture::Bytes answer(258);
+            DWORD length = static_cast<DWORD>(answer.size());
+            transmitted = other.transmit(command.data(), command.size(), answer.data(), &length);
+            answer.resize(length);
+            return transmitted == SCARD_S_SUCCESS ? int(apdutext::swOf(answer)) : -1;
         };
         const SimKeyFixture::Bytes select(std::begin(piv::kSelectPiv), std::end(piv::kSelectPiv));
         const SimKeyFixture::Bytes putData = hexBytes("00DB3FFF075C035FC1055300");  // needs the management key
