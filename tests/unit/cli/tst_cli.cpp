@@ -119,7 +119,16 @@ private slots:
         QTest::newRow("secret longer than any buffer") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(300, 'a')})
                                                        << "too long";
         QTest::newRow("FIDO2 PIN too short") << QStringList{"fido2", "set-pin", "--stdin"} << lines({"123"})
-                                             << "4 to 63 characters";
+                                             << "the new FIDO2 PIN must be at least 4 characters; nothing was sent";
+        // Counted as the authenticator counts: characters for the shortest, UTF-8 bytes for the longest.
+        QTest::newRow("FIDO2 PIN of 3 characters in 6 bytes") << QStringList{"fido2", "set-pin", "--stdin"}
+                                                              << lines({"\xc3\xa4\xc3\xb6\xc3\xbc"}) << "at least 4 characters";
+        QTest::newRow("FIDO2 PIN of 64 bytes") << QStringList{"fido2", "set-pin", "--stdin"}
+                                               << lines({QByteArray("\xc3\xa4").repeated(32)}) << "at most 63 bytes in UTF-8";
+        QTest::newRow("current FIDO2 PIN too short") << QStringList{"fido2", "change-pin", "--stdin"} << lines({"123", "5678"})
+                                                     << "the current FIDO2 PIN must be at least 4 characters";
+        QTest::newRow("FIDO2 PIN in Latin-1") << QStringList{"fido2", "passkeys", "--stdin"} << lines({"K\xe4se1234"})
+                                              << "the FIDO2 PIN is not UTF-8 text";
         QTest::newRow("import without file") << QStringList{"piv", "import", "9a", "/nonexistent/x.pem"} << none
                                              << "cannot read /nonexistent/x.pem: no such file";
     }
