@@ -8,7 +8,6 @@
 #include "QmlCppBridge.h"
 #include "sim/fido/PlatformCredential.h"
 
-#include <QLoggingCategory>
 #include <QtTest>
 
 #include <fido.h>
@@ -34,10 +33,8 @@ class TestFidoPinPaths : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        setDebugChannelSink([](const QString&) {});
-        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    }
+    // The device paths opened stay out of the test log.
+    void initTestCase() { setDebugChannelSink([](const QString&) {}); }
     void cleanupTestCase() { setDebugChannelSink({}); }
 
     void samePinEverywhere_data();
