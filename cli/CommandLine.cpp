@@ -78,7 +78,7 @@ std::vector<OptionSpec> optionSpecs() {
         {kForce, QCommandLineOption(QStringLiteral("force"),
                                     QStringLiteral("Go ahead without asking (replace, delete, reset)."))},
         {kGenerate, QCommandLineOption(QStringLiteral("generate"),
-                                       QStringLiteral("piv change-management-key: make a random new key and print it once."))},
+                                       QStringLiteral("piv change-management-key: make a random key, print it once, then set it."))},
     };
 }
 
