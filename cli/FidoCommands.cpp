@@ -1,5 +1,6 @@
 // The key's FIDO2 authenticator: its PIN and reset, through libfido2.
 #include "Commands.h"
+#include "ControlEscape.h"
 #include "FidoAccess.h"
 #include "FidoOperations.h"
 #include "FidoPin.h"
@@ -186,8 +187,8 @@ int listPasskeys(const Context& context, const QStringList&) {
     }
     if (listing.passkeys.empty()) context.say(QStringLiteral("No passkeys on this key."));
     for (const fido::Passkey& passkey : listing.passkeys)
-        context.say(QStringLiteral("%1  %2  %3").arg(QString::fromLatin1(passkey.credentialId.toHex()), passkey.rpId,
-                                                     passkey.userName.isEmpty() ? passkey.displayName : passkey.userName));
+        context.say(QStringLiteral("%1  %2  %3").arg(QString::fromLatin1(passkey.credentialId.toHex()), escapeControls(passkey.rpId),
+                                                     escapeControls(passkey.userName.isEmpty() ? passkey.displayName : passkey.userName)));
     if (listing.remaining >= 0) context.say(QStringLiteral("Room for %1 more.").arg(listing.remaining));
     return kExitDone;
 }
@@ -205,11 +206,11 @@ int deletePasskey(const Context& context, const QStringList& args) {
     for (const fido::Passkey& passkey : session.listing().passkeys)
         if (passkey.credentialId == wanted) found = &passkey;
     if (found == nullptr) return context.fail(kExitRefused, QStringLiteral("no passkey with id %1 on this key; nothing was deleted").arg(id));
-    const QString who = found->userName.isEmpty() ? found->displayName : found->userName;
-    step = confirm(context, QStringLiteral("Delete the passkey of %1 for %2? It cannot be undone.").arg(who, found->rpId),
+    const QString who = escapeControls(found->userName.isEmpty() ? found->displayName : found->userName);
+    step = confirm(context, QStringLiteral("Delete the passkey of %1 for %2? It cannot be undone.").arg(who, escapeControls(found->rpId)),
                    QStringLiteral("deleting a passkey"));
     if (step != kExitDone) return step;
-    const QString site = found->rpId;
+    const QString site = escapeControls(found->rpId);
     const int result = session.remove(&access.device(), id);
     if (result != FIDO_OK) return context.fail(fidoExitCode(result), QStringLiteral("the passkey was not deleted: %1").arg(fidoErrorText(result)));
     context.say(QStringLiteral("Passkey of %1 for %2 deleted.").arg(who, site));
