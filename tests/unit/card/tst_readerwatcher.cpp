@@ -125,6 +125,28 @@ private slots:
         }
     }
 
+    // Watching again after a stop: the new thread waits for the service as the first did,
+    // rather than ending at its first sleep on the earlier stop's wake.
+    void startAfterStop() {
+        sim::SimulatedPcsc pcsc;
+        pcsc.addReader(kKeyReader, newKey());
+        std::atomic<int> wakes{0};
+        ReaderWatcher watcher(pcsc, [&wakes] { ++wakes; }, quickRetry());
+        watcher.start();
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.isWatching(), kWaitMs);
+        watcher.stop();
+
+        pcsc.setServiceMissing(true);
+        watcher.start();
+        QTest::qWait(100);  // several retries while the service is away
+        pcsc.setServiceMissing(false);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.isWatching(), kWaitMs);
+        QCOMPARE(watcher.readerNames(), std::vector<std::string>{kKeyReader});
+        QCOMPARE(wakes.load(), 1);  // the service is back
+        watcher.stop();
+        QCOMPARE(pcsc.openContextCount(), 0);
+    }
+
     void serviceWithoutStatusChangeLeavesThePollAlone() {
         ScriptedPcsc pcsc;
         std::atomic<int> wakes{0};
