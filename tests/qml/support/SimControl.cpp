@@ -246,6 +246,19 @@ void SimControl::setKeyState(int index, const QString& name, const QString& valu
     k->setState(state);
 }
 
+int SimControl::receivedCount(int index, const QString& headHex) const {
+    const sim::SimulatedKey* k = key(index);
+    if (!k) return 0;
+    const QByteArray head = QByteArray::fromHex(headHex.toLatin1());
+    int count = 0;
+    for (const sim::Bytes& command : k->received())
+        if (command.size() >= static_cast<std::size_t>(head.size()) &&
+            std::equal(head.begin(), head.end(), command.begin(),
+                       [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
+            ++count;
+    return count;
+}
+
 void SimControl::forceOtpStatus(int index, int ins, int statusWord) {
     sim::SimulatedKey* k = key(index);
     if (!k) return;
