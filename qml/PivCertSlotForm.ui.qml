@@ -57,6 +57,7 @@ Item {
     Label {
         id: line1Text
         objectName: "line1Text"
+        textFormat: Text.PlainText
         x: 37
         y: 69
         width: 378
@@ -70,6 +71,7 @@ Item {
     Label {
         id: line2Text
         objectName: "line2Text"
+        textFormat: Text.PlainText
         x: 37
         y: 93
         width: 378
@@ -83,6 +85,7 @@ Item {
     Label {
         id: line3Text
         objectName: "line3Text"
+        textFormat: Text.PlainText
         x: 37
         y: 117
         width: 378
@@ -165,6 +168,7 @@ Item {
         Label {
             id: mgmtKeyAction
             objectName: "mgmtKeyAction"
+            textFormat: Text.PlainText
             x: 10
             y: 10
             width: 610
