@@ -156,24 +156,35 @@ int deleteCertificate(const Context& context, const QStringList& args) {
     return kExitDone;
 }
 
+int readChosenSlot(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present) {
+    const int step = access.chooseKey();
+    if (step != kExitDone) return step;
+    return readSlot(context, access, cells, slot, present);
+}
+
+int prepareKeyReplacement(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot,
+                          SecretText& key) {
+    bool present = false;
+    int step = readChosenSlot(context, access, cells, slot, present);
+    if (step != kExitDone) return step;
+    if (present) {
+        step = confirm(context,
+                       QStringLiteral("Slot %1 holds a certificate%2. Replace it and its key with new ones?")
+                           .arg(QLatin1String(slot.id), heldBy(cells, slot)),
+                       QStringLiteral("replacing the certificate and key in slot %1").arg(QLatin1String(slot.id)));
+        if (step != kExitDone) return step;
+    }
+    return askManagementKey(context, key);
+}
+
 int generateCertificate(const Context& context, const QStringList& args) {
     const auto slot = parseSlot(args.value(0));
     if (!slot) return badSlot(context, args.value(0));
     KeyAccess access(context);
-    int step = access.chooseKey();
-    if (step != kExitDone) return step;
     SlotCertificates cells;
-    bool present = false;
-    if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
-    if (present) {
-        step = confirm(context,
-                       QStringLiteral("Slot %1 holds a certificate%2. Replace it and its key with new ones?")
-                           .arg(QLatin1String(slot->id), heldBy(cells, *slot)),
-                       QStringLiteral("replacing the certificate and key in slot %1").arg(QLatin1String(slot->id)));
-        if (step != kExitDone) return step;
-    }
     SecretText key;
-    if ((step = askManagementKey(context, key)) != kExitDone) return step;
+    int step = prepareKeyReplacement(context, access, cells, *slot, key);
+    if (step != kExitDone) return step;
 
     access.forgetFailures();
     WipedString keyText(key.toQString());

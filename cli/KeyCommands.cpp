@@ -79,20 +79,10 @@ int generateKey(const Context& context, const QStringList& args) {
         return context.fail(kExitUsage, QStringLiteral("unknown algorithm '%1': use rsa2048, p256 or p384").arg(options.algorithm));
 
     KeyAccess access(context);
-    int step = access.chooseKey();
-    if (step != kExitDone) return step;
     SlotCertificates cells;
-    bool present = false;
-    if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
-    if (present) {
-        step = confirm(context,
-                       QStringLiteral("Slot %1 holds a certificate%2. Replace it and its key with new ones?")
-                           .arg(QLatin1String(slot->id), heldBy(cells, *slot)),
-                       QStringLiteral("replacing the certificate and key in slot %1").arg(QLatin1String(slot->id)));
-        if (step != kExitDone) return step;
-    }
     SecretText key;
-    if ((step = askManagementKey(context, key)) != kExitDone) return step;
+    int step = prepareKeyReplacement(context, access, cells, *slot, key);
+    if (step != kExitDone) return step;
     SecretText pin;
     if ((step = askPinFor(context, *slot, pin)) != kExitDone) return step;
 
@@ -190,11 +180,10 @@ int showSshKey(const Context& context, const QStringList& args) {
     const auto slot = parseSlot(args.value(0));
     if (!slot) return badSlot(context, args.value(0));
     KeyAccess access(context);
-    int step = access.chooseKey();
-    if (step != kExitDone) return step;
     SlotCertificates cells;
     bool present = false;
-    if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
+    const int step = readChosenSlot(context, access, cells, *slot, present);
+    if (step != kExitDone) return step;
     const SlotCertificate* held = cells.get(slot->keyRef);
     if (held == nullptr)
         return context.fail(kExitRefused, QStringLiteral("slot %1 holds no certificate to take its public key from: Generate a key first")

@@ -18,6 +18,12 @@ int askManagementKey(const Context& context, SecretText& key);
 // Reads the slot's certificate from the key into `cells`; `present` tells whether the
 // slot holds anything, certificate or not.
 int readSlot(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present);
+// chooseKey, then readSlot.
+int readChosenSlot(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present);
+// Before a new key goes into a slot: the key chosen, the slot read (into `cells`), a
+// replacement confirmed, the management key asked for.
+int prepareKeyReplacement(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot,
+                          SecretText& key);
 // " (subject)" of the slot's certificate in `cells`, or nothing.
 QString heldBy(const SlotCertificates& cells, const SlotInfo& slot);
 // After a write, delete or generation: the exit status for a module's result.
