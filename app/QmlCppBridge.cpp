@@ -4,6 +4,7 @@
 #include "CertificateGenerator.h"
 #include "ConnectionDoctor.h"
 #include "FidoOperations.h"
+#include "FidoPin.h"
 #include "FidoScreenValues.h"
 #include "KeyCertificates.h"
 #include "KeyHealth.h"
@@ -376,3 +377,19 @@ int QmlCppBridge::deleteFidoPasskey(QString credentialId) {
 void QmlCppBridge::closeFidoPasskeys() { passkeys_.close(); }
 
 int QmlCppBridge::getFidoPasskeyCount() { return passkeys_.knownCount(); }
+
+int QmlCppBridge::getFidoPinFit(QString pin) {
+    const fido::PinFit fit = fido::pinFit(pin);
+    secureWipe(pin);
+    switch (fit) {
+    case fido::PinFit::Fits:
+        return 0;
+    case fido::PinFit::TooShort:
+        return 1;
+    case fido::PinFit::TooLong:
+        return 2;
+    case fido::PinFit::NotText:
+        break;
+    }
+    return 3;
+}

@@ -94,6 +94,11 @@ public:
     Q_INVOKABLE void closeFidoPasskeys();
     // Passkeys counted since the PIN was given while this FIDO2 page is open; -1 when not known.
     Q_INVOKABLE int getFidoPasskeyCount();
+    // Whether a typed FIDO2 PIN can be sent, counted as the authenticator counts it: 0 it
+    // fits, 1 fewer than 4 characters, 2 more than 63 bytes of UTF-8, 3 not text (a NUL or
+    // a lone surrogate). The PIN pages ask before sending, so a PIN that cannot be right
+    // costs no try.
+    Q_INVOKABLE int getFidoPinFit(QString pin);
 
     // PIN state without using a try: "state" is "tries", "verified", "blocked" or "unknown";
     // "tries" the count for "tries".

@@ -139,9 +139,10 @@ void keepLogLine(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (type != QtDebugMsg && previousLogHandler) previousLogHandler(type, context, message);
 }
 
-// LEFT(SHA-256(pin), 16), as the authenticator keeps it; false when hashing failed.
+// LEFT(SHA-256(pin), 16) of the PIN's UTF-8, as the authenticator keeps it; false when
+// hashing failed.
 bool pinHash(const QString& pin, std::array<std::uint8_t, 16>& out) {
-    QByteArray bytes = pin.toLatin1();
+    QByteArray bytes = pin.toUtf8();
     std::uint8_t digest[sim::ctap::kSha256Size];
     const bool ok = sim::ctap::sha256(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                       static_cast<std::size_t>(bytes.size()), digest);
