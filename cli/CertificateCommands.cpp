@@ -6,6 +6,7 @@
 #include "KeyAccess.h"
 #include "PivApplet.h"
 #include "SlotOperations.h"
+#include "SlotSteps.h"
 #include "Slots.h"
 
 #include <QFileInfo>
@@ -15,8 +16,8 @@
 
 namespace cli {
 namespace {
-
 constexpr std::size_t kManagementKeyHexLength = 48;
+}  // namespace
 
 int badSlot(const Context& context, const QString& text) {
     return context.fail(kExitUsage, QStringLiteral("unknown slot '%1': use 9a, 9c, 9d or 9e").arg(text));
@@ -60,8 +61,6 @@ int writeOutcome(const Context& context, KeyAccess& access, int result, const QS
     if (result == 1) return context.fail(kExitRefused, QStringLiteral("wrong management key; %1").arg(what));
     return context.fail(kExitRefused, QStringLiteral("the key refused the change; %1").arg(what));
 }
-
-}  // namespace
 
 int exportCertificate(const Context& context, const QStringList& args) {
     const auto slot = parseSlot(args.value(0));
@@ -113,6 +112,7 @@ int importCertificate(const Context& context, const QStringList& args) {
     SlotCertificates onKey;
     bool present = false;
     if ((step = readSlot(context, access, onKey, *slot, present)) != kExitDone) return step;
+    if ((step = checkCertificateFitsKey(context, onKey, fromFile, *slot)) != kExitDone) return step;
     if (present) {
         step = confirm(context, QStringLiteral("Slot %1 holds a certificate%2. Replace it?").arg(QLatin1String(slot->id), heldBy(onKey, *slot)),
                        QStringLiteral("replacing the certificate in slot %1").arg(QLatin1String(slot->id)));
@@ -156,24 +156,35 @@ int deleteCertificate(const Context& context, const QStringList& args) {
     return kExitDone;
 }
 
+int readChosenSlot(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present) {
+    const int step = access.chooseKey();
+    if (step != kExitDone) return step;
+    return readSlot(context, access, cells, slot, present);
+}
+
+int prepareKeyReplacement(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot,
+                          SecretText& key) {
+    bool present = false;
+    int step = readChosenSlot(context, access, cells, slot, present);
+    if (step != kExitDone) return step;
+    if (present) {
+        step = confirm(context,
+                       QStringLiteral("Slot %1 holds a certificate%2. Replace it and its key with new ones?")
+                           .arg(QLatin1String(slot.id), heldBy(cells, slot)),
+                       QStringLiteral("replacing the certificate and key in slot %1").arg(QLatin1String(slot.id)));
+        if (step != kExitDone) return step;
+    }
+    return askManagementKey(context, key);
+}
+
 int generateCertificate(const Context& context, const QStringList& args) {
     const auto slot = parseSlot(args.value(0));
     if (!slot) return badSlot(context, args.value(0));
     KeyAccess access(context);
-    int step = access.chooseKey();
-    if (step != kExitDone) return step;
     SlotCertificates cells;
-    bool present = false;
-    if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
-    if (present) {
-        step = confirm(context,
-                       QStringLiteral("Slot %1 holds a certificate%2. Replace it and its key with new ones?")
-                           .arg(QLatin1String(slot->id), heldBy(cells, *slot)),
-                       QStringLiteral("replacing the certificate and key in slot %1").arg(QLatin1String(slot->id)));
-        if (step != kExitDone) return step;
-    }
     SecretText key;
-    if ((step = askManagementKey(context, key)) != kExitDone) return step;
+    int step = prepareKeyReplacement(context, access, cells, *slot, key);
+    if (step != kExitDone) return step;
 
     access.forgetFailures();
     WipedString keyText(key.toQString());

@@ -72,6 +72,7 @@ Item {
     Label {
         id: line1Text
         objectName: "line1Text"
+        textFormat: Text.PlainText
         x: 37
         y: 69
         width: 378
@@ -85,6 +86,7 @@ Item {
     Label {
         id: line2Text
         objectName: "line2Text"
+        textFormat: Text.PlainText
         x: 37
         y: 93
         width: 378
@@ -98,6 +100,7 @@ Item {
     Label {
         id: line3Text
         objectName: "line3Text"
+        textFormat: Text.PlainText
         x: 37
         y: 117
         width: 378
@@ -210,6 +213,7 @@ Item {
         Label {
             id: mgmtKeyAction
             objectName: "mgmtKeyAction"
+            textFormat: Text.PlainText
             x: 10
             y: 10
             width: 610

@@ -21,6 +21,7 @@ Page {
 
         Label {
             objectName: "serialNumberLabel"
+            textFormat: Text.PlainText
             x: 17
             y: 14
             width: 317
@@ -31,6 +32,7 @@ Page {
         }
         Label {
             objectName: "versionLabel"
+            textFormat: Text.PlainText
             x: 17
             y: 48
             width: 317
@@ -51,6 +53,7 @@ Page {
 
         Label {
             objectName: "deviceNameLabel"
+            textFormat: Text.PlainText
             x: 34
             y: 16
             width: 285
