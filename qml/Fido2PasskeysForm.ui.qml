@@ -84,7 +84,7 @@ Page {
         height: 44
         placeholderText: "FIDO2 PIN"
         echoMode: TextInput.Password
-        maximumLength: 63
+        maximumLength: 64   // one more than a FIDO2 PIN, refused with a message rather than cut
         font.pointSize: 10
     }
 
