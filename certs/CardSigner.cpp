@@ -1,5 +1,7 @@
 #include "CardSigner.h"
 
+#include "BerLength.h"
+
 #include <openssl/evp.h>
 #include <openssl/obj_mac.h>
 #include <openssl/objects.h>
@@ -35,16 +37,6 @@ int signatureNid(piv::KeyAlgorithm algorithm) {
 bool setSignatureAlgorithm(X509_ALGOR* algor, piv::KeyAlgorithm algorithm) {
     const int parameters = algorithm == piv::KeyAlgorithm::Rsa2048 ? V_ASN1_NULL : V_ASN1_UNDEF;
     return X509_ALGOR_set0(algor, OBJ_nid2obj(signatureNid(algorithm)), parameters, nullptr) == 1;
-}
-
-void appendDerLength(std::vector<std::uint8_t>& out, std::size_t length) {
-    if (length < 0x80) {
-        out.push_back(static_cast<std::uint8_t>(length));
-    } else if (length <= 0xFF) {
-        out.insert(out.end(), {0x81, static_cast<std::uint8_t>(length)});
-    } else {
-        out.insert(out.end(), {0x82, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length & 0xFF)});
-    }
 }
 
 // The DER bytes an i2d function makes, e.g. derOf([&](unsigned char** out) { return i2d_X509(x, out); }).
@@ -106,11 +98,11 @@ ossl::X509Ptr signCertificateOnCard(CardConnection& card, std::uint8_t slot, piv
     std::vector<std::uint8_t> body = tbs;
     body.insert(body.end(), algorithmDer.begin(), algorithmDer.end());
     body.push_back(kTagBitString);
-    appendDerLength(body, signature.size() + 1);
+    appendBerLength(body, signature.size() + 1);
     body.push_back(0x00);  // no unused bits
     body.insert(body.end(), signature.begin(), signature.end());
     std::vector<std::uint8_t> der = {kTagSequence};
-    appendDerLength(der, body.size());
+    appendBerLength(der, body.size());
     der.insert(der.end(), body.begin(), body.end());
 
     const unsigned char* in = der.data();

@@ -1,5 +1,6 @@
 #include "SlotKeys.h"
 
+#include "BerLength.h"
 #include "ByteCursor.h"
 #include "GetResponse.h"
 #include "PivApplet.h"
@@ -46,19 +47,6 @@ SlotKeyOutcome outcomeOf(const CommandAnswer& answer) {
     case kSecurityNotSatisfied: return {SlotKeyOutcome::Kind::NotAllowed, answer.sw.value()};
     default: return {SlotKeyOutcome::Kind::Refused, answer.sw.value()};
     }
-}
-
-std::size_t putLength(std::vector<std::uint8_t>& out, std::size_t length) {
-    if (length < 0x80) {
-        out.push_back(static_cast<std::uint8_t>(length));
-        return 1;
-    }
-    if (length <= 0xFF) {
-        out.insert(out.end(), {0x81, static_cast<std::uint8_t>(length)});
-        return 2;
-    }
-    out.insert(out.end(), {0x82, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length & 0xFF)});
-    return 3;
 }
 
 // The value of the one item `tag` inside `body`; false when it is missing or repeated.
@@ -227,10 +215,10 @@ SlotKeyOutcome signWithSlotKey(CardConnection& card, std::uint8_t slot, KeyAlgor
     result.clear();
     // 7C L { 82 00, 81 L input }
     std::vector<std::uint8_t> item = {kTagResponse, 0x00, kTagChallenge};
-    putLength(item, length);
+    appendBerLength(item, length);
     item.insert(item.end(), input, input + length);
     std::vector<std::uint8_t> data = {kTagAuthTemplate};
-    putLength(data, item.size());
+    appendBerLength(data, item.size());
     data.insert(data.end(), item.begin(), item.end());
 
     const CommandAnswer answer = sendCommand(card, kInsGeneralAuthenticate, algorithmId(algorithm), slot, data, kSignAnswer);
