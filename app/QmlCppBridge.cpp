@@ -2,6 +2,10 @@
 
 #include "CertificateDetails.h"
 #include "CertificateGenerator.h"
+#include "CertificateRequest.h"
+#include "FileWriting.h"
+#include "KeyAlgorithm.h"
+#include "OnCardGeneration.h"
 #include "ConnectionDoctor.h"
 #include "FidoOperations.h"
 #include "FidoPin.h"
@@ -19,8 +23,13 @@
 #include "TokenIdentity.h"
 #include "TokenPresence.h"
 
+#include <QClipboard>
 #include <QDebug>
+#include <QGuiApplication>
 
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 
@@ -43,11 +52,13 @@ QmlCppBridge::QmlCppBridge(PcscApi& pcsc, const HidDiscovery& hid, FidoIoSelecto
       pcsc_(pcsc),
       presence_(std::make_unique<TokenPresence>(pcsc)),
       hidDiscovery_(hid),
-      fidoIo_(std::move(fidoIo)) {
+      fidoIo_(std::move(fidoIo)),
+      cardWork_(new CardWork(pcsc, this)) {
     qDebug().noquote() << QStringLiteral("QmlCppBridge::constructor\n");
 }
 
-QmlCppBridge::~QmlCppBridge() = default;
+// Card work still running ends first: it uses the service and is told to the bridge.
+QmlCppBridge::~QmlCppBridge() { delete cardWork_; }
 
 void QmlCppBridge::printHello() { qDebug().noquote() << QStringLiteral("Hello from QML\n"); }
 
@@ -245,6 +256,12 @@ int QmlCppBridge::generatePivCert(QString adminKey, int keyId) {
         certWithoutKey_.insert(keyId);
     else if (result == 0)
         certWithoutKey_.remove(keyId);
+    if (result == 0) {
+        const SlotCertificate* made = slotCertificates_.get(keyId);
+        keyOrigins_.remember(keyId, made != nullptr ? made->certificate() : nullptr, certs::KeyOrigin::OnComputer);
+    } else if (certificateWithoutKey) {
+        keyOrigins_.forget(keyId);
+    }
     mendedCertificate(result, keyId);
     return result;
 }
@@ -280,7 +297,10 @@ QVariantMap QmlCppBridge::getCertDetails(int keyId) {
     const SlotCertificate* holder = slotCertificates_.get(keyId);
     const auto details = certs::describe(holder != nullptr ? holder->certificate() : nullptr);
     if (!details) return {};
+    const X509* cert = holder->certificate();
     return {{QStringLiteral("subject"), details->subject},         {QStringLiteral("issuer"), details->issuer},
+            {QStringLiteral("keyKind"), certs::keyTypeText(cert)},
+            {QStringLiteral("keyOrigin"), certs::keyOriginText(keyOrigins_.originOf(keyId, cert))},
             {QStringLiteral("serial"), details->serial},           {QStringLiteral("validFrom"), details->validFrom},
             {QStringLiteral("validTo"), details->validTo},         {QStringLiteral("keyType"), details->keyType},
             {QStringLiteral("fingerprint"), details->fingerprint}, {QStringLiteral("keyUsage"), details->keyUsage}};
@@ -428,4 +448,157 @@ int QmlCppBridge::getFidoPinFit(QString pin) {
         break;
     }
     return 3;
+}
+
+// --- keys made on the card, certificate requests, SSH keys ------------------------------
+
+namespace {
+std::string readerOf(CardConnection* card) { return card != nullptr ? card->readerName() : std::string(); }
+
+int onCardResultCode(certs::OnCardResult::Kind kind) {
+    using Kind = certs::OnCardResult::Kind;
+    switch (kind) {
+    case Kind::Done: return 0;
+    case Kind::NotSupported: return 1;
+    case Kind::WrongPin: return 2;
+    case Kind::PinBlocked: return 3;
+    case Kind::BadPin: return 4;
+    case Kind::WrongManagementKey: return 5;
+    case Kind::KeyWithoutCertificate: return 6;
+    case Kind::Unreachable:
+    case Kind::Failed: break;
+    }
+    return -1;
+}
+
+int requestResultCode(certs::RequestResult::Kind kind) {
+    using Kind = certs::RequestResult::Kind;
+    switch (kind) {
+    case Kind::Done: return 0;
+    case Kind::NoKey: return 1;
+    case Kind::UnsupportedKey: return 2;
+    case Kind::BadSubject: return 3;
+    case Kind::WrongPin: return 4;
+    case Kind::PinBlocked: return 5;
+    case Kind::BadPin: return 6;
+    case Kind::KeyRefused: return 7;
+    case Kind::KeyMismatch: return 8;
+    case Kind::Unreachable:
+    case Kind::Failed: break;
+    }
+    return -1;
+}
+
+QStringList listOf(const QVariant& text) {
+    QStringList items;
+    for (const QString& item : text.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!item.trimmed().isEmpty()) items << item.trimmed();
+    return items;
+}
+
+certs::RequestSubject requestSubjectOf(const QVariantMap& map) {
+    certs::RequestSubject subject;
+    subject.commonName = map.value(QStringLiteral("commonName")).toString();
+    subject.organisation = map.value(QStringLiteral("organisation")).toString();
+    subject.organisationalUnit = map.value(QStringLiteral("organisationalUnit")).toString();
+    subject.country = map.value(QStringLiteral("country")).toString();
+    subject.email = map.value(QStringLiteral("email")).toString();
+    subject.altEmails = listOf(map.value(QStringLiteral("altEmails")));
+    subject.altDns = listOf(map.value(QStringLiteral("altDns")));
+    return subject;
+}
+}  // namespace
+
+bool QmlCppBridge::generatePivKeyAsync(QString adminKey, QString pin, int keyId, int algorithm) {
+    const auto known = {piv::KeyAlgorithm::Rsa2048, piv::KeyAlgorithm::EccP256, piv::KeyAlgorithm::EccP384};
+    const auto chosen = std::find_if(known.begin(), known.end(),
+                                     [algorithm](piv::KeyAlgorithm a) { return piv::algorithmId(a) == algorithm; });
+    if (chosen == known.end() || cardWork_->busy()) {
+        secureWipe(adminKey);
+        secureWipe(pin);
+        return false;
+    }
+    // The worker fills cells of its own; the bridge's cell changes here, on this thread.
+    auto made = std::make_shared<SlotCertificates>();
+    auto result = std::make_shared<certs::OnCardResult>();
+    const piv::KeyAlgorithm keyAlgorithm = *chosen;
+    return cardWork_->start(
+        readerOf(presence_->connection()),
+        [made, result, adminKey, pin, keyId, keyAlgorithm](CardConnection* card) mutable {
+            *result = certs::generateOnCard(card, *made, adminKey, pin, keyId, keyAlgorithm, [] {});
+            secureWipe(adminKey);
+            secureWipe(pin);
+        },
+        [this, made, result, keyId] {
+            const int code = onCardResultCode(result->kind);
+            if (result->kind == certs::OnCardResult::Kind::Done) {
+                auto* cell = made->cell(keyId);
+                slotCertificates_.put(keyId, cell != nullptr ? std::move(*cell) : nullptr);
+                const SlotCertificate* held = slotCertificates_.get(keyId);
+                keyOrigins_.remember(keyId, held != nullptr ? held->certificate() : nullptr, certs::KeyOrigin::OnCard);
+                certWithoutKey_.remove(keyId);
+                mendedCertificate(0, keyId);
+                certChangedSignal(keyId)();
+            } else if (result->kind == certs::OnCardResult::Kind::KeyWithoutCertificate) {
+                keyOrigins_.forget(keyId);
+            }
+            emit cardWork_->pivKeyGenerated(keyId, code,
+                                            {{QStringLiteral("triesLeft"), result->triesLeft},
+                                             {QStringLiteral("status"), static_cast<int>(result->status)}});
+        });
+}
+
+QString QmlCppBridge::certificateRequestProblem(QVariantMap subject) {
+    return certs::subjectProblem(requestSubjectOf(subject));
+}
+
+bool QmlCppBridge::makeCertificateRequestAsync(QString pin, int keyId, QVariantMap subject) {
+    if (cardWork_->busy()) {
+        secureWipe(pin);
+        return false;
+    }
+    auto result = std::make_shared<certs::RequestResult>();
+    return cardWork_->start(
+        readerOf(presence_->connection()),
+        [result, pin, keyId, request = requestSubjectOf(subject)](CardConnection* card) mutable {
+            *result = certs::makeRequest(card, keyId, pin, request);
+            secureWipe(pin);
+        },
+        [this, result, keyId] {
+            const int code = requestResultCode(result->kind);
+            if (code == 0) certificateRequest_ = result->pem;
+            emit cardWork_->certificateRequestMade(keyId, code,
+                                                   {{QStringLiteral("triesLeft"), result->triesLeft},
+                                                    {QStringLiteral("problem"), result->problem},
+                                                    {QStringLiteral("status"), static_cast<int>(result->status)}});
+        });
+}
+
+int QmlCppBridge::saveCertificateRequest(QString requestFile) {
+    if (certificateRequest_.isEmpty()) return -1;
+    const QByteArray pem = certificateRequest_;
+    return certs::writeFileWhole(localPathFromUrl(requestFile), [&pem](std::FILE* file) {
+        return std::fwrite(pem.constData(), 1, static_cast<std::size_t>(pem.size()), file) ==
+               static_cast<std::size_t>(pem.size());
+    });
+}
+
+int QmlCppBridge::certificateFileFitsSlotKey(QString certFile, int keyId) {
+    const auto incoming = SlotCertificate::fromPemFile(localPathFromUrl(certFile));
+    if (!incoming->hasCertificate()) return -1;
+    const SlotCertificate* current = slotCertificates_.get(keyId);
+    if (current == nullptr || certs::samePublicKey(current->certificate(), incoming->certificate())) return 0;
+    return 1;
+}
+
+int QmlCppBridge::copyPivSshKey(int keyId) {
+    const SlotCertificate* held = slotCertificates_.get(keyId);
+    if (held == nullptr) return 1;
+    QString serial = fetchTokenSerialNumberString();
+    if (serial.isEmpty()) serial = QStringLiteral("unknown");
+    const QString slot = QString::number(keyId, 16).toLower();
+    const auto line = certs::sshPublicKeyLine(held->certificate(), QStringLiteral("ombrel-key-%1-slot-%2").arg(serial, slot));
+    if (!line) return 2;
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(*line));
+    return 0;
 }

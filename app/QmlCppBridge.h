@@ -5,11 +5,13 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "CardWork.h"
 #include "FidoDevice.h"
 #include "KeyHealth.h"
 #include "Passkeys.h"
 #include "PivRecovery.h"
 #include "SlotCertificates.h"
+#include "SlotKeyInfo.h"
 #include "SlotOperations.h"
 
 #include <initializer_list>
@@ -20,10 +22,15 @@ class PcscApi;
 class TokenPresence;
 
 // The one object through which every screen reaches the key. Each invokable does one
-// complete, synchronous piece of work on the user-interface thread.
+// complete, synchronous piece of work on the user-interface thread, but for the
+// asynchronous ones (named ...Async), which start card work that can take seconds on a
+// worker and tell its end through `cardWork`.
 class QmlCppBridge : public QObject {
     Q_OBJECT
     Q_CLASSINFO("QML.Element", "auto")
+    // Its `busy` state and completion signals (signals of the bridge itself would move
+    // the indices of its methods).
+    Q_PROPERTY(CardWork* cardWork READ cardWork CONSTANT)
 
 public:
     // Talks to the platform's smart-card service.
@@ -36,6 +43,8 @@ public:
     // The platform's smart-card service, FIDO interfaces as above (the simulated key's demo).
     explicit QmlCppBridge(const HidDiscovery& hid, FidoIoSelector fidoIo = {}, QObject* parent = nullptr);
     ~QmlCppBridge() override;
+
+    CardWork* cardWork() { return cardWork_; }
 
 signals:
     void fidoTokenCountChanged(int count);
@@ -137,6 +146,38 @@ public:
     // before the key's first read.
     Q_INVOKABLE QVariantList getKnownKeyHealth();
 
+    // --- keys made on the card, certificate requests, SSH keys --------------------------
+    // Makes a key pair of `algorithm` (0x07 RSA-2048, 0x11 ECC P-256, 0x14 ECC P-384) on the
+    // card in the slot and its self-signed certificate, signed there (the PIN is not used
+    // for 9E). False, and nothing started, while other card work runs or for an unknown
+    // algorithm. The end comes as cardWork.pivKeyGenerated(keyId, result, details):
+    // result 0 done (the slot's change signal emitted before); 1 the card cannot make keys
+    // (nothing changed); 2 wrong PIN (details.triesLeft); 3 PIN blocked; 4 a PIN that does
+    // not fit; 5 wrong management key; 6 the new key is in the slot but its certificate
+    // could not be written; -1 the key was not reached or refused.
+    Q_INVOKABLE bool generatePivKeyAsync(QString adminKey, QString pin, int keyId, int algorithm);
+    // Whether a certificate request naming `subject` can be made: empty, or why not. The
+    // subject holds the texts commonName, organisation, organisationalUnit, country,
+    // email, and altEmails and altDns (comma-separated).
+    Q_INVOKABLE QString certificateRequestProblem(QVariantMap subject);
+    // Has the card sign a certificate request for the slot's key. False while other card
+    // work runs. The end comes as cardWork.certificateRequestMade(keyId, result, details):
+    // 0 made (kept for saveCertificateRequest); 1 no certificate in the slot; 2 a key of
+    // another kind; 3 bad subject (details.problem); 4 wrong PIN (details.triesLeft);
+    // 5 PIN blocked; 6 a PIN that does not fit; 7 the card refused to sign; 8 the card's
+    // key is not the certificate's; -1 the key was not reached or another failure.
+    Q_INVOKABLE bool makeCertificateRequestAsync(QString pin, int keyId, QVariantMap subject);
+    // Writes the last request made as PEM to the file the URL names, whole or not at all.
+    // 0 written; -1 no request or a failed write; the errno of a file that cannot be written.
+    Q_INVOKABLE int saveCertificateRequest(QString requestFile);
+    // Whether the certificate in the file holds the key of the slot's certificate:
+    // 0 it does, or the slot holds none; 1 it holds another key; -1 the file holds no
+    // readable certificate.
+    Q_INVOKABLE int certificateFileFitsSlotKey(QString certFile, int keyId);
+    // Puts the slot's public key as one OpenSSH line on the clipboard: 0 done; 1 no
+    // certificate in the slot; 2 a key OpenSSH lines are not made for here.
+    Q_INVOKABLE int copyPivSshKey(int keyId);
+
 private:
     PcscApi& pcsc_;
     std::unique_ptr<TokenPresence> presence_;
@@ -161,6 +202,10 @@ private:
 
     // Slots whose last generation left a certificate without its private key.
     QSet<int> certWithoutKey_;
+
+    CardWork* cardWork_;  // a child: ends with the bridge, waiting for work still running
+    certs::KeyOrigins keyOrigins_;
+    QByteArray certificateRequest_;  // the last request made, PEM
 
     int intValue = 0;
     int fidoTokenCount = 0;

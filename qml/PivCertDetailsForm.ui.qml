@@ -88,6 +88,12 @@ Page {
                     wrapMode: TextEdit.WrapAnywhere
                     text: {
                         var value = pivCertDetailsForm.details[modelData.name] || ""
+                        // "ECC P-256 (made here on the card)" for the kinds of key a slot holds
+                        if (modelData.name === "keyType" && pivCertDetailsForm.details.keyKind) {
+                            var origin = pivCertDetailsForm.details.keyOrigin
+                            value = pivCertDetailsForm.details.keyKind
+                                    + " (" + (origin === "unknown" ? "made: unknown" : origin) + ")"
+                        }
                         if (modelData.name === "keyUsage" && value === "")
                             return "(not given)"
                         if (modelData.name === "validTo" && pivCertDetailsForm.expiryMark !== "")

@@ -3,10 +3,11 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Dialogs 1.2
 
-// One PIV slot's certificate: subject, issuer and expiry, the four actions, the
-// management-key dialog (which names the action it confirms), the file dialogs, the
-// generation's busy message and the error messages. The four slot forms differ only in
-// their title.
+// One PIV slot's certificate: subject, issuer and expiry, the four actions and the
+// slot's key's own (certificate request, SSH key), the management-key dialog (which names
+// the action it confirms, and for a generation asks the PIN and the algorithm), the
+// request dialog, the file dialogs, the busy message of card work and the messages. The
+// four slot forms differ only in their title.
 Item {
     id: pivCertSlotForm
     width: 750
@@ -25,6 +26,20 @@ Item {
     property alias mgmtKeyDialog: mgmtKeyDialog
     property alias mgmtKeyAction: mgmtKeyAction
     property alias generationBusy: generationBusy
+    property alias generationBusyText: generationBusyText
+    property alias generationFields: generationFields
+    property alias pinField: pinField
+    property alias algorithmBox: algorithmBox
+    property alias requestButton: requestButton
+    property alias sshKeyButton: sshKeyButton
+    property alias requestDialog: requestDialog
+    property alias requestFileDialogLoader: requestFileDialogLoader
+    property alias requestFileDialog: requestFileDialogLoader.item
+    property alias onComputerQuestion: onComputerQuestion
+    property alias keyMismatchQuestion: keyMismatchQuestion
+    property alias slotMessage: slotMessage
+    // The slot's key wants the PIN (all slots but 9E).
+    property bool slotNeedsPin: true
     property alias certificateKeyMismatchError: certificateKeyMismatchError
     property alias mgmtkey: mgmtKey
     property alias useDefaultCheckBox: useDefaultCheckBox
@@ -150,13 +165,43 @@ Item {
         Material.background: "#e2183d"
     }
 
+    // The slot's key's own actions, beside its title.
+    Button {
+        id: sshKeyButton
+        objectName: "sshKeyButton"
+        x: 400
+        y: 14
+        width: 125
+        height: 44
+        flat: true
+        text: "Copy SSH key"
+        font.family: "Open Sans"
+        font.capitalization: Font.MixedCase
+        Accessible.name: "Copy SSH key"
+    }
+
+    Button {
+        id: requestButton
+        objectName: "requestButton"
+        x: 532
+        y: 14
+        width: 190
+        height: 44
+        flat: true
+        text: "Certificate request\u2026"
+        font.family: "Open Sans"
+        font.capitalization: Font.MixedCase
+        Accessible.name: "Certificate request"
+    }
+
     Popup {
         id: mgmtKeyDialog
         objectName: "mgmtKeyDialog"
         x: 50
-        y: -100
+        // A generation asks more: the dialog starts higher to stay in the window.
+        y: generationFields.visible ? -150 : -100
         width: 650
-        height: 175 + mgmtKeyFields.y
+        height: 175 + mgmtKeyFields.y + (generationFields.visible ? generationFields.height : 0)
         modal: true
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -183,7 +228,7 @@ Item {
             id: mgmtKeyFields
             y: mgmtKeyAction.text === "" ? 0 : mgmtKeyAction.height + 14
             width: 650
-            height: 175
+            height: 175 + (generationFields.visible ? generationFields.height : 0)
 
             Label {
                 id: mgmtKeyHeading
@@ -223,6 +268,81 @@ Item {
                 validator: RegularExpressionValidator {
                     regularExpression: /[0-9A-Fa-f]+/
                 }
+                Accessible.name: "Management key"
+            }
+
+            // A generation's own questions: the PIN (which lets the new key sign its
+            // certificate) and the kind of key.
+            Item {
+                id: generationFields
+                objectName: "generationFields"
+                y: 100
+                width: 650
+                height: 100
+                visible: false
+
+                Label {
+                    objectName: "pinLabel"
+                    x: 10
+                    y: 10
+                    text: "PIN"
+                    visible: pivCertSlotForm.slotNeedsPin
+                    font.family: "Open Sans"
+                    font.pointSize: 10
+                    color: "#666666"
+                }
+
+                TextField {
+                    id: pinField
+                    objectName: "pinField"
+                    x: 130
+                    y: 0
+                    width: 200
+                    visible: pivCertSlotForm.slotNeedsPin
+                    font.pointSize: 10
+                    color: "#666666"
+                    echoMode: TextInput.Password
+                    placeholderText: "PIV PIN"
+                    maximumLength: 8
+                    Accessible.name: "PIN"
+                }
+
+                Label {
+                    objectName: "algorithmLabel"
+                    x: 10
+                    y: 60
+                    text: "Key"
+                    font.family: "Open Sans"
+                    font.pointSize: 10
+                    color: "#666666"
+                }
+
+                ComboBox {
+                    id: algorithmBox
+                    objectName: "algorithmBox"
+                    x: 130
+                    y: 48
+                    width: 200
+                    font.pointSize: 10
+                    textRole: "text"
+                    model: [
+                        { text: "RSA 2048", algorithm: 0x07 },
+                        { text: "ECC P-256", algorithm: 0x11 },
+                        { text: "ECC P-384", algorithm: 0x14 },
+                    ]
+                    Accessible.name: "Key algorithm"
+                }
+
+                Label {
+                    objectName: "onCardNote"
+                    x: 345
+                    y: 60
+                    width: 290
+                    text: "made on the key: it never leaves it"
+                    font.family: "Open Sans"
+                    font.pointSize: 9
+                    color: "#666666"
+                }
             }
 
             CheckBox {
@@ -234,19 +354,21 @@ Item {
                 tristate: false
                 checked: false
                 font.pointSize: 10
+                Accessible.name: "Use the default management key"
             }
 
             KeyButton {
                 id: cancelButton
                 objectName: "cancelButton"
                 x: 460
-                y: 110
+                y: 110 + (generationFields.visible ? generationFields.height : 0)
                 width: 68
                 height: 40
                 flat: true
                 text: "Cancel"
                 font.family: "Open Sans"
                 font.capitalization: Font.MixedCase
+                Accessible.name: "Cancel"
                 background: Rectangle {
                     color: cancelButton.down || cancelButton.hovered ? "#c2c2c2" : "#f1f2f2"
                 }
@@ -256,7 +378,7 @@ Item {
                 id: okButton
                 objectName: "okButton"
                 x: 540
-                y: 110
+                y: 110 + (generationFields.visible ? generationFields.height : 0)
                 width: 68
                 height: 40
                 flat: true
@@ -264,6 +386,7 @@ Item {
                 text: "Ok"
                 font.family: "Open Sans"
                 font.capitalization: Font.MixedCase
+                Accessible.name: "Ok"
                 background: Rectangle {
                     color: okButton.down || okButton.hovered ? "#c2c2c2" : "#f1f2f2"
                 }
@@ -307,28 +430,31 @@ Item {
         text: "Error generating certificate on token"
     }
 
-    // Shown while a key pair is made and written to the key.
+    // Shown while card work runs: a key pair made and written, a request signed.
     Popup {
         id: generationBusy
         objectName: "generationBusy"
-        x: 125
+        x: (pivCertSlotForm.width - width) / 2
         y: -50
-        width: 500
+        width: Math.max(500, busyRow.implicitWidth + 2 * padding)
         height: 100
         modal: true
         padding: 20
         closePolicy: Popup.NoAutoClose
 
         Row {
+            id: busyRow
             spacing: 20
             BusyIndicator {
                 objectName: "generationBusyIndicator"
                 running: generationBusy.visible
+                Accessible.name: "Working"
                 width: 48
                 height: 48
                 anchors.verticalCenter: parent.verticalCenter
             }
             Label {
+                id: generationBusyText
                 objectName: "generationBusyText"
                 text: "Generating key pair and certificate"
                 font.pointSize: 16
@@ -342,6 +468,46 @@ Item {
         id: certificateKeyMismatchError
         objectName: "certificateKeyMismatchError"
         text: "Error generating certificate on token\nThe slot's certificate and key no longer match:\ngenerating again repairs it"
+    }
+
+    PivCertQuestion {
+        id: onComputerQuestion
+        objectName: "onComputerQuestion"
+        text: "This key cannot make keys itself:\nmake the key on the computer instead?"
+        confirmText: "Make it on the computer"
+    }
+
+    PivCertQuestion {
+        id: keyMismatchQuestion
+        objectName: "keyMismatchQuestion"
+        confirmText: "Import anyway"
+    }
+
+    // What an action of the slot's key tells: copied, saved, refused.
+    PivCertErrorPopup {
+        id: slotMessage
+        objectName: "slotMessage"
+    }
+
+    PivCertRequestDialog {
+        id: requestDialog
+        objectName: "requestDialog"
+        slotNeedsPin: pivCertSlotForm.slotNeedsPin
+    }
+
+    Loader {
+        id: requestFileDialogLoader
+        objectName: "requestFileDialogLoader"
+        active: false
+        sourceComponent: Component {
+            FileDialog {
+                objectName: "requestFileDialog"
+                title: "Save the certificate request"
+                folder: shortcuts.documents
+                nameFilters: ["Certificate requests (*.csr)", "All files (*)"]
+                selectExisting: false
+            }
+        }
     }
 
     // The platform's file dialogs are made when first opened.

@@ -2,8 +2,10 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // What each certificate slot page does on its slot's form: shows the certificate the
-// bridge holds for the slot, and imports, exports, deletes or generates it. Changes to
-// the key wait for the management key in the form's dialog.
+// bridge holds for the slot, and imports, exports, deletes or generates it; makes a
+// certificate request for the slot's key and copies its SSH line. Changes to the key wait
+// for the management key in the form's dialog. Card work that takes seconds (a key made
+// on the card, a request signed) runs on the bridge's worker under the busy message.
 Item {
     id: slotPage
     width: 750
@@ -24,6 +26,14 @@ Item {
     signal certificateChangedOnKey()
 
     readonly property int keyLength: 48
+    readonly property int shortestPin: 6
+    readonly property int longestPin: 8
+    // The card work this page started and waits for: "", "generate", "computer", "request".
+    property string pendingWork: ""
+    // A certificate file whose key is not the slot's, waiting for "Import anyway".
+    property string pendingImport: ""
+    // false: a made request waits for saveRequestToFile instead of the file dialog.
+    property bool askForRequestFile: true
     // What the slot holds on the key, as the last reload found it.
     readonly property int slotCertificate: 0
     readonly property int slotEmpty: 1
@@ -123,10 +133,21 @@ Item {
         return ""
     }
 
-    // The file chosen in the import dialog: read into the slot's cache, then ask for the
-    // key to write it.
+    // The file chosen in the import dialog: a certificate for another key than the slot's
+    // is asked about first; then it is read into the slot's cache and the key asked for.
     function importFromFile(fileUrl) {
         console.debug("fileUrl: " + fileUrl)
+        if (qmlCppBridge.certificateFileFitsSlotKey(fileUrl, keyId) === 1) {
+            pendingImport = fileUrl
+            form.keyMismatchQuestion.text = "This certificate does not belong to the key in slot " + tag.toUpperCase()
+                    + ": the key could not be used with it"
+            form.keyMismatchQuestion.open()
+            return
+        }
+        loadForImport(fileUrl)
+    }
+
+    function loadForImport(fileUrl) {
         if (qmlCppBridge.loadX509CertFile(fileUrl, keyId) === 0) {
             console.debug("certfile loaded")
             askForKey(form.importButton)
@@ -155,6 +176,7 @@ Item {
     function askForKey(button) {
         // The question names what is there before the loaded file takes the cell's place.
         form.mgmtKeyAction.text = actionText(button)
+        form.generationFields.visible = button === form.generateButton
         buttonContext = button
         form.mgmtKeyDialog.open()
     }
@@ -206,9 +228,81 @@ Item {
         certificateChangedOnKey()
     }
 
-    // Makes the key pair and writes it: the busy message is on the screen first, as the
-    // call holds the window until the key has answered.
+    // "Wrong PIN, 2 retries left", "PIN blocked: unblock it with the PUK".
+    function pinRefusal(result, blockedResult, details) {
+        if (result === blockedResult || details.triesLeft === 0)
+            return "PIN blocked: unblock it with the PUK"
+        return "Wrong PIN, " + details.triesLeft + " retries left"
+    }
+
+    function pinFits(pin) {
+        return !form.slotNeedsPin || (pin.length >= shortestPin && pin.length <= longestPin)
+    }
+
+    function showMessage(text) {
+        form.slotMessage.text = text
+        form.slotMessage.open()
+    }
+
+    // The busy message is on the screen; the work it announces starts.
+    function startWork() {
+        if (pendingWork === "generate")
+            generateOnCard()
+        else if (pendingWork === "computer")
+            generate()
+        else if (pendingWork === "request")
+            makeRequest()
+    }
+
+    function workRefused() {
+        pendingWork = ""
+        form.generationBusy.close()
+    }
+
+    // The key pair is made on the card, which signs its certificate with it.
+    function generateOnCard() {
+        var useDefault = form.useDefaultCheckBox.checked
+        var algorithm = form.algorithmBox.model[form.algorithmBox.currentIndex].algorithm
+        var pin = form.slotNeedsPin ? form.pinField.text : ""
+        var started = qmlCppBridge.generatePivKeyAsync(useDefault ? buildSettings.defaultManagementKey : form.mgmtkey.text,
+                                                       pin, keyId, algorithm)
+        form.pinField.text = ""
+        if (!started) {
+            workRefused()
+            form.certificateGenerateError.open()
+        }
+    }
+
+    function keyGenerated(result, details) {
+        pendingWork = ""
+        form.generationBusy.close()
+        if (result === 0) {
+            changeDone(true)
+            return
+        }
+        console.debug("cert generate error")
+        if (result === 1) {
+            form.onComputerQuestion.open()
+        } else if (result === 2 || result === 3) {
+            showMessage(pinRefusal(result, 3, details))
+        } else if (result === 4) {
+            showMessage("PIV PIN has to be 6 to 8 characters")
+        } else if (result === 6) {
+            // The new key is in the slot; the certificate there is not its own.
+            reload()
+            certificateChangedOnKey()
+            form.certificateKeyMismatchError.open()
+        } else {
+            reload()
+            form.certificateGenerateError.open()
+        }
+    }
+
+    // The key pair made on the computer (for keys that cannot make their own) and written:
+    // the busy message is on the screen first, as the call holds the window until the key
+    // has answered.
     function generate() {
+        pendingWork = ""
         var useDefault = form.useDefaultCheckBox.checked
         var result = qmlCppBridge.generatePivCert(useDefault ? buildSettings.defaultManagementKey
                                                              : form.mgmtkey.text, keyId)
@@ -252,8 +346,91 @@ Item {
                 form.certificateDeleteError.open()
             }
         } else if (buttonContext === form.generateButton) {
-            form.generationBusy.open()
+            if (!pinFits(form.pinField.text)) {
+                showMessage("PIV PIN has to be 6 to 8 characters")
+                return
+            }
+            openBusy("generate", "Generating key pair and certificate")
         }
+    }
+
+    function openBusy(work, text) {
+        if (qmlCppBridge.cardWork.busy)
+            return
+        pendingWork = work
+        form.generationBusyText.text = text
+        form.generationBusy.open()
+    }
+
+    // --- the slot's key: certificate request, SSH line -----------------------------------
+
+    readonly property string noKeyText: "No certificate in this slot to take its key from:\nGenerate a key first"
+
+    function openRequest() {
+        console.debug("requestButton clicked")
+        if (!qmlCppBridge.isCertValid(keyId)) {
+            showMessage(noKeyText)
+            return
+        }
+        form.requestDialog.heading = "Certificate request for the key in " + slotLabel()
+        form.requestDialog.problem = ""
+        form.requestDialog.pin = ""
+        form.requestDialog.open()
+    }
+
+    function requestAccepted() {
+        var problem = qmlCppBridge.certificateRequestProblem(form.requestDialog.subject())
+        if (problem === "" && !pinFits(form.requestDialog.pin))
+            problem = "PIV PIN has to be 6 to 8 characters"
+        form.requestDialog.problem = problem
+        if (problem === "")
+            openBusy("request", "Signing the certificate request on the key")
+    }
+
+    function makeRequest() {
+        var pin = form.slotNeedsPin ? form.requestDialog.pin : ""
+        var started = qmlCppBridge.makeCertificateRequestAsync(pin, keyId, form.requestDialog.subject())
+        form.requestDialog.pin = ""
+        if (!started) {
+            workRefused()
+            form.requestDialog.problem = "Error signing the certificate request on token"
+        }
+    }
+
+    function requestMade(result, details) {
+        pendingWork = ""
+        form.generationBusy.close()
+        if (result === 0) {
+            form.requestDialog.close()
+            if (askForRequestFile)
+                fileDialog(form.requestFileDialogLoader).open()
+            return
+        }
+        var texts = { 1: noKeyText, 2: "The key in this slot is of a kind requests are not made for",
+                      3: details.problem, 6: "PIV PIN has to be 6 to 8 characters" }
+        if (result === 4 || result === 5)
+            form.requestDialog.problem = pinRefusal(result, 5, details)
+        else
+            form.requestDialog.problem = texts[result] !== undefined ? texts[result]
+                                                                     : "Error signing the certificate request on token"
+    }
+
+    // The file chosen in the request's save dialog receives the request.
+    function saveRequestToFile(fileUrl) {
+        if (qmlCppBridge.saveCertificateRequest(fileUrl) === 0)
+            showMessage("Certificate request saved")
+        else
+            showMessage("Error writing certificate request file")
+    }
+
+    function copySshKey() {
+        var result = qmlCppBridge.copyPivSshKey(keyId)
+        if (result === 0)
+            showMessage("SSH key copied to the clipboard")
+        else if (result === 1)
+            showMessage(noKeyText)
+        else
+            showMessage("The key in this slot has no SSH form")
     }
 
     // (A popup's "opened" is also its property: the handlers need a Connections.)
@@ -264,7 +441,34 @@ Item {
     }
     Connections {
         target: slotPage.form.generationBusy
-        function onOpened() { Qt.callLater(slotPage.generate) }
+        function onOpened() { Qt.callLater(slotPage.startWork) }
+    }
+    Connections {
+        target: qmlCppBridge.cardWork
+        function onPivKeyGenerated(id, result, details) {
+            if (id === slotPage.keyId && slotPage.pendingWork === "generate")
+                slotPage.keyGenerated(result, details)
+        }
+        function onCertificateRequestMade(id, result, details) {
+            if (id === slotPage.keyId && slotPage.pendingWork === "request")
+                slotPage.requestMade(result, details)
+        }
+    }
+    Connections {
+        target: slotPage.form.onComputerQuestion
+        function onConfirmed() { slotPage.openBusy("computer", "Generating key pair and certificate") }
+    }
+    Connections {
+        target: slotPage.form.keyMismatchQuestion
+        function onConfirmed() {
+            var fileUrl = slotPage.pendingImport
+            slotPage.pendingImport = ""
+            slotPage.loadForImport(fileUrl)
+        }
+    }
+    Connections {
+        target: slotPage.form.requestDialog
+        function onAccepted() { slotPage.requestAccepted() }
     }
 
     Component.onCompleted: {
@@ -288,6 +492,12 @@ Item {
         form.certFileExportDialogLoader.loaded.connect(function () {
             form.certFileExportDialog.accepted.connect(function () { exportToFile(form.certFileExportDialog.fileUrl) })
         })
+        form.requestButton.clicked.connect(openRequest)
+        form.sshKeyButton.clicked.connect(copySshKey)
+        form.requestFileDialogLoader.loaded.connect(function () {
+            form.requestFileDialog.accepted.connect(function () { saveRequestToFile(form.requestFileDialog.fileUrl) })
+        })
+        form.slotNeedsPin = keyId !== 0x9E
         form.useDefaultCheckBox.checkedChanged.connect(useDefaultToggled)
         form.mgmtkey.textChanged.connect(keyTextChanged)
         form.cancelButton.clicked.connect(cancel)

@@ -80,7 +80,7 @@ TestCase {
         verify(/^[0-9A-F]{2}(:[0-9A-F]{2})*$/.test(item("serialValue").text), item("serialValue").text)
         verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC$/.test(item("validFromValue").text))
         verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC$/.test(item("validToValue").text))
-        compare(item("keyTypeValue").text, "EC 256 bits (prime256v1)")
+        compare(item("keyTypeValue").text, "ECC P-256 (made: unknown)")
         verify(/^([0-9A-F]{2}:){31}[0-9A-F]{2}$/.test(item("fingerprintValue").text))
         compare(item("keyUsageValue").text, "(not given)")
         click("backButton")

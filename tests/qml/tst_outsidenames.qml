@@ -163,6 +163,10 @@ TestCase {
             { tag: "certificate import question", arrange: arrangeCertificates, show: function () {
                 openCertificates()
                 slot("9c").importFromFile(simKeys.makeCertificateFile(markup("importedSubject"), "Issuer", 400))
+                // The file's key is not the slot's: imported anyway.
+                var question = findChild(slot("9c"), "keyMismatchQuestion")
+                tryCompare(question, "opened", true)
+                click(findChild(slot("9c"), "keyMismatchQuestionConfirm"))
                 tryCompare(findChild(slot("9c"), "mgmtKeyDialog"), "opened", true)
             } },
             { tag: "certificate details", arrange: arrangeCertificates, show: function () {

@@ -156,6 +156,30 @@ TestCase {
         compare(box.checked, true)
     }
 
+    // Imports a file as the import dialog's accepted handler does; a certificate for another
+    // key than the slot's is imported anyway (the question is tested on its own).
+    function importFile(tag, file) {
+        slotPage(tag).importFromFile(file)
+        var question = inSlot(tag, "keyMismatchQuestion")
+        if (question.visible) {
+            tryCompare(question, "opened", true)
+            mouseClick(inSlot(tag, "keyMismatchQuestionConfirm"))
+        }
+    }
+
+    // The PIN a generation asks for besides the management key.
+    function typePin(tag, pin) {
+        var field = inSlot(tag, "pinField")
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Backspace)
+        if (pin === undefined)
+            pin = buildSettings.defaultPivPin
+        for (var i = 0; i < pin.length; ++i)
+            keyClick(pin.charAt(i))
+        compare(field.text, pin)
+    }
+
     function clickOk(tag) {
         var ok = inSlot(tag, "okButton")
         compare(ok.enabled, true, "Ok enabled")
@@ -313,7 +337,7 @@ TestCase {
         certificateFile("On The Key", "On The Key", 10, "9a")
         var file = certificateFile("Loaded Only", "Loaded Only", 10)
         openCertificates()
-        slotPage("9a").importFromFile(file)
+        importFile("9a", file)
         tryCompare(dialog("9a"), "opened", true)
         useDefault("9a")
         mouseClick(inSlot("9a", "cancelButton"))
@@ -349,7 +373,7 @@ TestCase {
         openCertificates()
         showTab(tag)
         chosenFile = file
-        slotPage(tag).importFromFile(data.asUrl ? chosenFile : file)
+        importFile(tag, data.asUrl ? chosenFile : file)
         tryCompare(dialog(tag), "opened", true)
         compare(slotPage(tag).buttonContext, inSlot(tag, "importButton"))
         // the loaded file is not shown before it is on the key
@@ -384,7 +408,7 @@ TestCase {
         noErrorOpen("9a")
         compare(simKeys.certificateFileCommonName(exported), "Round Trip")
         showTab("9c")
-        slotPage("9c").importFromFile(exported)
+        importFile("9c", exported)
         tryCompare(dialog("9c"), "opened", true)
         useDefault("9c")
         clickOk("9c")
@@ -473,7 +497,7 @@ TestCase {
         var firstPiv = page()
         openCertificatesFromPiv()
         if (data.action !== "") {
-            slotPage("9a").importFromFile(file)
+            importFile("9a", file)
             tryCompare(dialog("9a"), "opened", true)
             if (data.action === "cancel") {
                 mouseClick(inSlot("9a", "cancelButton"))
@@ -515,7 +539,7 @@ TestCase {
         openCertificates()
         if (data.action === "import") {
             showTab(tag)
-            slotPage(tag).importFromFile(file)
+            importFile(tag, file)
             tryCompare(dialog(tag), "opened", true)
         } else {
             pressAndOpenDialog(tag, data.action)
@@ -574,6 +598,7 @@ TestCase {
         openCertificates()
         pressAndOpenDialog(tag, "generateButton")
         useDefault(tag)
+        typePin(tag)
         clickOk(tag)
         // The work is shown to be going on before it starts.
         compare(inSlot(tag, "generationBusy").visible, true)
@@ -617,7 +642,7 @@ TestCase {
         openCertificates()
         showTab(tag)
         if (data.action === "import") {
-            slotPage(tag).importFromFile(file)
+            importFile(tag, file)
             tryCompare(dialog(tag), "opened", true)
         } else {
             pressAndOpenDialog(tag, data.action)
@@ -643,13 +668,15 @@ TestCase {
         openCertificates()
         showTab("9c")
         if (data.action === "import") {
-            slotPage("9c").importFromFile(file)
+            importFile("9c", file)
             tryCompare(dialog("9c"), "opened", true)
         } else {
             pressAndOpenDialog("9c", data.action)
         }
         if (data.how === "refused") {
             typeKey("9c", wrongKey)
+            if (data.action === "generateButton")
+                typePin("9c")
             clickOk("9c")
             var popup = inSlot("9c", data.action === "import" ? "certificateImportError" : "certificateGenerateError")
             tryCompare(popup, "opened", true, generationWait)
@@ -699,6 +726,21 @@ TestCase {
         compare(item("certificateText").text, "No certificates loaded")
     }
 
+    // A key that cannot make keys (6D 00 to GENERATE ASYMMETRIC KEY PAIR) is offered the
+    // generation on the computer; the user agrees.
+    function generateOnComputerAfterRefusal(tag) {
+        simKeys.forcePivStatus(0, 0x47, 0x6D00)
+        pressAndOpenDialog(tag, "generateButton")
+        useDefault(tag)
+        typePin(tag)
+        clickOk(tag)
+        var question = inSlot(tag, "onComputerQuestion")
+        tryCompare(question, "opened", true, generationWait)
+        compare(question.text, "This key cannot make keys itself:\nmake the key on the computer instead?")
+        compare(dialog(tag).opened, true)
+        mouseClick(inSlot(tag, "onComputerQuestionConfirm"))
+    }
+
     // The certificate reached the key but its private key did not: the user is told that
     // they no longer match and that generating again repairs it; the PIV count follows.
     function test_generationLeavesACertificateWithoutItsKey() {
@@ -706,9 +748,7 @@ TestCase {
         compare(item("certificateText").text, "No certificates loaded")
         openCertificatesFromPiv()
         simKeys.forcePivStatus(0, 0xF3, 0x6A80)
-        pressAndOpenDialog("9d", "generateButton")
-        useDefault("9d")
-        clickOk("9d")
+        generateOnComputerAfterRefusal("9d")
         var popup = inSlot("9d", "certificateKeyMismatchError")
         tryCompare(popup, "opened", true, generationWait)
         compare(popup.text, "Error generating certificate on token\nThe slot's certificate and key no longer match:\ngenerating again repairs it")
@@ -720,14 +760,15 @@ TestCase {
         compare(dialog("9d").opened, true)
         popup.close()
         tryCompare(popup, "visible", false)
-        // Generating again repairs it.
+        // Generating again (on the card) repairs it.
         var before = simKeys.keyState(0, "piv.object.5FC10B")
+        typePin("9d")
         clickOk("9d")
         waitForGeneration("9d")
         expectDialogClosed("9d")
         noErrorOpen("9d")
         verify(simKeys.keyState(0, "piv.object.5FC10B") !== before)
-        verify(simKeys.keyState(0, "piv.key.9D.modulus") !== "", "private key imported")
+        verify(simKeys.keyState(0, "piv.key.9D.modulus") !== "", "private key made")
         mouseClick(item("backButton"))
         settle()
         compare(item("certificateText").text, "1 certificate(s) loaded")
@@ -752,5 +793,236 @@ TestCase {
         expectDialogClosed("9e")
         compare(onKey("9e"), "")
         compareEmpty("9e")
+    }
+
+    // --- keys made on the card ------------------------------------------------------------
+
+    // The generate dialog with the PIN and the algorithm chosen; Ok pressed.
+    function generateOnCard(tag, algorithmIndex, pin) {
+        pressAndOpenDialog(tag, "generateButton")
+        compare(inSlot(tag, "generationFields").visible, true)
+        var box = inSlot(tag, "algorithmBox")
+        compare(box.currentText, "RSA 2048")
+        box.currentIndex = algorithmIndex
+        useDefault(tag)
+        typePin(tag, pin)
+        clickOk(tag)
+    }
+
+    function openDetailsOf(tag) {
+        mouseClick(inSlot(tag, "detailsButton"))
+        settle()
+        compare(page().objectName, "pivCertDetails")
+    }
+
+    function expectSlotMessage(tag, text) {
+        var popup = inSlot(tag, "slotMessage")
+        tryCompare(popup, "opened", true, generationWait)
+        compare(popup.text, text)
+        popup.close()
+        tryCompare(popup, "visible", false)
+    }
+
+    function test_generateOnTheCard_data() {
+        return [
+            { tag: "RSA 2048 in 9A", slot: "9a", algorithm: 0, kind: "RSA 2048", state: "piv.key.9A.modulus" },
+            { tag: "ECC P-256 in 9C", slot: "9c", algorithm: 1, kind: "ECC P-256", state: "piv.key.9C.ecP256" },
+        ]
+    }
+
+    function test_generateOnTheCard(data) {
+        var tag = data.slot
+        openCertificates()
+        generateOnCard(tag, data.algorithm)
+        compare(inSlot(tag, "generationBusy").visible, true)
+        waitForGeneration(tag)
+        compare(inSlot(tag, "pinField").text, "")   // the page keeps no copy
+        expectDialogClosed(tag)
+        noErrorOpen(tag)
+        compareShown(tag, "Admin", "Admin")
+        compareChangeButtons(tag, true)
+        compare(onKey(tag), "Admin")
+        verify(simKeys.keyState(0, data.state) !== "", "key made on the card")
+        compare(page().certCountChanged, true)
+        openDetailsOf(tag)
+        compare(item("keyTypeValue").text, data.kind + " (made here on the card)")
+    }
+
+    // A wrong PIN tells the tries left and changes nothing; the dialog stays for another try.
+    function test_generateWithAWrongPin() {
+        openCertificates()
+        generateOnCard("9a", 1, "123456")
+        expectSlotMessage("9a", "Wrong PIN, 2 retries left")
+        compare(dialog("9a").opened, true)
+        compare(onKey("9a"), "")
+        compareEmpty("9a")
+        compare(simKeys.keyState(0, "piv.pinTries"), "2")
+    }
+
+    // The Card Authentication key is used without the PIN: none is asked.
+    function test_cardAuthenticationAsksNoPin() {
+        openCertificates()
+        pressAndOpenDialog("9e", "generateButton")
+        compare(inSlot("9e", "pinField").visible, false)
+        compare(inSlot("9e", "algorithmBox").visible, true)
+        useDefault("9e")
+        clickOk("9e")
+        waitForGeneration("9e")
+        expectDialogClosed("9e")
+        compare(onKey("9e"), "Admin")
+    }
+
+    // A key that cannot make keys is offered the generation on the computer.
+    function test_keyThatCannotMakeKeys() {
+        openCertificates()
+        generateOnComputerAfterRefusal("9a")
+        waitForGeneration("9a")
+        expectDialogClosed("9a")
+        noErrorOpen("9a")
+        compare(onKey("9a"), "Admin")
+        verify(simKeys.keyState(0, "piv.key.9A.modulus") !== "", "private key imported")
+        openDetailsOf("9a")
+        compare(item("keyTypeValue").text, "RSA 2048 (made on the computer)")
+    }
+
+    // The window keeps drawing while the card takes its time, and takes no second piece of
+    // card work meanwhile.
+    function test_windowDrawsDuringASlowGeneration() {
+        simKeys.setKeyState(0, "piv.generationDelayMs", "1500")
+        openCertificates()
+        var framesWhileBusy = 0
+        var counter = function () { if (qmlCppBridge.cardWork.busy) ++framesWhileBusy }
+        win.frameSwapped.connect(counter)
+        generateOnCard("9d", 0)
+        tryCompare(qmlCppBridge.cardWork, "busy", true)
+        compare(inSlot("9d", "generationBusyIndicator").running, true)
+        verify(!qmlCppBridge.generatePivKeyAsync(buildSettings.defaultManagementKey, buildSettings.defaultPivPin, 0x9A, 0x11),
+               "a second generation is refused")
+        verify(!qmlCppBridge.makeCertificateRequestAsync(buildSettings.defaultPivPin, 0x9A, { commonName: "Second" }),
+               "a request is refused")
+        tryVerify(function () { return framesWhileBusy >= 5 }, generationWait, "frames drawn while the card works")
+        waitForGeneration("9d")
+        win.frameSwapped.disconnect(counter)
+        compare(qmlCppBridge.cardWork.busy, false)
+        compare(onKey("9d"), "Admin")
+        compare(onKey("9a"), "")
+    }
+
+    // --- a certificate for another key ------------------------------------------------------
+
+    function test_importOfACertificateForAnotherKey() {
+        certificateFile("On The Key", "On The Key", 10, "9a")
+        var file = certificateFile("Other Key", "Some CA", 10)
+        openCertificates()
+        showTab("9a")
+        var question = inSlot("9a", "keyMismatchQuestion")
+        slotPage("9a").importFromFile(file)
+        tryCompare(question, "opened", true)
+        compare(question.text, "This certificate does not belong to the key in slot 9A: the key could not be used with it")
+        compare(inSlot("9a", "keyMismatchQuestionConfirm").text, "Import anyway")
+        mouseClick(inSlot("9a", "keyMismatchQuestionCancel"))
+        tryCompare(question, "visible", false)
+        compare(dialog("9a").visible, false)
+        compare(onKey("9a"), "On The Key")
+        compare(exportedCommonName("9a"), "On The Key")
+
+        slotPage("9a").importFromFile(file)
+        tryCompare(question, "opened", true)
+        mouseClick(inSlot("9a", "keyMismatchQuestionConfirm"))
+        tryCompare(dialog("9a"), "opened", true)
+        useDefault("9a")
+        clickOk("9a")
+        expectDialogClosed("9a")
+        compare(onKey("9a"), "Other Key")
+    }
+
+    // A certificate for the slot's own key (as a CA sends it back) needs only the usual
+    // confirmation.
+    function test_importOfACertificateForTheSlotsKey() {
+        openCertificates()
+        generateOnCard("9c", 1)
+        waitForGeneration("9c")
+        expectDialogClosed("9c")
+        var folder = simKeys.makeCertificateFile("unused", "unused", 1)
+        var own = folder.substring(0, folder.lastIndexOf("/")) + "/own-key.crt"
+        slotPage("9c").exportToFile(own)
+        slotPage("9c").importFromFile(own)
+        compare(inSlot("9c", "keyMismatchQuestion").visible, false)
+        tryCompare(dialog("9c"), "opened", true)
+        mouseClick(inSlot("9c", "cancelButton"))
+        expectDialogClosed("9c")
+    }
+
+    // --- certificate requests and SSH keys ----------------------------------------------------
+
+    function test_slotWithoutAKey_data() {
+        return [
+            { tag: "certificate request", button: "requestButton" },
+            { tag: "SSH key", button: "sshKeyButton" },
+        ]
+    }
+
+    function test_slotWithoutAKey(data) {
+        openCertificates()
+        showTab("9d")
+        mouseClick(inSlot("9d", data.button))
+        expectSlotMessage("9d", "No certificate in this slot to take its key from:\nGenerate a key first")
+        compare(inSlot("9d", "requestDialog").visible, false)
+    }
+
+    function typeInto(field, text) {
+        field.forceActiveFocus()
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
+    function test_certificateRequest() {
+        openCertificates()
+        generateOnCard("9a", 1)
+        waitForGeneration("9a")
+        expectDialogClosed("9a")
+        slotPage("9a").askForRequestFile = false
+        mouseClick(inSlot("9a", "requestButton"))
+        var requestDialog = inSlot("9a", "requestDialog")
+        tryCompare(requestDialog, "opened", true)
+        compare(inSlot("9a", "requestHeading").text, "Certificate request for the key in slot 9A (Authentication)")
+        var ok = inSlot("9a", "requestOkButton")
+        compare(ok.enabled, false, "a common name is required")
+        typeInto(requestDialog.commonNameField, "Jane Doe")
+        typeInto(requestDialog.organisationField, "Example, Inc.")
+        typeInto(requestDialog.countryField, "DE")
+        typeInto(requestDialog.altDnsField, "host.example.com")
+        // A wrong PIN first: the tries left, and the dialog stays.
+        typeInto(requestDialog.pinField, "123456")
+        mouseClick(ok)
+        tryCompare(inSlot("9a", "requestProblem"), "text", "Wrong PIN, 2 retries left", generationWait)
+        waitForGeneration("9a")
+        compare(requestDialog.opened, true)
+        compare(requestDialog.pin, "")
+        typeInto(requestDialog.pinField, buildSettings.defaultPivPin)
+        mouseClick(ok)
+        tryVerify(function () { return !requestDialog.visible || inSlot("9a", "requestProblem").text !== "" },
+                  generationWait)
+        compare(inSlot("9a", "requestProblem").text, "")
+        tryCompare(requestDialog, "visible", false)
+        var folder = simKeys.makeCertificateFile("unused", "unused", 1)
+        var saved = folder.substring(0, folder.lastIndexOf("/")) + "/request-" + Date.now() + ".csr"
+        slotPage("9a").saveRequestToFile(saved)
+        expectSlotMessage("9a", "Certificate request saved")
+        var verified = simKeys.verifyRequestFile(saved)
+        verify(verified.indexOf("CN = Jane Doe") >= 0, verified)
+        verify(verified.indexOf("O = \"Example, Inc.\"") >= 0, verified)
+    }
+
+    function test_copySshKey() {
+        openCertificates()
+        generateOnCard("9d", 1)
+        waitForGeneration("9d")
+        expectDialogClosed("9d")
+        mouseClick(inSlot("9d", "sshKeyButton"))
+        expectSlotMessage("9d", "SSH key copied to the clipboard")
+        var line = simKeys.clipboardText()
+        verify(line.indexOf("ecdsa-sha2-nistp256 AAAA") === 0, line)
+        verify(/ ombrel-key-01AB00FF-slot-9d$/.test(line), line)
     }
 }

@@ -570,14 +570,17 @@ TestCase {
         okWithKey("9a", first.toUpperCase(), "")
         compare(simKeys.keyCertificateCommonName(0, "5FC105"), "")
 
-        // Generate: a wrong key, then the right one.
+        // Generate on the key (which signs its certificate after the PIN): a wrong key,
+        // then the right one.
         showTab("9c", "digitalSignatureTab")
         mouseClick(inSlot("9c", "generateButton"))
         tryCompare(inSlot("9c", "mgmtKeyDialog"), "opened", true)
+        typeInto(inSlot("9c", "pinField"), buildSettings.defaultPivPin)
         okWithKey("9c", wrong, "certificateGenerateError")
+        typeInto(inSlot("9c", "pinField"), buildSettings.defaultPivPin)
         okWithKey("9c", first, "")
         compare(simKeys.keyCertificateCommonName(0, "5FC10A"), "Admin")
 
-        checkNothingLeaked(["authenticate passed", "cert generated status 0"], ["key pair generated"])
+        checkNothingLeaked(["authenticate passed"], [])
     }
 }

@@ -17,7 +17,10 @@
 #include "sim/fido/PlatformCredential.h"
 #include "sim/fido/SoftFidoTransport.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
@@ -437,4 +440,16 @@ QString SimControl::captured(const QString& where) const {
     if (where == QLatin1String("debugChannel")) return capture_->debugChannelLines();
     if (where == QLatin1String("stderr")) return QString::fromUtf8(capture_->stderrBytes());
     return {};
+}
+
+QString SimControl::clipboardText() const { return QGuiApplication::clipboard()->text(); }
+
+QString SimControl::verifyRequestFile(const QString& fileUrl) const {
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-verify"), QStringLiteral("-noout"),
+                                              QStringLiteral("-subject"), QStringLiteral("-in"),
+                                              QUrl(fileUrl).toLocalFile()});
+    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(openssl.readAllStandardOutput() + openssl.readAllStandardError());
 }

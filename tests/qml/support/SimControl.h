@@ -70,6 +70,12 @@ public:
     // the object is absent or holds no certificate.
     Q_INVOKABLE QString keyCertificateCommonName(int index, const QString& objectTag) const;
 
+    // The text on the clipboard.
+    Q_INVOKABLE QString clipboardText() const;
+    // What `openssl req -verify -noout -subject` says of the request file the URL names
+    // ("verify OK" and the subject), empty when it does not accept it.
+    Q_INVOKABLE QString verifyRequestFile(const QString& fileUrl) const;
+
     // ---- the FIDO2 side: one software authenticator per test (made new by reset()) ----
     // Its HID interface as the manager's search sees it: "present" (the default), "absent"
     // (no FIDO interface of the key), "denied" (present, read/write access refused).

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+
+namespace certs {
+
+// Replaces the file at `localPath` (following symbolic links, keeping an existing file's
+// mode) with what `write` puts into the open file, all or nothing: the contents go to a
+// new file in the same folder that is renamed over the target only when `write` returned
+// true and every write and the close succeeded. 0 written; -1 a failed write; the errno
+// of a target that cannot be written or a new file that cannot be made (ENOENT for an
+// empty path).
+int writeFileWhole(const QString& localPath, const std::function<bool(std::FILE*)>& write);
+
+}  // namespace certs

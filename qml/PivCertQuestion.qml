@@ -1,0 +1,57 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// A question of a certificate slot page before it goes on: Cancel, or the button that
+// names what then happens (emits confirmed).
+Popup {
+    id: pivCertQuestion
+    property alias text: questionText.text
+    property alias confirmText: confirmButton.text
+    signal confirmed()
+    x: 100
+    y: -50
+    width: 550
+    height: Math.max(160, questionText.implicitHeight + 110)
+    modal: true
+    padding: 20
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    Label {
+        id: questionText
+        objectName: pivCertQuestion.objectName + "Text"
+        width: 510
+        font.family: "Open Sans"
+        font.pointSize: 12
+        color: "#666666"
+        wrapMode: Text.WordWrap
+    }
+    Button {
+        objectName: pivCertQuestion.objectName + "Cancel"
+        x: 510 - 90 - 8 - confirmButton.width
+        y: pivCertQuestion.availableHeight - 44
+        width: 90
+        height: 44
+        flat: true
+        text: "Cancel"
+        font.capitalization: Font.MixedCase
+        Accessible.name: "Cancel"
+        onClicked: pivCertQuestion.close()
+    }
+    Button {
+        id: confirmButton
+        objectName: pivCertQuestion.objectName + "Confirm"
+        x: 510 - width
+        y: pivCertQuestion.availableHeight - 44
+        width: Math.max(90, implicitWidth)
+        height: 44
+        highlighted: true
+        font.capitalization: Font.MixedCase
+        Material.background: "#e2183d"
+        Accessible.name: text
+        onClicked: {
+            pivCertQuestion.close()
+            pivCertQuestion.confirmed()
+        }
+    }
+}
