@@ -2,6 +2,7 @@
 
 #include "CertificateDetails.h"
 #include "CertificateGenerator.h"
+#include "ExportTarget.h"
 #include "ConnectionDoctor.h"
 #include "FidoOperations.h"
 #include "FidoScreenValues.h"
@@ -19,6 +20,7 @@
 #include "TokenPresence.h"
 
 #include <QDebug>
+#include <QFile>
 
 #include <unistd.h>
 
@@ -208,6 +210,22 @@ int QmlCppBridge::loadX509CertFile(QString certFile, int keyId) {
 
 int QmlCppBridge::saveX509CertFile(QString certFile, int keyId) {
     return certs::saveCertFile(slotCertificates_, certFile, keyId);
+}
+
+QVariantMap QmlCppBridge::getExportTarget(QString certFile) {
+    const certs::ExportTarget where = certs::exportTargetOf(QFile::encodeName(localPathFromUrl(certFile)).toStdString());
+    switch (where.kind) {
+    case certs::ExportTarget::Kind::Ready:
+        return {{QStringLiteral("kind"), QStringLiteral("ready")},
+                {QStringLiteral("target"), QFile::decodeName(where.path.c_str())},
+                {QStringLiteral("replaces"), where.replaces}};
+    case certs::ExportTarget::Kind::RefusedLink:
+        return {{QStringLiteral("kind"), QStringLiteral("refusedLink")},
+                {QStringLiteral("link"), QFile::decodeName(where.link.c_str())}};
+    case certs::ExportTarget::Kind::Failed:
+        break;
+    }
+    return {{QStringLiteral("kind"), QStringLiteral("failed")}};
 }
 
 int QmlCppBridge::authenticateAndImportX509Cert(QString adminKey, int keyId) {

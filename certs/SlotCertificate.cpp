@@ -1,6 +1,7 @@
 #include "SlotCertificate.h"
 
 #include "DebugChannel.h"
+#include "ExportTarget.h"
 
 #include <QFile>
 #include <QUrl>
@@ -34,26 +35,6 @@ std::string oneLine(const X509_NAME* name) {
 }
 
 constexpr char kScratchName[] = ".ombrel-XXXXXX";
-constexpr int kMaxLinks = 40;  // as the kernel follows at most
-
-// `path` with every symbolic link of its last component followed (a link may name a file
-// that does not exist yet); 0, or ELOOP when the links go round.
-int resolveLinks(std::string path, std::string& resolved) {
-    for (int i = 0; i < kMaxLinks; ++i) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            resolved = path;
-            return 0;
-        }
-        std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
-        const ssize_t n = ::readlink(path.c_str(), &link[0], link.size());
-        if (n < 0) return errno != 0 ? errno : -1;
-        link.resize(static_cast<std::size_t>(n));
-        const std::string::size_type slash = path.rfind('/');
-        path = link.front() == '/' || slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
-    }
-    return ELOOP;
-}
 
 FILE* openFile(const QString& localPath, const char* mode) {
     if (localPath.isEmpty()) {
@@ -104,23 +85,26 @@ std::size_t SlotCertificate::toDer(std::uint8_t* out, std::size_t capacity) cons
 int SlotCertificate::savePemFile(const QString& localPath) const {
     debugChannel(localPath);
     if (localPath.isEmpty()) return ENOENT;
-    // A symbolic link is written through: the file it names is the one replaced.
-    std::string target;
-    if (const int error = resolveLinks(QFile::encodeName(localPath).toStdString(), target); error != 0) return error;
+    // A symbolic link is written through, where the kernel would follow it: the file it
+    // names is the one replaced. A link it would not follow is refused as it would be.
+    const certs::ExportTarget resolved = certs::exportTargetOf(QFile::encodeName(localPath).toStdString());
+    if (resolved.kind == certs::ExportTarget::Kind::RefusedLink) return EACCES;
+    if (resolved.kind != certs::ExportTarget::Kind::Ready) return resolved.error != 0 ? resolved.error : -1;
+    const std::string& target = resolved.path;
     // The target must be one the user may write: opening it for writing (without cutting
     // it) tells, with the errno the plain write would have given (EACCES, EISDIR, ...).
+    // It is no link now; one put there meanwhile is not followed.
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    const bool exists = ::lstat(target.c_str(), &existing) == 0;
     if (exists) {
-        const int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        const int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
         if (probe < 0) return errno != 0 ? errno : -1;
         ::close(probe);
     }
     // The PEM goes to a new file beside the target and is renamed over it only once it is
     // whole, so a failed export never leaves a cut file or loses the previous one. Its name
     // is short, so a target name near the longest a folder allows still works.
-    const std::string::size_type slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash == 0 ? 1 : slash);
+    const std::string folder = certs::folderOf(target);
     std::string temporary = folder + (folder.back() == '/' ? "" : "/") + kScratchName;
     const int fd = ::mkstemp(&temporary[0]);
     if (fd < 0) return errno != 0 ? errno : -1;

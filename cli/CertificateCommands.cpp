@@ -1,6 +1,7 @@
 // Certificates in the PIV slots: export to and import from PEM files, delete, generate.
 #include "CertificateGenerator.h"
 #include "CertificateText.h"
+#include "ExportTarget.h"
 #include "Commands.h"
 #include "Interaction.h"
 #include "KeyAccess.h"
@@ -8,6 +9,7 @@
 #include "SlotOperations.h"
 #include "Slots.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -38,15 +40,14 @@ int askManagementKey(const Context& context, SecretText& key) {
     return kExitDone;
 }
 
-// Reads the slot's certificate from the key into `cells`. kExitDone with `present` set,
-// or the failure already reported.
-int readSlot(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present) {
-    const int read = certs::checkAndLoadCert(&access.card(), cells, slot.keyRef, [] {});
-    if (access.unreachable()) return access.failUnreachable();
-    present = read == 0 && cells.get(slot.keyRef) != nullptr;
-    if (read == 1) present = true;   // something is there, even if it is no certificate
-    (void)context;
-    return kExitDone;
+// Reads the slot from the key into `cells`: kExitDone with `present` set (an object that
+// is no certificate, or too large to read back, is there all the same and can be
+// deleted), or the failure already reported.
+int readSlot(KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present) {
+    certs::SlotContent content = certs::kSlotUnreachable;
+    const int step = access.readSlot(cells, slot.keyRef, content);
+    present = content != certs::kSlotEmpty;
+    return step;
 }
 
 QString heldBy(const SlotCertificates& cells, const SlotInfo& slot) {
@@ -69,9 +70,18 @@ int exportCertificate(const Context& context, const QStringList& args) {
     const QString path = args.value(1);
     const QFileInfo target(path);
     if (target.isDir()) return context.fail(kExitUsage, QStringLiteral("%1 is a folder; name a file to write").arg(path));
-    if (target.exists()) {
-        const int asked = confirm(context, QStringLiteral("Replace %1?").arg(path),
-                                  QStringLiteral("replacing the existing file %1").arg(path));
+    // The question names the file that is replaced: where the links lead, if they may be followed.
+    const certs::ExportTarget where = certs::exportTargetOf(QFile::encodeName(path).toStdString());
+    if (where.kind == certs::ExportTarget::Kind::RefusedLink)
+        return context.fail(kExitUsage, QStringLiteral("cannot write %1: %2 is a symbolic link of another user in a folder "
+                                                       "everyone may write to; it is not followed")
+                                            .arg(path, QFile::decodeName(where.link.c_str())));
+    if (where.kind == certs::ExportTarget::Kind::Failed)
+        return context.fail(kExitUsage, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(where.error))));
+    if (where.replaces) {
+        const QString replaced = QFile::decodeName(where.path.c_str());
+        const int asked = confirm(context, QStringLiteral("Replace %1?").arg(replaced),
+                                  QStringLiteral("replacing the existing file %1").arg(replaced));
         if (asked != kExitDone) return asked;
     }
 
@@ -80,9 +90,9 @@ int exportCertificate(const Context& context, const QStringList& args) {
     if (step != kExitDone) return step;
     SlotCertificates cells;
     bool present = false;
-    if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
+    if ((step = readSlot(access, cells, *slot, present)) != kExitDone) return step;
     if (cells.get(slot->keyRef) == nullptr)
-        return context.fail(kExitRefused, present ? QStringLiteral("slot %1 holds data that is not a certificate; nothing was written").arg(QLatin1String(slot->id))
+        return context.fail(kExitRefused, present ? QStringLiteral("slot %1 holds an object that cannot be read as a certificate; nothing was written").arg(QLatin1String(slot->id))
                                                   : QStringLiteral("slot %1 holds no certificate; nothing was written").arg(QLatin1String(slot->id)));
     const int saved = certs::saveCertFile(cells, fileUrl(path), slot->keyRef);
     if (saved > 0)
@@ -112,7 +122,7 @@ int importCertificate(const Context& context, const QStringList& args) {
     if (step != kExitDone) return step;
     SlotCertificates onKey;
     bool present = false;
-    if ((step = readSlot(context, access, onKey, *slot, present)) != kExitDone) return step;
+    if ((step = readSlot(access, onKey, *slot, present)) != kExitDone) return step;
     if (present) {
         step = confirm(context, QStringLiteral("Slot %1 holds a certificate%2. Replace it?").arg(QLatin1String(slot->id), heldBy(onKey, *slot)),
                        QStringLiteral("replacing the certificate in slot %1").arg(QLatin1String(slot->id)));
@@ -137,7 +147,7 @@ int deleteCertificate(const Context& context, const QStringList& args) {
     if (step != kExitDone) return step;
     SlotCertificates cells;
     bool present = false;
-    if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
+    if ((step = readSlot(access, cells, *slot, present)) != kExitDone) return step;
     if (!present) {
         context.say(QStringLiteral("Slot %1 holds no certificate: nothing to delete.").arg(QLatin1String(slot->id)));
         return kExitDone;
@@ -164,7 +174,7 @@ int generateCertificate(const Context& context, const QStringList& args) {
     if (step != kExitDone) return step;
     SlotCertificates cells;
     bool present = false;
-    if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
+    if ((step = readSlot(access, cells, *slot, present)) != kExitDone) return step;
     if (present) {
         step = confirm(context,
                        QStringLiteral("Slot %1 holds a certificate%2. Replace it and its key with new ones?")

@@ -71,6 +71,14 @@ int KeyAccess::chooseKey() {
     return kExitDone;
 }
 
+int KeyAccess::readSlot(SlotCertificates& cells, int keyRef, certs::SlotContent& content) {
+    content = certs::reloadSlot(card_.get(), cells, keyRef, [] {});
+    if (unreachable()) return failUnreachable();
+    if (content == certs::kSlotUnreachable)
+        return context_.fail(kExitUnreachable, QStringLiteral("the key's PIV application did not answer"));
+    return kExitDone;
+}
+
 int KeyAccess::failUnreachable() const {
     return context_.fail(kExitUnreachable,
                          QStringLiteral("the key stopped answering: %1").arg(pcscErrorText(watched_.failure())));

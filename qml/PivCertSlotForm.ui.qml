@@ -5,7 +5,8 @@ import QtQuick.Dialogs 1.2
 
 // One PIV slot's certificate: subject, issuer and expiry, the four actions, the
 // management-key dialog (which names the action it confirms), the file dialogs, the
-// generation's busy message and the error messages. The four slot forms differ only in
+// question before an export replaces a file, the generation's busy message and the error
+// messages. The four slot forms differ only in
 // their title.
 Item {
     id: pivCertSlotForm
@@ -33,6 +34,7 @@ Item {
     property alias popupMgmtKeyError: popupMgmtKeyError
     property alias certificateFileReadError: certificateFileReadError
     property alias certificateFileWriteError: certificateFileWriteError
+    property alias exportFileQuestion: exportFileQuestion
     property alias certificateImportError: certificateImportError
     property alias certificateDeleteError: certificateDeleteError
     property alias certificateGenerateError: certificateGenerateError
@@ -283,6 +285,12 @@ Item {
         id: certificateFileWriteError
         objectName: "certificateFileWriteError"
         text: "Error writing certificate file"
+    }
+
+    // Before an export replaces a file, or when a link may not be followed.
+    ExportFileQuestion {
+        id: exportFileQuestion
+        objectName: "exportFileQuestion"
     }
 
     PivCertErrorPopup {

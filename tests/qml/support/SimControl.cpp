@@ -34,6 +34,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -257,6 +258,25 @@ void SimControl::forcePivStatus(int index, int ins, int statusWord, int skip) {
     if (!k) return;
     if (auto* piv = k->applet<sim::SimPivApplet>())
         piv->forceStatus(static_cast<std::uint8_t>(ins), static_cast<std::uint16_t>(statusWord), skip);
+}
+
+int SimControl::largestPivObject() const { return static_cast<int>(sim::SimPivApplet::kLargestObject); }
+
+QString SimControl::makeLink(const QString& targetUrl, bool plantedByOther) {
+    constexpr uid_t kFolderOwner = 1;
+    constexpr uid_t kOtherUser = 65534;
+    if (!certificateDir_.isValid() || (plantedByOther && ::geteuid() != 0)) return {};
+    const QString folder = certificateDir_.filePath(QStringLiteral("links %1").arg(++links_));
+    const QString link = folder + QStringLiteral("/cert.pem");
+    const QByteArray folderPath = QFile::encodeName(folder);
+    const QByteArray linkPath = QFile::encodeName(link);
+    if (::mkdir(folderPath.constData(), 0755) != 0) return {};
+    if (!QFile::link(QUrl(targetUrl).toLocalFile(), link)) return {};
+    if (plantedByOther && (::chmod(folderPath.constData(), 01777) != 0 ||
+                           ::chown(folderPath.constData(), kFolderOwner, kFolderOwner) != 0 ||
+                           ::lchown(linkPath.constData(), kOtherUser, kOtherUser) != 0))
+        return {};
+    return QUrl::fromLocalFile(link).toString();
 }
 
 QString SimControl::makeCertificateFile(const QString& subjectCommonName, const QString& issuerCommonName,
