@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Controls.Material 2.15
 
 // Asked before an export replaces a file, naming the file replaced (where a symbolic link
 // leads); "Replace" emits confirmed. With `asking` false it only says why nothing was
@@ -35,27 +34,36 @@ Popup {
     Row {
         anchors.right: parent.right
         y: questionText.height + 20
-        spacing: 8
-        Button {
+        spacing: 12
+        KeyButton {
+            id: cancelButton
             objectName: exportFileQuestion.objectName + "Cancel"
-            width: 90
-            height: 44
+            width: 80
+            height: 40
             flat: true
             text: exportFileQuestion.asking ? "Cancel" : "Close"
+            font.family: "Open Sans"
             font.capitalization: Font.MixedCase
             Accessible.name: text
+            background: Rectangle {
+                color: cancelButton.down || cancelButton.hovered ? "#c2c2c2" : "#e4e5e5"
+            }
             onClicked: exportFileQuestion.close()
         }
-        Button {
+        KeyButton {
+            id: replaceButton
             objectName: exportFileQuestion.objectName + "Replace"
             visible: exportFileQuestion.asking
-            width: 90
-            height: 44
+            width: 80
+            height: 40
+            flat: true
             text: "Replace"
-            highlighted: true
+            font.family: "Open Sans"
             font.capitalization: Font.MixedCase
-            Material.background: "#e2183d"
             Accessible.name: text
+            background: Rectangle {
+                color: replaceButton.down || replaceButton.hovered ? "#c2c2c2" : "#e4e5e5"
+            }
             onClicked: {
                 exportFileQuestion.close()
                 exportFileQuestion.confirmed()
