@@ -1,6 +1,7 @@
 // Where an export writes through symbolic links: followed as the kernel follows them with
 // fs.protected_symlinks, link by link, refused (naming the link) where it would refuse,
 // and the file that is replaced named also when a link leads to no file yet.
+#include "DebugChannel.h"
 #include "ExportTarget.h"
 #include "SlotCertificate.h"
 #include "TestCertificates.h"
@@ -40,6 +41,8 @@ class TestExportTarget : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { setDebugChannelSink([](const QString&) {}); }
+
     void plainNamesAndLinks() {
         QTemporaryDir dir;
         const QString real = dir.filePath("real.pem");
