@@ -5,6 +5,7 @@
 #include "ExportTarget.h"
 #include "ConnectionDoctor.h"
 #include "FidoOperations.h"
+#include "FidoPin.h"
 #include "FidoScreenValues.h"
 #include "KeyCertificates.h"
 #include "KeyHealth.h"
@@ -87,6 +88,7 @@ QString QmlCppBridge::getFidoTokenDeviceName() {
 
 int QmlCppBridge::initializeDevice(QString pcscName) {
     knownPukTries_ = -1;
+    keyHealth_.clear();
     return presence_->initializeDevice(pcscName.toStdString());
 }
 
@@ -129,6 +131,7 @@ int QmlCppBridge::changePivPin(QString oldPin, QString newPin) {
     const int result = piv::changePin(presence_->connection(), oldPin, newPin);
     secureWipe(oldPin);
     secureWipe(newPin);
+    if (result == 0) mendedKeyHealth({health::Item::Kind::PinBlocked, health::Item::Kind::FewPinTries});
     return result;
 }
 
@@ -142,8 +145,11 @@ int QmlCppBridge::changePivPuk(QString oldPuk, QString newPuk) {
 
 int QmlCppBridge::changePivAdminKey(QString oldKey, QString newKey) {
     const int result = piv::changeManagementKey(presence_->connection(), oldKey, newKey);
+    const bool factoryKey =
+        newKey.compare(QLatin1String(buildsettings::kDefaultManagementKey), Qt::CaseInsensitive) == 0;
     secureWipe(oldKey);
     secureWipe(newKey);
+    if (result == 0 && !factoryKey) mendedKeyHealth({health::Item::Kind::FactoryManagementKey});
     return result;
 }
 
@@ -183,7 +189,9 @@ int QmlCppBridge::unblockPivPin(QString puk, QString newPin) {
     rememberPukOutcome(outcome);
     using Kind = piv::CredentialOutcome::Kind;
     switch (outcome.kind) {
-    case Kind::Done: return 0;
+    case Kind::Done:
+        mendedKeyHealth({health::Item::Kind::PinBlocked, health::Item::Kind::FewPinTries});
+        return 0;
     case Kind::Wrong: return outcome.triesLeft == 0 ? 2 : 1;
     case Kind::Blocked: return 2;
     case Kind::Refused: return 3;
@@ -232,6 +240,7 @@ int QmlCppBridge::authenticateAndImportX509Cert(QString adminKey, int keyId) {
     const int result = certs::importCert(presence_->connection(), slotCertificates_, adminKey, keyId,
                                          certChangedSignal(keyId));
     secureWipe(adminKey);
+    mendedCertificate(result, keyId);
     return result;
 }
 
@@ -239,6 +248,7 @@ int QmlCppBridge::deletePivCert(QString adminKey, int keyId) {
     const int result = certs::deleteCert(presence_->connection(), slotCertificates_, adminKey, keyId,
                                          certChangedSignal(keyId));
     secureWipe(adminKey);
+    mendedCertificate(result, keyId);
     return result;
 }
 
@@ -253,6 +263,7 @@ int QmlCppBridge::generatePivCert(QString adminKey, int keyId) {
         certWithoutKey_.insert(keyId);
     else if (result == 0)
         certWithoutKey_.remove(keyId);
+    mendedCertificate(result, keyId);
     return result;
 }
 
@@ -324,6 +335,18 @@ QVariantList QmlCppBridge::diagnoseConnection() {
 
 // --- key health -------------------------------------------------------------------------
 
+namespace {
+QVariantList healthForScreen(const std::vector<health::Item>& items) {
+    QVariantList out;
+    for (const health::Item& item : items)
+        out << QVariantMap{{QStringLiteral("kind"), health::kindName(item.kind)},
+                           {QStringLiteral("text"), item.text},
+                           {QStringLiteral("page"), item.page},
+                           {QStringLiteral("keyId"), item.keyId}};
+    return out;
+}
+}  // namespace
+
 QVariantList QmlCppBridge::getKeyHealth() {
     health::Inputs in;
     in.card = presence_->connection();
@@ -336,13 +359,23 @@ QVariantList QmlCppBridge::getKeyHealth() {
         std::unique_ptr<FidoDevice> device;
         if (fido::initializeInterface(device, hidDiscovery_, fidoIo_) == 0) in.fidoPinSet = fido::clientPinSet(device.get());
     }
-    QVariantList out;
-    for (const health::Item& item : health::check(in))
-        out << QVariantMap{{QStringLiteral("kind"), health::kindName(item.kind)},
-                           {QStringLiteral("text"), item.text},
-                           {QStringLiteral("page"), item.page},
-                           {QStringLiteral("keyId"), item.keyId}};
-    return out;
+    keyHealth_ = health::check(in);
+    return healthForScreen(keyHealth_);
+}
+
+QVariantList QmlCppBridge::getKnownKeyHealth() { return healthForScreen(keyHealth_); }
+
+void QmlCppBridge::mendedKeyHealth(std::initializer_list<health::Item::Kind> kinds, int keyId) {
+    health::mended(keyHealth_, kinds, keyId);
+}
+
+// A certificate put into the slot or taken out: what was known of the slot's certificate
+// is gone (a new one's own end is read at the next health read).
+void QmlCppBridge::mendedCertificate(int result, int keyId) {
+    if (result == 0)
+        mendedKeyHealth({health::Item::Kind::CertificateExpired, health::Item::Kind::CertificateExpiringSoon,
+                         health::Item::Kind::CertificateWithoutKey},
+                        keyId);
 }
 
 // --- FIDO2 --------------------------------------------------------------------------
@@ -354,7 +387,10 @@ int QmlCppBridge::initializeFidoInterface() {
 
 int QmlCppBridge::resetFidoDevice() {
     const int result = fido::reset(currentFidoDevice.get());
-    if (result == 0) passkeys_.forget();
+    if (result == 0) {
+        passkeys_.forget();
+        health::fidoPinRemoved(keyHealth_);
+    }
     return result;
 }
 
@@ -364,6 +400,7 @@ int QmlCppBridge::setFidoDevicePin(QString oldPin, QString newPin) {
     const int result = fido::setPin(currentFidoDevice.get(), oldPin, newPin);
     secureWipe(oldPin);
     secureWipe(newPin);
+    if (result == 0) mendedKeyHealth({health::Item::Kind::NoFidoPin});
     return result;
 }
 
@@ -394,3 +431,19 @@ int QmlCppBridge::deleteFidoPasskey(QString credentialId) {
 void QmlCppBridge::closeFidoPasskeys() { passkeys_.close(); }
 
 int QmlCppBridge::getFidoPasskeyCount() { return passkeys_.knownCount(); }
+
+int QmlCppBridge::getFidoPinFit(QString pin) {
+    const fido::PinFit fit = fido::pinFit(pin);
+    secureWipe(pin);
+    switch (fit) {
+    case fido::PinFit::Fits:
+        return 0;
+    case fido::PinFit::TooShort:
+        return 1;
+    case fido::PinFit::TooLong:
+        return 2;
+    case fido::PinFit::NotText:
+        break;
+    }
+    return 3;
+}

@@ -6,12 +6,15 @@
 #include <QVariantMap>
 
 #include "FidoDevice.h"
+#include "KeyHealth.h"
 #include "Passkeys.h"
 #include "PivRecovery.h"
 #include "SlotCertificates.h"
 #include "SlotOperations.h"
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class PcscApi;
 class TokenPresence;
@@ -99,6 +102,11 @@ public:
     Q_INVOKABLE void closeFidoPasskeys();
     // Passkeys counted since the PIN was given while this FIDO2 page is open; -1 when not known.
     Q_INVOKABLE int getFidoPasskeyCount();
+    // Whether a typed FIDO2 PIN can be sent, counted as the authenticator counts it: 0 it
+    // fits, 1 fewer than 4 characters, 2 more than 63 bytes of UTF-8, 3 not text (a NUL or
+    // a lone surrogate). The PIN pages ask before sending, so a PIN that cannot be right
+    // costs no try.
+    Q_INVOKABLE int getFidoPinFit(QString pin);
 
     // PIN state without using a try: "state" is "tries", "verified", "blocked" or "unknown";
     // "tries" the count for "tries".
@@ -126,7 +134,13 @@ public:
 
     // What needs attention on the key, read without using up a try: one entry per item,
     // most urgent first, each with "kind", "text" and "page" (the page that fixes it).
+    // Read when the key arrives and when the person asks: the question about the factory
+    // management key resets the card when that key is still set.
     Q_INVOKABLE QVariantList getKeyHealth();
+    // What the last getKeyHealth() of this key found, less what a change made here since
+    // has mended (and a FIDO2 reset's missing PIN); nothing is read from the key. Empty
+    // before the key's first read.
+    Q_INVOKABLE QVariantList getKnownKeyHealth();
 
 private:
     PcscApi& pcsc_;
@@ -143,6 +157,12 @@ private:
 
     // PUK tries the card reported on the last wrong PUK of this key; -1 unknown.
     int knownPukTries_ = -1;
+
+    // The last health read of this key, kept up to date with the changes made here.
+    std::vector<health::Item> keyHealth_;
+    // Drops the items of `kinds` (of slot `keyId` alone, when given): a change made here mended them.
+    void mendedKeyHealth(std::initializer_list<health::Item::Kind> kinds, int keyId = 0);
+    void mendedCertificate(int result, int keyId);
 
     // Slots whose last generation left a certificate without its private key.
     QSet<int> certWithoutKey_;

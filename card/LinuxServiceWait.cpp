@@ -34,7 +34,8 @@ ServiceWait::Outcome ServiceWait::sleep(int maxMs) {
     int ready;
     do ready = ::poll(fds, count, maxMs);
     while (ready < 0 && errno == EINTR);
-    // The wake counter is left as it is: once woken, every later sleep returns at once.
+    // The wake counter is left as it is: once woken, every later sleep returns at once
+    // until rearm().
     if (ready > 0 && (fds[0].revents & POLLIN) != 0) return Outcome::Woken;
     if (ready > 0 && count == 2 && (fds[1].revents & POLLIN) != 0) {
         char events[kEventBuffer];
@@ -48,6 +49,12 @@ ServiceWait::Outcome ServiceWait::sleep(int maxMs) {
 void ServiceWait::wake() {
     const std::uint64_t one = 1;
     if (wakeFd_ >= 0) (void)!::write(wakeFd_, &one, sizeof one);
+}
+
+void ServiceWait::rearm() {
+    // Reading an eventfd takes its counter back to zero (non-blocking: nothing to read is fine).
+    std::uint64_t count = 0;
+    if (wakeFd_ >= 0) (void)!::read(wakeFd_, &count, sizeof count);
 }
 
 std::string ServiceWait::defaultSocketDirectory() { return kSocketDirectory; }

@@ -32,6 +32,7 @@ void ReaderWatcher::start() {
     if (thread_.joinable()) return;
     stopping_ = false;
     done_ = false;
+    serviceWait_.rearm();  // the wake of an earlier stop() would end the new thread's first sleep
     thread_ = std::thread([this] { run(); });
 }
 

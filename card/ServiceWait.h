@@ -15,8 +15,10 @@ public:
     enum class Outcome { TimedOut, Appeared, Woken };
     // Returns after `maxMs`, when something appeared in the directory, or at wake().
     Outcome sleep(int maxMs);
-    // Ends the current sleep and every later one (from any thread).
+    // Ends the current sleep and every later one (from any thread), until rearm().
     void wake();
+    // Sleeps wait again after a wake(). Called while no thread sleeps.
+    void rearm();
 
     // The directory of pcscd's socket where pcsc-lite puts it (a service whose socket
     // lives elsewhere is found by the longest sleep).

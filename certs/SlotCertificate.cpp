@@ -1,5 +1,6 @@
 #include "SlotCertificate.h"
 
+#include "ControlEscape.h"
 #include "DebugChannel.h"
 #include "ExportTarget.h"
 
@@ -8,9 +9,11 @@
 
 #include <openssl/bio.h>
 #include <openssl/crypto.h>
+#include <openssl/objects.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <climits>
@@ -22,16 +25,39 @@
 
 namespace {
 constexpr std::size_t kDisplayNameMax = 255;
-// Bytes shown as they are; every other one as \xHH.
-constexpr unsigned char kFirstPrintable = 0x20;
-constexpr unsigned char kLastPrintable = 0x7E;
+constexpr int kObjectTextMax = 80;   // a dotted object identifier that has no short name
 
-// The one-line form X509_NAME_oneline gives: "/" short name "=" value, control and
-// non-ASCII bytes as \xHH.
-std::string oneLine(const X509_NAME* name) {
-    if (name == nullptr) return {};
-    const ossl::MemoryPtr text(X509_NAME_oneline(name, nullptr, 0));
-    return text ? std::string(text.get()) : std::string();
+// An attribute value as shown: its characters decoded from its string type (UTF8String,
+// BMPString and UniversalString as Unicode, the one-byte types as Latin-1), control
+// characters escaped; a value that does not decode (a UTF8String that is no UTF-8, an
+// OCTET STRING) byte by byte, each byte outside printable ASCII as \xHH.
+QString valueText(const ASN1_STRING* value) {
+    if (value == nullptr) return {};
+    unsigned char* converted = nullptr;
+    const int length = ASN1_STRING_to_UTF8(&converted, value);
+    const ossl::ByteMemoryPtr utf8(converted);
+    if (length >= 0) return escapeControls(QString::fromUtf8(reinterpret_cast<const char*>(utf8.get()), length));
+    return escapeBytes(reinterpret_cast<const char*>(ASN1_STRING_get0_data(value)),
+                       static_cast<std::size_t>(std::max(0, ASN1_STRING_length(value))));
+}
+
+// The one-line form of a name: its attributes in their stored order, each as "/", the
+// attribute's short name (or its dotted number), "=" and the value as valueText shows it.
+QString oneLine(const X509_NAME* name) {
+    QString text;
+    if (name == nullptr) return text;
+    for (int i = 0; i < X509_NAME_entry_count(name); ++i) {
+        const X509_NAME_ENTRY* entry = X509_NAME_get_entry(name, i);
+        const ASN1_OBJECT* object = X509_NAME_ENTRY_get_object(entry);
+        const int nid = OBJ_obj2nid(object);
+        char field[kObjectTextMax] = {};
+        if (nid != NID_undef)
+            std::snprintf(field, sizeof field, "%s", OBJ_nid2sn(nid));
+        else
+            OBJ_obj2txt(field, sizeof field, object, 1);
+        text += QLatin1Char('/') + QString::fromLatin1(field) + QLatin1Char('=') + valueText(X509_NAME_ENTRY_get_data(entry));
+    }
+    return text;
 }
 
 constexpr char kScratchName[] = ".ombrel-XXXXXX";
@@ -143,52 +169,26 @@ QString SlotCertificate::expiryText() const {
     return QStringLiteral("%1-%2-%3").arg(tm.tm_mon + 1).arg(tm.tm_mday).arg(tm.tm_year + 1900);
 }
 
-std::string SlotCertificate::subjectOneLine() const {
-    return cert_ != nullptr ? oneLine(X509_get_subject_name(cert_.get())) : std::string();
+QString SlotCertificate::subjectOneLine() const {
+    return cert_ != nullptr ? oneLine(X509_get_subject_name(cert_.get())) : QString();
 }
 
-std::string SlotCertificate::issuerOneLine() const {
-    return cert_ != nullptr ? oneLine(X509_get_issuer_name(cert_.get())) : std::string();
+QString SlotCertificate::issuerOneLine() const {
+    return cert_ != nullptr ? oneLine(X509_get_issuer_name(cert_.get())) : QString();
 }
 
 QString displayNameOf(const X509_NAME* name) {
     if (name == nullptr) return {};
-    std::string shown;
-    const int last = [name] {
-        int index = -1;
-        for (int i = X509_NAME_get_index_by_NID(name, NID_commonName, -1); i >= 0;
-             i = X509_NAME_get_index_by_NID(name, NID_commonName, i))
-            index = i;
-        return index;
-    }();
-    const ASN1_STRING* value = last >= 0 ? X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, last)) : nullptr;
-    if (value != nullptr) {
-        const unsigned char* bytes = ASN1_STRING_get0_data(value);
-        int length = ASN1_STRING_length(value);
-        // Two- and four-byte strings are shown by their UTF-8 bytes, as UTF8String values are.
-        ossl::ByteMemoryPtr utf8;
-        const int type = ASN1_STRING_type(value);
-        if (type == V_ASN1_BMPSTRING || type == V_ASN1_UNIVERSALSTRING) {
-            unsigned char* converted = nullptr;
-            length = ASN1_STRING_to_UTF8(&converted, value);
-            utf8.reset(converted);
-            bytes = utf8.get();
-        }
-        for (int i = 0; i < length && shown.size() < kDisplayNameMax; ++i) {
-            const unsigned char c = bytes[i];
-            if (c >= kFirstPrintable && c <= kLastPrintable) {
-                shown.push_back(static_cast<char>(c));
-            } else {
-                char escaped[5];
-                std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-                shown += escaped;
-            }
-        }
-    } else {
-        shown = oneLine(name);
+    int last = -1;
+    for (int i = X509_NAME_get_index_by_NID(name, NID_commonName, -1); i >= 0;
+         i = X509_NAME_get_index_by_NID(name, NID_commonName, i))
+        last = i;
+    QString shown = last >= 0 ? valueText(X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, last))) : oneLine(name);
+    if (shown.size() > static_cast<int>(kDisplayNameMax)) {
+        shown.truncate(static_cast<int>(kDisplayNameMax));
+        if (shown.at(shown.size() - 1).isHighSurrogate()) shown.chop(1);   // never half a character
     }
-    if (shown.size() > kDisplayNameMax) shown.resize(kDisplayNameMax);
-    return QString::fromLatin1(shown.data(), static_cast<int>(shown.size()));
+    return shown;
 }
 
 QString SlotCertificate::subjectDisplayName() const {

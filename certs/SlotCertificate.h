@@ -32,8 +32,11 @@ public:
     // The notAfter date, UTC, as month-day-year without leading zeros; empty when it
     // cannot be converted.
     QString expiryText() const;
-    std::string subjectOneLine() const;
-    std::string issuerOneLine() const;
+    // The whole subject or issuer name in one line, "/C=DE/O=Example/CN=Jane Doe": each
+    // attribute's short name and value, the value's characters decoded (UTF-8 from the
+    // certificate's string types) with control characters written as \xHH.
+    QString subjectOneLine() const;
+    QString issuerOneLine() const;
     // The display names of subject and issuer (displayNameOf); empty without a certificate.
     QString subjectDisplayName() const;
     QString issuerDisplayName() const;
@@ -46,9 +49,10 @@ private:
 typedef struct X509_name_st X509_NAME;
 
 // The display name of an X.509 name: the value of its last common-name (CN) entry, taken
-// from the entry itself (never from the one-line text, where a value may hold "/CN="), each
-// byte outside printable ASCII written as \xHH as the one-line form writes it; the whole
-// one-line form when the name has no common name; at most 255 characters.
+// from the entry itself (never from the one-line text, where a value may hold "/CN="),
+// decoded from its string type with control characters written as \xHH (a value that is
+// not valid in its type: each byte outside printable ASCII as \xHH); the whole one-line
+// form when the name has no common name; at most 255 characters.
 QString displayNameOf(const X509_NAME* name);
 
 // The local file a file dialog's URL names (any path, any characters); a text that is

@@ -3,6 +3,7 @@
 #include "CertificateText.h"
 #include "ExportTarget.h"
 #include "Commands.h"
+#include "ControlEscape.h"
 #include "Interaction.h"
 #include "KeyAccess.h"
 #include "PivApplet.h"
@@ -70,16 +71,17 @@ int exportCertificate(const Context& context, const QStringList& args) {
     const QString path = args.value(1);
     const QFileInfo target(path);
     if (target.isDir()) return context.fail(kExitUsage, QStringLiteral("%1 is a folder; name a file to write").arg(path));
-    // The question names the file that is replaced: where the links lead, if they may be followed.
+    // The question names the file that is replaced: where the links lead, if they may be
+    // followed. What links hold is text from outside: printed with its controls escaped.
     const certs::ExportTarget where = certs::exportTargetOf(QFile::encodeName(path).toStdString());
     if (where.kind == certs::ExportTarget::Kind::RefusedLink)
         return context.fail(kExitUsage, QStringLiteral("cannot write %1: %2 is a symbolic link of another user in a folder "
                                                        "everyone may write to; it is not followed")
-                                            .arg(path, QFile::decodeName(where.link.c_str())));
+                                            .arg(path, escapeControls(QFile::decodeName(where.link.c_str()))));
     if (where.kind == certs::ExportTarget::Kind::Failed)
         return context.fail(kExitUsage, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(where.error))));
     if (where.replaces) {
-        const QString replaced = QFile::decodeName(where.path.c_str());
+        const QString replaced = escapeControls(QFile::decodeName(where.path.c_str()));
         const int asked = confirm(context, QStringLiteral("Replace %1?").arg(replaced),
                                   QStringLiteral("replacing the existing file %1").arg(replaced));
         if (asked != kExitDone) return asked;

@@ -20,8 +20,8 @@ QString isoTime(const ASN1_TIME* time) {
 
 CertificateText describe(const SlotCertificate& certificate) {
     CertificateText text;
-    text.subjectDn = QString::fromLatin1(certificate.subjectOneLine().c_str());
-    text.issuerDn = QString::fromLatin1(certificate.issuerOneLine().c_str());
+    text.subjectDn = certificate.subjectOneLine();
+    text.issuerDn = certificate.issuerOneLine();
     text.subject = certificate.subjectDisplayName();
     text.issuer = certificate.issuerDisplayName();
     if (certificate.certificate() != nullptr) text.notAfter = isoTime(X509_get0_notAfter(certificate.certificate()));

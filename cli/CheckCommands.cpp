@@ -3,6 +3,7 @@
 // is asked for, nothing is written.
 #include "BuildSettings.h"
 #include "Commands.h"
+#include "ControlEscape.h"
 #include "ConnectionDoctor.h"
 #include "FidoAccess.h"
 #include "FidoOperations.h"
@@ -21,9 +22,11 @@
 namespace cli {
 namespace {
 
+// A fix of several lines, each indented; names in it (readers, programs) may come from
+// outside, so each line is printed with its control characters escaped.
 QString indented(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) line.prepend(QStringLiteral("    "));
+    for (QString& line : lines) line = QStringLiteral("    ") + escapeControls(line);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -91,7 +94,7 @@ int runDoctor(const Context& context, const QStringList&) {
     }
     for (std::size_t i = 0; i < findings.size(); ++i) {
         if (i > 0) context.say(QString());
-        context.say(findings[i].title);
+        context.say(escapeControls(findings[i].title));
         context.say(indented(findings[i].fix));
     }
     return kExitDone;

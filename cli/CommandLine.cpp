@@ -78,7 +78,7 @@ std::vector<OptionSpec> optionSpecs() {
         {kForce, QCommandLineOption(QStringLiteral("force"),
                                     QStringLiteral("Go ahead without asking (replace, delete, reset)."))},
         {kGenerate, QCommandLineOption(QStringLiteral("generate"),
-                                       QStringLiteral("piv change-management-key: make a random new key and print it once."))},
+                                       QStringLiteral("piv change-management-key: make a random key, print it once, then set it."))},
     };
 }
 
@@ -118,6 +118,9 @@ QString helpText() {
         "SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management)\n"
         "or 9e (Card Authentication).\n"
         "\n"
+        "piv generate makes the key pair on this computer, then imports its private key\n"
+        "into the slot.\n"
+        "\n"
         "Options:\n");
     auto line = [&text](const QCommandLineOption& option) {
         QStringList names;
@@ -138,9 +141,14 @@ QString helpText() {
         "Replacing or deleting a certificate, deleting a passkey and resetting FIDO2 ask\n"
         "for confirmation on a terminal and need --force otherwise.\n"
         "\n"
+        "Names that come from outside (passkeys' sites and users, certificate names,\n"
+        "reader and program names) are printed with each control character written as\n"
+        "\\xHH, e.g. \\x1B; --json writes them as JSON escapes.\n"
+        "\n"
         "Exit status:\n"
         "  0  done\n"
-        "  1  refused by the key (wrong PIN, PUK or management key), or cancelled\n"
+        "  1  refused by the key (wrong PIN, PUK or management key), cancelled, or the\n"
+        "     output could not be written (\"write error\" on standard error)\n"
         "  2  bad command line or bad input (nothing was sent to the key)\n"
         "  3  no key, or several keys and none chosen with --serial / --device\n"
         "  4  the smart-card service or the key's device could not be reached\n"
@@ -152,7 +160,9 @@ QString helpText() {
     return text;
 }
 
-int run(const QStringList& arguments, const Services& services) {
+namespace {
+
+int dispatch(const QStringList& arguments, const Services& services) {
     Console& console = services.console;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -209,9 +219,25 @@ int run(const QStringList& arguments, const Services& services) {
     options.device = parser.value(QStringLiteral("device"));
     if (parser.isSet(QStringLiteral("serial")) && options.serial.trimmed().isEmpty())
         return usage(console, QStringLiteral("--serial needs a serial number"));
+    if (parser.isSet(QStringLiteral("device")) && options.device.trimmed().isEmpty())
+        return usage(console, QStringLiteral("--device needs a device path"));
 
     const Context context(services, options);
     return command->handler(context, args);
+}
+
+}  // namespace
+
+int run(const QStringList& arguments, const Services& services) {
+    const int status = dispatch(arguments, services);
+    // What a command printed is checked here once, for every command: output that did not
+    // reach its place fails the run, as coreutils do.
+    Console& console = services.console;
+    const int error = console.outError();
+    if (error != 0 && !console.outErrorReported())
+        console.err(QStringLiteral("ombrel-key: %1\n").arg(writeErrorText(error)));
+    if ((error != 0 || console.errFailed()) && status == kExitDone) return kExitWriteError;
+    return status;
 }
 
 }  // namespace cli

@@ -1,5 +1,7 @@
 #include "Context.h"
 
+#include <cstring>
+
 namespace cli {
 
 QString triesLeft(int tries) {
@@ -9,6 +11,15 @@ QString triesLeft(int tries) {
 int Context::fail(int code, const QString& message) const {
     console().err(QStringLiteral("ombrel-key: ") + message + QLatin1Char('\n'));
     return code;
+}
+
+QString writeErrorText(int error) {
+    return QStringLiteral("write error: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+int Context::failWrite(const QString& consequence) const {
+    console().markOutErrorReported();
+    return fail(kExitWriteError, writeErrorText(console().outError()) + QStringLiteral("; ") + consequence);
 }
 
 }  // namespace cli

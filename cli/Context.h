@@ -30,6 +30,8 @@ struct Options {
 
 // "1 try left", "3 tries left".
 QString triesLeft(int tries);
+// "write error: No space left on device", for an errno of standard output.
+QString writeErrorText(int error);
 
 class Context {
 public:
@@ -43,6 +45,9 @@ public:
 
     // One line on standard error; returns `code` so a command can `return fail(...)`.
     int fail(int code, const QString& message) const;
+    // The failure of standard output, in the one line "write error: <the system's words>;
+    // `consequence`"; returns kExitWriteError.
+    int failWrite(const QString& consequence) const;
     // Results and messages of success go to standard output.
     void say(const QString& line) const { console().out(line + QLatin1Char('\n')); }
 

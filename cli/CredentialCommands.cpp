@@ -150,18 +150,27 @@ int changeManagementKey(const Context& context, const QStringList&) {
     WipedString newText(generate ? piv::generateManagementKey() : fresh.toQString());
     if (newText.text().size() != static_cast<int>(kManagementKeyHexLength))
         return context.fail(kExitUnreachable, QStringLiteral("the system's random source failed; nothing was sent"));
-    const int result = piv::changeManagementKey(&access.card(), oldText.text(), newText.text());
-    if (access.unreachable()) return access.failUnreachable();
-    if (result == 1) return context.fail(kExitRefused, QStringLiteral("wrong management key; nothing was changed"));
-    if (result != 0) return context.fail(kExitRefused, QStringLiteral("the management key could not be changed"));
     if (generate) {
-        // Shown this one time, and only because it was asked for: the key is not kept anywhere.
+        // Shown this one time, and only because it was asked for: the key is not kept
+        // anywhere. It is set on the card only once it reached standard output, so a failed
+        // write (a full disk, a closed pipe) leaves the card with the key it had.
         context.console().err(QStringLiteral(
             "Warning: the new management key is shown only this once. Keep it safe: without it no certificate "
             "on this key can be changed.\n"));
-        context.console().out(newText.text() + QLatin1Char('\n'));
-        return kExitDone;
+        const WipedString line(newText.text() + QLatin1Char('\n'));
+        if (!context.console().out(line.text()) || !context.console().flushOut())
+            return context.failWrite(QStringLiteral("the management key was not changed"));
     }
+    const int result = piv::changeManagementKey(&access.card(), oldText.text(), newText.text());
+    // After a generated key was printed, the person is told whether it is the card's now.
+    const QString notSet = generate ? QStringLiteral("; the key printed was not set") : QString();
+    if (access.unreachable())
+        return context.fail(kExitUnreachable, access.unreachableText() +
+                                                  (generate ? QStringLiteral("; keep the key printed: the card may have taken it")
+                                                            : QString()));
+    if (result == 1) return context.fail(kExitRefused, QStringLiteral("wrong management key; nothing was changed") + notSet);
+    if (result != 0) return context.fail(kExitRefused, QStringLiteral("the management key could not be changed") + notSet);
+    if (generate) return kExitDone;
     context.say(QStringLiteral("Management key changed."));
     return kExitDone;
 }

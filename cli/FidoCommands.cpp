@@ -1,7 +1,9 @@
 // The key's FIDO2 authenticator: its PIN and reset, through libfido2.
 #include "Commands.h"
+#include "ControlEscape.h"
 #include "FidoAccess.h"
 #include "FidoOperations.h"
+#include "FidoPin.h"
 #include "Interaction.h"
 #include "AuthenticatorInfo.h"
 #include "Passkeys.h"
@@ -13,13 +15,21 @@
 namespace cli {
 namespace {
 
-constexpr std::size_t kFidoPinMinLength = 4;
-constexpr std::size_t kFidoPinMaxLength = 63;
-
-int checkFidoPin(const Context& context, const SecretText& pin, const QString& what) {
-    if (pin.size() < kFidoPinMinLength || pin.size() > kFidoPinMaxLength)
-        return context.fail(kExitUsage, QStringLiteral("the %1 must be 4 to 63 characters; nothing was sent").arg(what));
-    return kExitDone;
+// The PIN typed or read from standard input, made as every path makes it: kExitDone when it
+// can be sent, else the reason is reported and nothing was sent.
+int checkFidoPin(const Context& context, const fido::FidoPin& pin, const QString& what) {
+    switch (pin.fit()) {
+    case fido::PinFit::Fits:
+        return kExitDone;
+    case fido::PinFit::TooShort:
+        return context.fail(kExitUsage, QStringLiteral("the %1 must be at least 4 characters; nothing was sent").arg(what));
+    case fido::PinFit::TooLong:
+        return context.fail(kExitUsage, QStringLiteral("the %1 must be at most 63 bytes in UTF-8 (a digit takes 1, "
+                                                       "an accented letter 2 or more); nothing was sent").arg(what));
+    case fido::PinFit::NotText:
+        break;
+    }
+    return context.fail(kExitUsage, QStringLiteral("the %1 is not UTF-8 text (is the terminal set to UTF-8?); nothing was sent").arg(what));
 }
 
 // What a failed PIN operation means to the person at the key.
@@ -64,34 +74,35 @@ int showFidoInfo(const Context& context, const QStringList&) {
 }
 
 int setFidoPin(const Context& context, const QStringList&) {
-    SecretText pin;
-    int step = askSecret(context, QStringLiteral("new FIDO2 PIN"), pin, Repeat::OnTerminal);
-    if (step == kExitDone) step = checkFidoPin(context, pin, QStringLiteral("new FIDO2 PIN"));
+    SecretText typed;
+    int step = askSecret(context, QStringLiteral("new FIDO2 PIN"), typed, Repeat::OnTerminal);
     if (step != kExitDone) return step;
+    const fido::FidoPin pin(typed.data(), typed.size());
+    if ((step = checkFidoPin(context, pin, QStringLiteral("new FIDO2 PIN"))) != kExitDone) return step;
     FidoAccess access(context);
     if ((step = access.open()) != kExitDone) return step;
     if (fido::clientPinSet(&access.device()))
         return context.fail(kExitRefused, QStringLiteral("a FIDO2 PIN is already set: change it with fido2 change-pin"));
-    WipedString text(pin.toQString());
-    const int result = fido::setPin(&access.device(), QString(), text.text());
+    const int result = fido::setPin(&access.device(), nullptr, pin);
     if (result != FIDO_OK) return failPin(context, access.device(), result);
     context.say(QStringLiteral("FIDO2 PIN set."));
     return kExitDone;
 }
 
 int changeFidoPin(const Context& context, const QStringList&) {
-    SecretText current, fresh;
-    int step = askSecret(context, QStringLiteral("current FIDO2 PIN"), current);
-    if (step == kExitDone) step = checkFidoPin(context, current, QStringLiteral("current FIDO2 PIN"));
-    if (step == kExitDone) step = askSecret(context, QStringLiteral("new FIDO2 PIN"), fresh, Repeat::OnTerminal);
-    if (step == kExitDone) step = checkFidoPin(context, fresh, QStringLiteral("new FIDO2 PIN"));
+    SecretText typedCurrent, typedFresh;
+    int step = askSecret(context, QStringLiteral("current FIDO2 PIN"), typedCurrent);
     if (step != kExitDone) return step;
+    const fido::FidoPin current(typedCurrent.data(), typedCurrent.size());
+    if ((step = checkFidoPin(context, current, QStringLiteral("current FIDO2 PIN"))) != kExitDone) return step;
+    if ((step = askSecret(context, QStringLiteral("new FIDO2 PIN"), typedFresh, Repeat::OnTerminal)) != kExitDone) return step;
+    const fido::FidoPin fresh(typedFresh.data(), typedFresh.size());
+    if ((step = checkFidoPin(context, fresh, QStringLiteral("new FIDO2 PIN"))) != kExitDone) return step;
     FidoAccess access(context);
     if ((step = access.open()) != kExitDone) return step;
     if (!fido::clientPinSet(&access.device()))
         return context.fail(kExitRefused, QStringLiteral("no FIDO2 PIN is set yet: set one with fido2 set-pin"));
-    WipedString oldText(current.toQString()), newText(fresh.toQString());
-    const int result = fido::setPin(&access.device(), oldText.text(), newText.text());
+    const int result = fido::setPin(&access.device(), &current, fresh);
     if (result != FIDO_OK) return failPin(context, access.device(), result);
     context.say(QStringLiteral("FIDO2 PIN changed."));
     return kExitDone;
@@ -130,11 +141,12 @@ namespace {
 // Opens the authenticator and lists its passkeys with the PIN asked for. kExitDone, or the
 // failure already reported.
 int unlockPasskeys(const Context& context, FidoAccess& access, fido::PasskeySession& session) {
-    SecretText pin;
-    int step = askSecret(context, QStringLiteral("FIDO2 PIN"), pin);
-    if (step == kExitDone) step = checkFidoPin(context, pin, QStringLiteral("FIDO2 PIN"));
-    if (step == kExitDone) step = access.open();
+    SecretText typed;
+    int step = askSecret(context, QStringLiteral("FIDO2 PIN"), typed);
     if (step != kExitDone) return step;
+    const fido::FidoPin pin(typed.data(), typed.size());
+    if ((step = checkFidoPin(context, pin, QStringLiteral("FIDO2 PIN"))) != kExitDone) return step;
+    if ((step = access.open()) != kExitDone) return step;
     FidoDevice& device = access.device();
     fido::AuthenticatorInfo info;
     const int read = fido::readAuthenticatorInfo(device.handle(), info);
@@ -143,8 +155,7 @@ int unlockPasskeys(const Context& context, FidoAccess& access, fido::PasskeySess
         return context.fail(kExitRefused, QStringLiteral("this key cannot list or delete passkeys (no credential management)"));
     if (!fido::clientPinSet(&device))
         return context.fail(kExitRefused, QStringLiteral("no FIDO2 PIN is set, so no passkey can be listed: set one with fido2 set-pin"));
-    WipedString text(pin.toQString());
-    const int result = session.unlock(&device, text.text());
+    const int result = session.unlock(&device, pin);
     if (result != FIDO_OK) return failPin(context, device, result);
     return kExitDone;
 }
@@ -176,8 +187,8 @@ int listPasskeys(const Context& context, const QStringList&) {
     }
     if (listing.passkeys.empty()) context.say(QStringLiteral("No passkeys on this key."));
     for (const fido::Passkey& passkey : listing.passkeys)
-        context.say(QStringLiteral("%1  %2  %3").arg(QString::fromLatin1(passkey.credentialId.toHex()), passkey.rpId,
-                                                     passkey.userName.isEmpty() ? passkey.displayName : passkey.userName));
+        context.say(QStringLiteral("%1  %2  %3").arg(QString::fromLatin1(passkey.credentialId.toHex()), escapeControls(passkey.rpId),
+                                                     escapeControls(passkey.userName.isEmpty() ? passkey.displayName : passkey.userName)));
     if (listing.remaining >= 0) context.say(QStringLiteral("Room for %1 more.").arg(listing.remaining));
     return kExitDone;
 }
@@ -195,11 +206,11 @@ int deletePasskey(const Context& context, const QStringList& args) {
     for (const fido::Passkey& passkey : session.listing().passkeys)
         if (passkey.credentialId == wanted) found = &passkey;
     if (found == nullptr) return context.fail(kExitRefused, QStringLiteral("no passkey with id %1 on this key; nothing was deleted").arg(id));
-    const QString who = found->userName.isEmpty() ? found->displayName : found->userName;
-    step = confirm(context, QStringLiteral("Delete the passkey of %1 for %2? It cannot be undone.").arg(who, found->rpId),
+    const QString who = escapeControls(found->userName.isEmpty() ? found->displayName : found->userName);
+    step = confirm(context, QStringLiteral("Delete the passkey of %1 for %2? It cannot be undone.").arg(who, escapeControls(found->rpId)),
                    QStringLiteral("deleting a passkey"));
     if (step != kExitDone) return step;
-    const QString site = found->rpId;
+    const QString site = escapeControls(found->rpId);
     const int result = session.remove(&access.device(), id);
     if (result != FIDO_OK) return context.fail(fidoExitCode(result), QStringLiteral("the passkey was not deleted: %1").arg(fidoErrorText(result)));
     context.say(QStringLiteral("Passkey of %1 for %2 deleted.").arg(who, site));

@@ -1,5 +1,6 @@
 #include "KeyAccess.h"
 
+#include "StatusWord.h"
 #include "TokenIdentity.h"
 
 #include <QStringList>
@@ -8,6 +9,10 @@ namespace cli {
 namespace {
 
 bool serviceGone(LONG result) { return result == SCARD_E_NO_SERVICE || result == SCARD_E_SERVICE_STOPPED; }
+
+QString stoppedAnswering(LONG failure) {
+    return QStringLiteral("the key stopped answering: %1").arg(pcscErrorText(failure));
+}
 
 QString serviceDown() {
     return QStringLiteral("the smart-card service (pcscd) is not running; start it, e.g. sudo systemctl start pcscd.socket");
@@ -40,7 +45,9 @@ int KeyAccess::listKeys() {
     for (const std::string& name : readers_.names()) {
         if (!isKeyReaderName(name)) continue;
         CardConnection card(watched_, readers_.context(), name);
-        keys_.push_back({QString::fromStdString(name), identity::readSerialNumber(card)});
+        watched_.forget();
+        const identity::SerialNumberAnswer answer = identity::readSerialNumberAnswer(card);
+        keys_.push_back({QString::fromStdString(name), answer.serial, answer.statusWord, watched_.failure()});
     }
     watched_.forget();
     return kExitDone;
@@ -79,9 +86,20 @@ int KeyAccess::readSlot(SlotCertificates& cells, int keyRef, certs::SlotContent&
     return kExitDone;
 }
 
-int KeyAccess::failUnreachable() const {
-    return context_.fail(kExitUnreachable,
-                         QStringLiteral("the key stopped answering: %1").arg(pcscErrorText(watched_.failure())));
+int KeyAccess::failUnreachable() const { return context_.fail(kExitUnreachable, unreachableText()); }
+
+int KeyAccess::explainMissingSerial(QString& why) const {
+    const KeyReader& key = chosen();
+    if (key.serialFailure != SCARD_S_SUCCESS) return context_.fail(kExitUnreachable, stoppedAnswering(key.serialFailure));
+    const StatusWord answered{static_cast<std::uint8_t>(key.serialStatusWord >> 8),
+                              static_cast<std::uint8_t>(key.serialStatusWord & 0xFF)};
+    why = key.serialStatusWord == 0 || answered.ok()
+              ? QStringLiteral("not told by the key (its answer was too short)")
+              : QStringLiteral("not told by the key (it answered %1)")
+                    .arg(QStringLiteral("%1").arg(key.serialStatusWord, 4, 16, QLatin1Char('0')).toUpper());
+    return kExitDone;
 }
+
+QString KeyAccess::unreachableText() const { return stoppedAnswering(watched_.failure()); }
 
 }  // namespace cli

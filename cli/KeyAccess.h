@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <cstdint>
+
 #include <memory>
 
 namespace cli {
@@ -16,6 +18,10 @@ namespace cli {
 struct KeyReader {
     QString reader;
     QString serial;   // empty when it could not be read
+    // Why the serial number is missing: the key's answer to the read (0: none came), or the
+    // failure of the service or the key that kept it from answering.
+    std::uint16_t serialStatusWord = 0;
+    LONG serialFailure = SCARD_S_SUCCESS;
 };
 
 // The smart-card side of the chosen key: its own PC/SC context, the key readers found,
@@ -47,6 +53,12 @@ public:
     void forgetFailures() { watched_.forget(); }
     bool unreachable() const { return watched_.failed(); }
     int failUnreachable() const;
+    // The chosen key's serial number could not be read: why, in one line on standard error
+    // when the key stopped answering (kExitUnreachable), else kExitDone with `why` telling
+    // what the key answered.
+    int explainMissingSerial(QString& why) const;
+    // "the key stopped answering: <the service's words>", for the failure kept.
+    QString unreachableText() const;
 
 private:
     const Context& context_;

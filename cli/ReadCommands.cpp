@@ -1,6 +1,7 @@
 // The read commands of the smart-card side: list, info, piv info.
 #include "CertificateText.h"
 #include "Commands.h"
+#include "ControlEscape.h"
 #include "FidoAccess.h"
 #include "KeyAccess.h"
 #include "OtpWriter.h"
@@ -51,7 +52,19 @@ QString triesText(const piv::ReferenceStatus& status) {
 
 void printJson(const Context& context, const QJsonValue& value) {
     const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-    context.console().out(QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
+    // Qt writes C0 controls inside strings as \u escapes but DEL and C1 as they are; they are
+    // escaped the same way here (they can stand only inside strings), so no text from outside
+    // reaches a terminal as a control character.
+    const QString text = QString::fromUtf8(document.toJson(QJsonDocument::Indented));
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (isControlCharacter(c.unicode()) && c != QLatin1Char('\n'))
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    context.console().out(shown);
 }
 
 int listKeys(const Context& context, const QStringList&) {
@@ -67,7 +80,8 @@ int listKeys(const Context& context, const QStringList&) {
     }
     if (access.keys().isEmpty()) context.say(QStringLiteral("No key connected."));
     for (const KeyReader& key : access.keys())
-        context.say(QStringLiteral("%1  %2").arg(key.serial.isEmpty() ? QStringLiteral("(unreadable)") : key.serial, key.reader));
+        context.say(QStringLiteral("%1  %2").arg(key.serial.isEmpty() ? QStringLiteral("(unreadable)") : key.serial,
+                                                 escapeControls(key.reader)));
     return kExitDone;
 }
 
@@ -75,12 +89,19 @@ int showInfo(const Context& context, const QStringList&) {
     KeyAccess access(context);
     const int chosen = access.chooseKey();
     if (chosen != kExitDone) return chosen;
+    // A serial number the key would not tell is shown as such, as the other reads are; a key
+    // that stopped answering is an error.
+    QString serialText = access.chosen().serial;
+    if (serialText.isEmpty()) {
+        const int explained = access.explainMissingSerial(serialText);
+        if (explained != kExitDone) return explained;
+    }
     CardConnection& card = access.card();
     const QString version = identity::readVersion(card);
     const int modelType = identity::readModelType(card, 0);
     const bool piv = pivAnswers(card);
     const bool otp = otp::applicationAnswers(&card);
-    if (access.unreachable() || access.chosen().serial.isEmpty()) return access.failUnreachable();
+    if (access.unreachable()) return access.failUnreachable();
     FidoAccess fido(context);
     const bool fido2 = !fido.listDevices().isEmpty();
 
@@ -103,10 +124,10 @@ int showInfo(const Context& context, const QStringList&) {
     if (piv) applications << QStringLiteral("PIV");
     if (otp) applications << QStringLiteral("OTP");
     if (fido2) applications << QStringLiteral("FIDO2");
-    context.say(padded(QStringLiteral("Serial number")) + key.serial);
-    context.say(padded(QStringLiteral("Version")) + version);
+    context.say(padded(QStringLiteral("Serial number")) + serialText);
+    context.say(padded(QStringLiteral("Version")) + escapeControls(version));
     context.say(padded(QStringLiteral("Model")) + identity::modelName(modelType));
-    context.say(padded(QStringLiteral("Reader")) + key.reader);
+    context.say(padded(QStringLiteral("Reader")) + escapeControls(key.reader));
     context.say(padded(QStringLiteral("Applications")) +
                 (applications.isEmpty() ? QStringLiteral("none answers") : applications.join(QStringLiteral(", "))));
     return kExitDone;

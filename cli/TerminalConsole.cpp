@@ -1,9 +1,12 @@
 #include "TerminalConsole.h"
 
+#include "Secure.h"
+
 #include <QByteArray>
 
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,17 +24,20 @@ void restoreTerminalAndExit(int signal) {
     std::raise(signal);
 }
 
-void writeAll(int fd, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
+// 0, or the errno of the failure. Straight to the descriptor: no stdio buffer holds back
+// what was written, or keeps a copy of it.
+int writeAll(int fd, const QByteArray& bytes) {
     const char* data = bytes.constData();
     std::size_t left = static_cast<std::size_t>(bytes.size());
     while (left > 0) {
         const ssize_t n = ::write(fd, data, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n < 0) return errno != 0 ? errno : EIO;
+        if (n == 0) return EIO;
         data += n;
         left -= static_cast<std::size_t>(n);
     }
+    return 0;
 }
 
 }  // namespace
@@ -43,9 +49,26 @@ TerminalConsole::~TerminalConsole() {
     if (echoIsOff != 0) setEcho(true);
 }
 
-void TerminalConsole::out(const QString& text) { writeAll(STDOUT_FILENO, text); }
+int TerminalConsole::write(Stream stream, const QString& text) {
+    QByteArray bytes = text.toLocal8Bit();
+    const int error = writeAll(stream == Stream::Out ? STDOUT_FILENO : STDERR_FILENO, bytes);
+    secureWipe(bytes);
+    return error;
+}
 
-void TerminalConsole::err(const QString& text) { writeAll(STDERR_FILENO, text); }
+int TerminalConsole::sync() {
+    // A terminal or a pipe holds what was written once write() returned; a file may still
+    // fail on the way to its disk (full, quota, a network file system), which syncing tells.
+    struct stat info {};
+    if (::fstat(STDOUT_FILENO, &info) != 0) return errno != 0 ? errno : EIO;
+    if (!S_ISREG(info.st_mode) && !S_ISBLK(info.st_mode)) return 0;
+    while (::fdatasync(STDOUT_FILENO) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EINVAL || errno == EROFS) return 0;   // a file that cannot be synced
+        return errno != 0 ? errno : EIO;
+    }
+    return 0;
+}
 
 void TerminalConsole::setEcho(bool on) {
     if (!inputIsTerminal_) return;

@@ -9,12 +9,14 @@ public:
     TerminalConsole();
     ~TerminalConsole() override;
 
-    void out(const QString& text) override;
-    void err(const QString& text) override;
     bool inputIsTerminal() const override { return inputIsTerminal_; }
     bool errorIsTerminal() const override { return errorIsTerminal_; }
     void setEcho(bool on) override;
     bool readLine(SecretText& line) override;
+
+protected:
+    int write(Stream stream, const QString& text) override;
+    int sync() override;
 
 private:
     bool inputIsTerminal_;

@@ -15,7 +15,9 @@ namespace doctor {
 namespace {
 
 constexpr const char* kPcscdProgram = "/usr/sbin/pcscd";
-constexpr const char* kPcscLibrary = "libpcsclite.so";
+constexpr char kPcscLibrary[] = "libpcsclite.so";
+constexpr qint64 kMapsChunk = 64 * 1024;
+constexpr qint64 kCommLength = 64;
 
 Finding serviceFinding(bool installed) {
     if (!installed)
@@ -63,6 +65,20 @@ FidoSide fidoSide(const Environment& env) {
     return denied ? FidoSide::Denied : FidoSide::Missing;
 }
 
+// True when the file holds `needle`. Files under /proc report a size of 0 and are made as
+// they are read, so the file is read in parts until a read gives nothing; the end of each
+// part is kept so that a name cut between two parts is still found.
+bool fileContains(QFile& file, const QByteArray& needle) {
+    QByteArray window;
+    for (;;) {
+        const QByteArray part = file.read(kMapsChunk);
+        if (part.isEmpty()) return false;
+        window += part;
+        if (window.contains(needle)) return true;
+        window = window.right(needle.size() - 1);
+    }
+}
+
 QString processList(const std::vector<Process>& processes) {
     QStringList names;
     for (const Process& p : processes) names << QStringLiteral("%1 (process %2)").arg(p.name).arg(p.pid);
@@ -100,11 +116,9 @@ std::vector<Process> processesUsingPcsc(const std::string& procRoot, int ownPid)
     for (int pid : pids) {
         QFile maps(proc.filePath(QStringLiteral("%1/maps").arg(pid)));
         if (!maps.open(QIODevice::ReadOnly)) continue;   // another user's process: not to be seen
-        bool uses = false;
-        while (!uses && !maps.atEnd()) uses = maps.readLine(4096).contains(kPcscLibrary);
-        if (!uses) continue;
+        if (!fileContains(maps, QByteArray(kPcscLibrary))) continue;
         QFile comm(proc.filePath(QStringLiteral("%1/comm").arg(pid)));
-        QString name = comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readLine(64)).trimmed() : QString();
+        QString name = comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.read(kCommLength)).trimmed() : QString();
         found.push_back({pid, name.isEmpty() ? QStringLiteral("?") : name});
     }
     return found;

@@ -1,27 +1,11 @@
 #include "FidoOperations.h"
 
-#include "Secure.h"
-
-#include <QByteArray>
-
-#include <cstring>
-
 namespace fido {
 
 namespace {
 
 constexpr int kAccessDenied = -1;
 constexpr int kNotFound = -2;
-constexpr std::size_t kPinBufferSize = 128;   // at most 127 bytes and the terminator
-
-// Copies the Latin-1 form of `text` into `buffer`; false when it does not fit.
-bool toPinBuffer(const QString& text, char (&buffer)[kPinBufferSize]) {
-    QByteArray latin1 = text.toLatin1();
-    const bool fits = static_cast<std::size_t>(latin1.size()) < kPinBufferSize;
-    if (fits) std::memcpy(buffer, latin1.constData(), static_cast<std::size_t>(latin1.size()));
-    secureWipe(latin1);
-    return fits;
-}
 
 }  // namespace
 
@@ -40,12 +24,16 @@ bool clientPinSet(const FidoDevice* device) { return device != nullptr && device
 
 int setPin(FidoDevice* device, const QString& oldPin, const QString& newPin) {
     if (device == nullptr) return FidoDevice::kNotOpen;
-    char oldBuffer[kPinBufferSize] = {};
-    char newBuffer[kPinBufferSize] = {};
-    WipeOnExit<char, kPinBufferSize> wipeOld(oldBuffer);
-    WipeOnExit<char, kPinBufferSize> wipeNew(newBuffer);
-    if (!toPinBuffer(oldPin, oldBuffer) || !toPinBuffer(newPin, newBuffer)) return FidoDevice::kPinRefused;
-    return device->setPin(oldPin.isEmpty() ? nullptr : oldBuffer, newBuffer);
+    const FidoPin fresh(newPin);
+    if (oldPin.isEmpty()) return setPin(device, nullptr, fresh);
+    const FidoPin current(oldPin);
+    return setPin(device, &current, fresh);
+}
+
+int setPin(FidoDevice* device, const FidoPin* oldPin, const FidoPin& newPin) {
+    if (device == nullptr) return FidoDevice::kNotOpen;
+    if (!newPin.fits() || (oldPin != nullptr && !oldPin->fits())) return FidoDevice::kPinRefused;
+    return device->setPin(oldPin != nullptr ? oldPin->utf8() : nullptr, newPin.utf8());
 }
 
 int pinRetryCount(FidoDevice* device) { return device != nullptr ? device->getPinRetryCount() : -1; }

@@ -1,6 +1,7 @@
 #pragma once
 // The FIDO2 work behind the bridge's five methods, on the one current device.
 #include "FidoDevice.h"
+#include "FidoPin.h"
 
 #include <QString>
 
@@ -18,10 +19,11 @@ int initializeInterface(std::unique_ptr<FidoDevice>& current, const HidDiscovery
 // FidoDevice::kNotOpen, clientPinSet false and pinRetryCount -1.
 int reset(FidoDevice* device);
 bool clientPinSet(const FidoDevice* device);
-// PINs go as Latin-1 ('?' for any other character); an empty old PIN sets a first PIN.
-// A text of 128 bytes or more, or a new PIN outside 4..63 bytes, is refused with
-// FidoDevice::kPinRefused before anything is sent.
+// PINs go as FidoPin makes them; an empty old PIN (a null one) sets a first PIN. A PIN that
+// does not fit (an old one too: it cannot be right, and trying it would cost a try) is
+// refused with FidoDevice::kPinRefused before anything is sent.
 int setPin(FidoDevice* device, const QString& oldPin, const QString& newPin);
+int setPin(FidoDevice* device, const FidoPin* oldPin, const FidoPin& newPin);
 int pinRetryCount(FidoDevice* device);
 
 }  // namespace fido

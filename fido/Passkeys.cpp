@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::size_t kShortIdBytes = 4;    // shown at the start
 constexpr std::size_t kShortIdTail = 2;     // and at the end
-constexpr std::size_t kMinPinBytes = 4;
-constexpr std::size_t kMaxPinBytes = 63;
 
 struct MetadataFree {
     void operator()(fido_credman_metadata_t* p) const { fido_credman_metadata_free(&p); }
@@ -102,16 +100,14 @@ void PasskeySession::wipePin() {
     unlocked_ = false;
 }
 
-int PasskeySession::unlock(FidoDevice* device, const QString& pin) {
+int PasskeySession::unlock(FidoDevice* device, const QString& pin) { return unlock(device, FidoPin(pin)); }
+
+int PasskeySession::unlock(FidoDevice* device, const FidoPin& pin) {
     wipePin();
     fido_dev_t* dev = device != nullptr ? device->handle() : nullptr;
     if (dev == nullptr) return FidoDevice::kNotOpen;
-    QByteArray utf8 = pin.toUtf8();
-    const auto size = static_cast<std::size_t>(utf8.size());
-    const bool fits = size >= kMinPinBytes && size <= kMaxPinBytes;
-    if (fits) std::memcpy(pin_, utf8.constData(), size);
-    secureWipe(utf8);
-    if (!fits) return FidoDevice::kPinRefused;
+    if (!pin.fits()) return FidoDevice::kPinRefused;
+    std::memcpy(pin_, pin.utf8(), pin.size() + 1);
     unlocked_ = true;
     return relist(dev);
 }

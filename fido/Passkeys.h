@@ -2,6 +2,7 @@
 // The discoverable credentials (passkeys) on the authenticator, through libfido2's credential
 // management (fido_credman_*): counted, listed by relying party, deleted one at a time.
 #include "FidoDevice.h"
+#include "FidoPin.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,16 +39,15 @@ QString shortCredentialId(const QByteArray& credentialId);
 // the session is destroyed. The count of passkeys seen stays known until forget().
 class PasskeySession {
 public:
-    static constexpr std::size_t kPinBufferSize = 128;   // at most 127 bytes and the terminator
-
     PasskeySession() = default;
     ~PasskeySession();
     PasskeySession(const PasskeySession&) = delete;
     PasskeySession& operator=(const PasskeySession&) = delete;
 
-    // Lists with the PIN (UTF-8; 4..63 bytes, else FidoDevice::kPinRefused before anything
-    // is sent). On FIDO_OK the PIN is kept for this visit.
+    // Lists with the PIN as FidoPin makes it (one that does not fit gives
+    // FidoDevice::kPinRefused before anything is sent). On FIDO_OK the PIN is kept for this visit.
     int unlock(FidoDevice* device, const QString& pin);
+    int unlock(FidoDevice* device, const FidoPin& pin);
     // Deletes the credential (its id in hexadecimal as listed) and lists again.
     int remove(FidoDevice* device, const QString& credentialIdHex);
     void close();    // the visit ends: the PIN is wiped, the listing dropped
@@ -62,7 +62,7 @@ private:
     int relist(fido_dev_t* dev);
     void wipePin();
 
-    char pin_[kPinBufferSize] = {};
+    char pin_[kMaxPinBytes + 1] = {};
     bool unlocked_ = false;
     PasskeyListing listing_;
     int knownCount_ = -1;

@@ -9,6 +9,8 @@
 #include "Secure.h"
 #include "SlotKeyCheck.h"
 
+#include <algorithm>
+
 namespace health {
 
 std::optional<bool> managementKeyIs(CardConnection* card, const QString& key) {
@@ -35,6 +37,15 @@ std::optional<bool> managementKeyIs(CardConnection* card, const QString& key) {
     return result == 0;
 }
 
+namespace {
+Item noFidoPin() { return {Item::Kind::NoFidoPin, 0, QStringLiteral("No FIDO2 PIN is set"), QStringLiteral("Fido2")}; }
+
+bool isCertificateItem(Item::Kind kind) {
+    return kind == Item::Kind::CertificateExpired || kind == Item::Kind::CertificateExpiringSoon ||
+           kind == Item::Kind::CertificateWithoutKey;
+}
+}  // namespace
+
 std::vector<Item> check(const Inputs& in) {
     std::vector<Item> items;
     const piv::ReferenceStatus pin = piv::queryReferenceStatus(in.card, piv::kPinRef);
@@ -53,7 +64,7 @@ std::vector<Item> check(const Inputs& in) {
                          QStringLiteral("PivManagementKey")});
 
     if (in.fidoPinSet == false)
-        items.push_back({Item::Kind::NoFidoPin, 0, QStringLiteral("No FIDO2 PIN is set"), QStringLiteral("Fido2")});
+        items.push_back(noFidoPin());
 
     if (const auto certificates = certs::readKeyCertificates(in.card)) {
         for (const certs::ExpiryNote& note : certs::expiryNotes(*certificates, in.now)) {
@@ -76,6 +87,21 @@ std::vector<Item> check(const Inputs& in) {
         }
     }
     return items;
+}
+
+void mended(std::vector<Item>& items, std::initializer_list<Item::Kind> kinds, int keyId) {
+    const auto isMended = [&](const Item& item) {
+        return std::find(kinds.begin(), kinds.end(), item.kind) != kinds.end() && (keyId == 0 || item.keyId == keyId);
+    };
+    items.erase(std::remove_if(items.begin(), items.end(), isMended), items.end());
+}
+
+void fidoPinRemoved(std::vector<Item>& items) {
+    const auto has = [](const Item& item) { return item.kind == Item::Kind::NoFidoPin; };
+    if (std::any_of(items.begin(), items.end(), has)) return;
+    // In check()'s order: before the certificates.
+    items.insert(std::find_if(items.begin(), items.end(), [](const Item& item) { return isCertificateItem(item.kind); }),
+                 noFidoPin());
 }
 
 QString kindName(Item::Kind kind) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,12 @@ struct Inputs {
 // The items that need attention, most urgent first. Card checks that cannot be made (no
 // key, no answer) give no item.
 std::vector<Item> check(const Inputs& in);
+
+// Keeping a list that check() gave up to date with changes made since, without asking the
+// key again. `mended`: a change mended the items of `kinds` (of slot `keyId` alone, when not 0).
+void mended(std::vector<Item>& items, std::initializer_list<Item::Kind> kinds, int keyId = 0);
+// The FIDO2 authenticator was reset: it has no PIN now.
+void fidoPinRemoved(std::vector<Item>& items);
 
 // True when the key accepts `key` as its management key. The card keeps no retry counter
 // for the management key (SP 800-73-4 defines none, and the simulated key shows none:

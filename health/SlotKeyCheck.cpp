@@ -1,6 +1,7 @@
 #include "SlotKeyCheck.h"
 
 #include "ByteCursor.h"
+#include "CardTransaction.h"
 #include "GetResponse.h"
 #include "OpenSslPtr.h"
 #include "PivApplet.h"
@@ -107,11 +108,15 @@ SlotKey ask(CardConnection& card, EVP_PKEY* key) {
 SlotKey cardAuthenticationKeyOf(CardConnection* card, X509* certificate) {
     EVP_PKEY* key = certificate != nullptr ? X509_get0_pubkey(certificate) : nullptr;
     if (key == nullptr || EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA || EVP_PKEY_get_bits(key) != kRsaBits ||
-        card == nullptr || !piv::connectCard(*card))
+        card == nullptr)
         return SlotKey::Unknown;
-    const SlotKey outcome = ask(*card, key);
-    card->disconnectLeave();
-    return outcome;
+    // The chained command and the answer in parts go as one transaction, so no other
+    // program's command comes between them. Using the slot's key unlocks nothing, so the
+    // transaction ends leaving the card as it is for the others.
+    CardTransaction transaction(*card);
+    if (!transaction.started()) return SlotKey::Unknown;
+    transaction.endWithoutReset();
+    return ask(*card, key);
 }
 
 }  // namespace health

@@ -18,7 +18,7 @@ enum class SlotKey {
 
 // Asks the card to apply the slot 9E key to a random block (GENERAL AUTHENTICATE, raw
 // RSA-2048) and checks the result with `certificate`'s public key. Connects, selects the
-// PIV application and disconnects leaving the card.
+// PIV application and asks within one transaction, then disconnects leaving the card.
 SlotKey cardAuthenticationKeyOf(CardConnection* card, X509* certificate);
 
 }  // namespace health

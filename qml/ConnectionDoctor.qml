@@ -53,6 +53,7 @@ Popup {
                     spacing: 4
                     Label {
                         objectName: "findingTitle"
+                        textFormat: Text.PlainText
                         width: 640
                         text: modelData.title
                         wrapMode: Text.WordWrap
@@ -62,6 +63,7 @@ Popup {
                     }
                     TextEdit {
                         objectName: "findingFix"
+                        textFormat: TextEdit.PlainText
                         width: 640
                         text: modelData.fix
                         readOnly: true

@@ -77,6 +77,7 @@ Page {
                 }
                 Label {
                     objectName: modelData[1]
+                    textFormat: Text.PlainText
                     width: 400
                     height: 17
                     text: modelData[2]

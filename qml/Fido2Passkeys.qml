@@ -15,6 +15,9 @@ Fido2PasskeysForm {
     readonly property int pinAuthBlocked: 0x34
     readonly property int pinNotSet: 0x35
     readonly property int pinRequired: 0x36
+    // qmlCppBridge.getFidoPinFit
+    readonly property int pinTooShort: 1
+    readonly property int pinTooLong: 2
 
     property var pendingDelete: null
 
@@ -83,6 +86,15 @@ Fido2PasskeysForm {
             return
         var pin = pinField.text
         pinField.text = ""
+        // A PIN the authenticator cannot take is not sent: it would only cost a try.
+        var fit = qmlCppBridge.getFidoPinFit(pin)
+        if (fit === pinTooShort || fit === pinTooLong) {
+            pin = ""
+            showMessage(fit === pinTooShort ? "PIN is short\nFIDO2 PIN has at least 4 characters"
+                                            : "PIN is long\nFIDO2 PIN has to be at most 63 bytes")
+            pinField.forceActiveFocus()
+            return
+        }
         var result = qmlCppBridge.unlockFidoPasskeys(pin)
         pin = ""
         if (result === 0)

@@ -84,7 +84,7 @@ Page {
         height: 44
         placeholderText: "FIDO2 PIN"
         echoMode: TextInput.Password
-        maximumLength: 63
+        maximumLength: 64   // one more than a FIDO2 PIN, refused with a message rather than cut
         font.pointSize: 10
     }
 
@@ -151,6 +151,7 @@ Page {
 
                 Label {
                     objectName: "site"
+                    textFormat: Text.PlainText
                     width: 195
                     height: 29
                     text: modelData.rpId
@@ -161,6 +162,7 @@ Page {
                 }
                 Label {
                     objectName: "user"
+                    textFormat: Text.PlainText
                     width: 165
                     height: 29
                     text: modelData.userName
@@ -171,6 +173,7 @@ Page {
                 }
                 Label {
                     objectName: "name"
+                    textFormat: Text.PlainText
                     width: 145
                     height: 29
                     text: modelData.displayName
@@ -252,6 +255,7 @@ Page {
             Label {
                 id: deleteConfirmText
                 objectName: "deleteConfirmText"
+                textFormat: Text.PlainText
                 width: 460
                 font.pointSize: 14
                 color: "#666666"

@@ -9,8 +9,10 @@ Fido2PinChangeForm {
     id: fido2PinChange
     objectName: "fido2PinChange"
 
-    readonly property int minimumPinLength: 4
-    readonly property int maximumPinLength: 32
+    // qmlCppBridge.getFidoPinFit: PINs are counted as the authenticator counts them, by the
+    // same conversion that sends them.
+    readonly property int pinTooShort: 1
+    readonly property int pinTooLong: 2
 
     function finish() {
         if (!finishButton.enabled)
@@ -20,17 +22,24 @@ Fido2PinChangeForm {
         // authenticator for a first PIN.
         var currentPin = currentPinField.visible ? currentPinField.text : ""
         var newPin = newPinField.text
-        if (currentPin.length > maximumPinLength || newPin.length > maximumPinLength
-                || confirmNewPinField.text.length > maximumPinLength) {
+        var confirmPin = confirmNewPinField.text
+        var currentFit = currentPin === "" ? 0 : qmlCppBridge.getFidoPinFit(currentPin)
+        var newFit = qmlCppBridge.getFidoPinFit(newPin)
+        if (currentFit === pinTooLong || newFit === pinTooLong || qmlCppBridge.getFidoPinFit(confirmPin) === pinTooLong) {
             popupPinTooLongError.open()
             return
         }
-        if (newPin.length < minimumPinLength) {
+        if (newFit === pinTooShort) {
             popupPinTooShortError.open()
             return
         }
-        if (newPin !== confirmNewPinField.text) {
+        if (newPin !== confirmPin) {
             popupPinMatchError.open()
+            return
+        }
+        // A current PIN that short cannot be right: trying it would only cost a try.
+        if (currentFit === pinTooShort) {
+            popupCurrentPinTooShortError.open()
             return
         }
         console.debug("changing FIDO2 PIN")

@@ -2,9 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 
-// FIDO2 PIN page: current PIN (only when one is set), new PIN and its confirmation, at
-// most 32 digits each. The fields take more, so that a longer PIN is refused with a
-// message rather than cut.
+// FIDO2 PIN page: current PIN (only when one is set), new PIN and its confirmation. A FIDO2
+// PIN is any text (a browser takes letters and signs too), of at most 63 bytes of UTF-8;
+// the fields take more, so that a longer PIN is refused with a message rather than cut.
 Page {
     id: fido2PinChangeForm
     y: 30
@@ -25,6 +25,7 @@ Page {
     property alias popupPinChangeSuccess: popupPinChangeSuccess
     property alias popupPinChangeError: popupPinChangeError
     property alias popupPinTooLongError: popupPinTooLongError
+    property alias popupCurrentPinTooShortError: popupCurrentPinTooShortError
 
     Label {
         id: title
@@ -98,7 +99,6 @@ Page {
         font.pointSize: 10
         maximumLength: 64
         echoMode: TextInput.Password
-        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
 
     TextField {
@@ -112,7 +112,6 @@ Page {
         font.pointSize: 10
         maximumLength: 64
         echoMode: TextInput.Password
-        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
 
     TextField {
@@ -126,7 +125,6 @@ Page {
         font.pointSize: 10
         maximumLength: 64
         echoMode: TextInput.Password
-        validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
 
     KeyButton {
@@ -237,6 +235,12 @@ Page {
     MessagePopup {
         id: popupPinTooLongError
         objectName: "popupPinTooLongError"
-        text: "Error PIN is long\nFIDO2 PIN has to be at most 32 digits"
+        text: "Error PIN is long\nFIDO2 PIN has to be at most 63 bytes:\na digit takes 1, an accented letter 2 or more"
+    }
+
+    MessagePopup {
+        id: popupCurrentPinTooShortError
+        objectName: "popupCurrentPinTooShortError"
+        text: "Error current PIN is short\nFIDO2 PIN has at least 4 characters"
     }
 }

@@ -78,6 +78,7 @@ Page {
                 }
                 Label {
                     objectName: "healthItemText"
+                    textFormat: Text.PlainText
                     x: 20
                     y: 8
                     width: 520

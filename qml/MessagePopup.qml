@@ -19,6 +19,7 @@ Popup {
     Label {
         id: messageText
         objectName: messagePopup.objectName + "Text"
+        textFormat: Text.PlainText
         font.pointSize: 16
         color: "#666666"
     }

@@ -81,6 +81,7 @@ Page {
                 }
                 TextEdit {
                     objectName: modelData.name + "Value"
+                    textFormat: TextEdit.PlainText
                     width: 550
                     readOnly: true
                     selectByMouse: true

@@ -19,6 +19,7 @@ Popup {
     Label {
         id: popupText
         objectName: "popupText"
+        textFormat: Text.PlainText
         font.pointSize: 16
         color: "#666666"
     }

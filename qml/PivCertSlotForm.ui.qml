@@ -59,6 +59,7 @@ Item {
     Label {
         id: line1Text
         objectName: "line1Text"
+        textFormat: Text.PlainText
         x: 37
         y: 69
         width: 378
@@ -72,6 +73,7 @@ Item {
     Label {
         id: line2Text
         objectName: "line2Text"
+        textFormat: Text.PlainText
         x: 37
         y: 93
         width: 378
@@ -85,6 +87,7 @@ Item {
     Label {
         id: line3Text
         objectName: "line3Text"
+        textFormat: Text.PlainText
         x: 37
         y: 117
         width: 378
@@ -167,6 +170,7 @@ Item {
         Label {
             id: mgmtKeyAction
             objectName: "mgmtKeyAction"
+            textFormat: Text.PlainText
             x: 10
             y: 10
             width: 610

@@ -21,6 +21,7 @@ Page {
 
         Label {
             objectName: "serialNumberLabel"
+            textFormat: Text.PlainText
             x: 17
             y: 14
             width: 317
@@ -31,6 +32,7 @@ Page {
         }
         Label {
             objectName: "versionLabel"
+            textFormat: Text.PlainText
             x: 17
             y: 48
             width: 317
@@ -51,6 +53,7 @@ Page {
 
         Label {
             objectName: "deviceNameLabel"
+            textFormat: Text.PlainText
             x: 34
             y: 16
             width: 285
@@ -76,12 +79,13 @@ Page {
     }
 
     // What needs attention on the key, read without using up a try; leads to the health page.
-    // Read once a frame has shown the key's page, so that the key appears on screen as fast as
-    // without it, and again whenever the page comes back on top, where a fix may have been made.
+    // Read once per key, once a frame has shown the key's page, so that the key appears on
+    // screen as fast as without it. The read can disturb other programs using the key (the
+    // factory-key question resets the card when that key is still set), so coming back on top
+    // shows what is known: the last read, here or on the health page, less what was mended since.
     property var healthItems: []
     property bool healthRead: false
     property bool healthWanted: true      // until the first frame
-    property bool healthOutdated: false   // another page was on top since the last read
     function readHealth() {
         if (StackView.status !== StackView.Active && StackView.status !== StackView.Activating)
             return
@@ -96,13 +100,13 @@ Page {
             Qt.callLater(readHealth)
         }
     }
-    StackView.onDeactivated: {
-        healthWanted = false
-        healthOutdated = true
-    }
-    StackView.onActivated: if (healthOutdated) {
-        healthOutdated = false
-        Qt.callLater(readHealth)
+    StackView.onDeactivated: healthWanted = false
+    // Back on top: the key's one read when another page came before it, else what is known.
+    StackView.onActivated: {
+        if (healthRead)
+            healthItems = qmlCppBridge.getKnownKeyHealth()
+        else if (!healthWanted)
+            Qt.callLater(readHealth)
     }
 
     Button {

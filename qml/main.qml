@@ -106,6 +106,7 @@ ApplicationWindow {
     Label {
         id: serialNumberDisplay
         objectName: "serialNumberDisplay"
+        textFormat: Text.PlainText
         // Wide enough for "S/N: " and an eight-digit serial number, left of Help.
         x: 470
         y: -73

@@ -93,6 +93,7 @@ Bytes SimulatedKey::selectByAid(const Bytes& aid) {
 Bytes SimulatedKey::processDefault(const Apdu& apdu) {
     if (apdu.cla == kClaGlobalPlatform && apdu.ins == kInsGetData) {
         if (((apdu.p1 << 8) | apdu.p2) != kTagCplc) return respond(sw::kFileNotFound);
+        if (identity_.cplcStatus != sw::kOk) return respond(identity_.cplcStatus);
         // 9F 7F, the length, then the CPLC data.
         constexpr std::size_t kHeader = 3;
         Bytes out(kHeader + kCplcLength, 0x00);

@@ -15,6 +15,9 @@ struct KeyIdentity {
     std::string version = "5.7";           // up to 4 characters, answered by the version command
     std::uint8_t modelType = 1;            // device-information applet's model code
     bool hasDeviceInfoApplet = true;
+    // The status word the CPLC read is answered with; other than 90 00 it comes alone, as
+    // from a card that keeps its production data to itself.
+    std::uint16_t cplcStatus = 0x9000;
 };
 
 // The card side of a simulated key: APDU bytes in, response bytes out, state inside.

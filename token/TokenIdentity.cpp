@@ -39,21 +39,25 @@ bool exchange(CardConnection& card, const std::uint8_t* command, std::size_t com
 
 }  // namespace
 
-QString readSerialNumber(CardConnection& card) {
-    QString result;
+QString readSerialNumber(CardConnection& card) { return readSerialNumberAnswer(card).serial; }
+
+SerialNumberAnswer readSerialNumberAnswer(CardConnection& card) {
+    SerialNumberAnswer answer;
     std::uint8_t response[kIdentityBufferSize];
     DWORD length = 0;
     if (card.connectShared() == SCARD_S_SUCCESS &&
         exchange(card, kSelectDefault, sizeof kSelectDefault, response, length) &&
-        exchange(card, kGetCplc, sizeof kGetCplc, response, length) && statusOk(response, length) &&
-        length - kStatusWordLength >= kSerialOffset + kSerialLength) {
-        char text[2 * kSerialLength + 1];
-        std::snprintf(text, sizeof text, "%02X%02X%02X%02X", response[kSerialOffset],
-                      response[kSerialOffset + 1], response[kSerialOffset + 2], response[kSerialOffset + 3]);
-        result = QString::fromLatin1(text);
+        exchange(card, kGetCplc, sizeof kGetCplc, response, length)) {
+        if (const auto sw = StatusWord::of(response, length)) answer.statusWord = sw->value();
+        if (statusOk(response, length) && length - kStatusWordLength >= kSerialOffset + kSerialLength) {
+            char text[2 * kSerialLength + 1];
+            std::snprintf(text, sizeof text, "%02X%02X%02X%02X", response[kSerialOffset],
+                          response[kSerialOffset + 1], response[kSerialOffset + 2], response[kSerialOffset + 3]);
+            answer.serial = QString::fromLatin1(text);
+        }
     }
     card.disconnectLeave();
-    return result;
+    return answer;
 }
 
 QString readVersion(CardConnection& card) {

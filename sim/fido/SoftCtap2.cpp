@@ -8,6 +8,7 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -283,7 +284,7 @@ Bytes SoftCtap2::getInfo() const {
     w.text("type");
     w.text("public-key");
     w.unsignedInt(info::kMinPinLength);
-    w.unsignedInt(pin::kMinPinBytes);
+    w.unsignedInt(pin::kMinPinCodePoints);
     w.unsignedInt(info::kFirmwareVersion);
     w.unsignedInt(kFirmwareVersion);
     w.unsignedInt(info::kRemainingDiscoverableCredentials);
@@ -488,7 +489,10 @@ bool SoftCtap2::storeNewPin(const std::uint8_t secret[kSharedSecretSize], const 
     if (newPinEnc.size() == sizeof padded && aes256CbcZeroIv(false, secret, newPinEnc.data(), sizeof padded, padded)) {
         const auto* end = static_cast<const std::uint8_t*>(std::memchr(padded, 0, sizeof padded));
         const std::size_t length = end == nullptr ? sizeof padded : static_cast<std::size_t>(end - padded);
-        if (length < pin::kMinPinBytes || length > pin::kMaxPinBytes) {
+        // Code points: every byte that does not continue a UTF-8 sequence starts one.
+        const auto codePoints = static_cast<std::size_t>(
+            std::count_if(padded, padded + length, [](std::uint8_t b) { return (b & 0xC0) != 0x80; }));
+        if (codePoints < pin::kMinPinCodePoints || length > pin::kMaxPinBytes) {
             result = status::kPinPolicyViolation;
         } else if (sha256(padded, length, digest)) {
             std::memcpy(state_.pinHash.data(), digest, state_.pinHash.size());

@@ -30,10 +30,12 @@ struct Run {
     QString err;
 };
 
-Run ombrelKey(const QStringList& args, const QByteArray& input = {}) {
+// `outputFile`, when given, takes standard output in place of a pipe (e.g. /dev/full).
+Run ombrelKey(const QStringList& args, const QByteArray& input = {}, const QString& outputFile = {}) {
     QProcess process;
     process.setProgram(QStringLiteral(OMBREL_KEY_PROGRAM));
     process.setArguments(args);
+    if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
     process.start();
     Run run;
     if (!process.waitForStarted()) return run;
@@ -216,6 +218,25 @@ private slots:
             QCOMPARE(run.out, QString());
         }
         QVERIFY(!QFile::exists(file));
+    }
+
+    // A generated management key goes to standard output before the card takes it: into a
+    // device that is always full the program fails, and the card keeps the key it had.
+    void generatedKeyIntoFullDevice() {
+        if (!QFile::exists(QStringLiteral("/dev/full"))) QSKIP("this machine has no /dev/full");
+        PcscdRunner pcscd;
+        QVERIFY2(pcscd.start(1, {"0000DDDD"}), qPrintable(pcscd.errorString()));
+        const QStringList generate{"piv", "change-management-key", "--stdin", "--generate"};
+        Run run = ombrelKey(generate, kDefaultKey + "\n", QStringLiteral("/dev/full"));
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.endsWith(QLatin1String("ombrel-key: write error: No space left on device; "
+                                                "the management key was not changed\n")),
+                 qPrintable(run.err));
+        QCOMPARE(pcscd.readState(0).value("piv.mgmtKey").toUpper(), QString::fromLatin1(kDefaultKey).toUpper());
+
+        run = ombrelKey(generate, kDefaultKey + "\n");
+        QCOMPARE(run.status, 0);
+        QCOMPARE(pcscd.readState(0).value("piv.mgmtKey").toUpper(), run.out.trimmed().toUpper());
     }
 
     // The doctor and the health check of the program itself: a key on the real service,

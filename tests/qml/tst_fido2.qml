@@ -19,7 +19,8 @@ TestCase {
     readonly property var fido2Popups: ["accessDeniedError", "deviceResetSuccess", "deviceResetError",
                                         "noPinRetryError"]
     readonly property var pinPopups: ["popupPinTooShortError", "popupPinMatchError",
-                                      "popupPinChangeSuccess", "popupPinChangeError", "popupPinTooLongError"]
+                                      "popupPinChangeSuccess", "popupPinChangeError", "popupPinTooLongError",
+                                      "popupCurrentPinTooShortError"]
     readonly property var popupTexts: ({
         accessDeniedError: "Access error. This user may not use the key's\nFIDO2 device: install the udev rule\n/usr/lib/udev/rules.d/70-ombrel-key.rules\n(see README) and plug the key in again",
         deviceResetSuccess: "FIDO token has been reset successfully",
@@ -29,7 +30,8 @@ TestCase {
         popupPinMatchError: "New PINs do not match",
         popupPinChangeSuccess: "PIN changed successfully",
         popupPinChangeError: "PIN change error",
-        popupPinTooLongError: "Error PIN is long\nFIDO2 PIN has to be at most 32 digits"
+        popupPinTooLongError: "Error PIN is long\nFIDO2 PIN has to be at most 63 bytes:\na digit takes 1, an accented letter 2 or more",
+        popupCurrentPinTooShortError: "Error current PIN is short\nFIDO2 PIN has at least 4 characters"
     })
 
     // --- window and navigation -------------------------------------------------------
@@ -66,11 +68,16 @@ TestCase {
         compare(page().objectName, "fido2PinChange")
     }
 
+    // Key presses; a character outside ASCII comes as an input method would put it in.
     function typeInto(name, text) {
         var field = item(name)
         field.forceActiveFocus()
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text.charAt(i))
+        for (var i = 0; i < text.length; ++i) {
+            if (text.charCodeAt(i) < 0x7f)
+                keyClick(text.charAt(i))
+            else
+                field.insert(field.cursorPosition, text.charAt(i))
+        }
     }
 
     // The one popup `name` of the page is open with its text; it is closed again.
@@ -279,16 +286,16 @@ TestCase {
 
     // --- PIN page --------------------------------------------------------------------
 
-    // Only digits, masked, each field named by its placeholder; a 33rd digit is kept so
-    // that the page can refuse it rather than cut it off. The current-PIN field alone does
-    // not enable the finish button, an edit of either new-PIN field does.
+    // Any text (a FIDO2 PIN is not only digits), masked, each field named by its placeholder;
+    // a 64th character is kept so that the page can refuse it rather than cut it off. The
+    // current-PIN field alone does not enable the finish button, an edit of either new-PIN
+    // field does.
     function test_fields_data() {
         return [
-            { tag: "new PIN edited", field: "newPinField", typed: "12a3 4-5", kept: "12345", enables: true },
-            { tag: "confirmation edited", field: "confirmNewPinField", typed: "9x8", kept: "98", enables: true },
+            { tag: "new PIN edited", field: "newPinField", typed: "K\u00e4se 4-5", kept: "K\u00e4se 4-5", enables: true },
+            { tag: "confirmation edited", field: "confirmNewPinField", typed: "9x8", kept: "9x8", enables: true },
             { tag: "current PIN edited", field: "currentPinField", typed: "2468", kept: "2468", enables: false },
-            { tag: "33 digits", field: "newPinField", typed: "123456789012345678901234567890123",
-              kept: "123456789012345678901234567890123", enables: true },
+            { tag: "65 digits", field: "newPinField", typed: "1".repeat(65), kept: "1".repeat(64), enables: true },
         ]
     }
 
@@ -306,24 +313,35 @@ TestCase {
     }
 
     // Refused before anything reaches the authenticator; the page stays and is not rebuilt.
+    // Characters count for the shortest PIN, UTF-8 bytes for the longest; a current PIN that
+    // cannot be right is not tried either.
     function test_refusedPins_data() {
+        var ae = "\u00e4"
         return [
             { tag: "3 digits", fresh: "123", confirm: "123", popup: "popupPinTooShortError" },
             { tag: "3 digits, confirmation differs", fresh: "123", confirm: "1234", popup: "popupPinTooShortError" },
+            { tag: "3 umlauts, 6 bytes", fresh: ae.repeat(3), confirm: ae.repeat(3), popup: "popupPinTooShortError" },
             { tag: "emptied", fresh: "", confirm: "", popup: "popupPinTooShortError" },
             { tag: "confirmation differs", fresh: "1234", confirm: "1243", popup: "popupPinMatchError" },
             { tag: "confirmation longer", fresh: "1234", confirm: "12345", popup: "popupPinMatchError" },
-            { tag: "33 digits", fresh: "123456789012345678901234567890123",
-              confirm: "123456789012345678901234567890123", popup: "popupPinTooLongError" },
-            { tag: "confirmation of 33 digits", fresh: "12345678901234567890123456789012",
-              confirm: "123456789012345678901234567890123", popup: "popupPinTooLongError" },
+            { tag: "64 digits", fresh: "1".repeat(64), confirm: "1".repeat(64), popup: "popupPinTooLongError" },
+            { tag: "32 umlauts, 64 bytes", fresh: ae.repeat(32), confirm: ae.repeat(32), popup: "popupPinTooLongError" },
+            { tag: "confirmation of 64 digits", fresh: "1".repeat(63), confirm: "1".repeat(64),
+              popup: "popupPinTooLongError" },
+            { tag: "current PIN of 3", pin: "2468", current: "246", fresh: "1357", confirm: "1357",
+              popup: "popupCurrentPinTooShortError" },
+            { tag: "current PIN of 64", pin: "2468", current: "2".repeat(64), fresh: "1357", confirm: "1357",
+              popup: "popupPinTooLongError" },
         ]
     }
 
     function test_refusedPins(data) {
-        arrange("", 8)
+        var pin = data.pin === undefined ? "" : data.pin
+        arrange(pin, 8)
         openPinPage()
         var before = simKeys.fidoRequestCount()
+        if (data.current !== undefined)
+            typeInto("currentPinField", data.current)
         typeInto("newPinField", data.fresh === "" ? "1" : data.fresh)
         if (data.fresh === "")
             keyClick(Qt.Key_Backspace)
@@ -332,12 +350,44 @@ TestCase {
         click("finishButton")
         expectOnlyPopup(data.popup, pinPopups)
         compare(simKeys.fidoRequestCount(), before)
-        compare(simKeys.fidoHasPin(), false)
+        compare(simKeys.fidoHasPin(), pin !== "")
+        compare(simKeys.fidoRetries(), 8)
         compare(page().objectName, "fido2PinChange")
         compare(item("newPinField").text, data.fresh)
         var log = simKeys.capturedLog()
         verify(log.indexOf("pivPinChangeForm finish") >= 0)
         compare(log.indexOf("changing FIDO2 PIN"), -1)
+    }
+
+    // A PIN of letters and signs goes as its UTF-8 in normal form C, as a browser sends it:
+    // the authenticator then holds the PIN a browser knows, and a PIN a browser set opens
+    // the page.
+    function test_pinAsText_data() {
+        return [
+            { tag: "first PIN with an umlaut", pin: "", fresh: "K\u00e4se1234", pinAfter: "K\u00e4se1234" },
+            { tag: "umlaut as a and a combining mark", pin: "", fresh: "Ka\u0308se1234", pinAfter: "K\u00e4se1234" },
+            { tag: "euro sign", pin: "", fresh: "\u20acuro-PIN", pinAfter: "\u20acuro-PIN" },
+            { tag: "changed from a browser's PIN", pin: "K\u00e4se1234", current: "K\u00e4se1234",
+              fresh: "\u00e9t\u00e9-2024", pinAfter: "\u00e9t\u00e9-2024" },
+        ]
+    }
+
+    function test_pinAsText(data) {
+        arrange(data.pin, 8)
+        openPinPage()
+        var fields = { currentPinField: data.current, newPinField: data.fresh, confirmNewPinField: data.fresh }
+        for (var name in fields) {
+            if (fields[name] === undefined)
+                continue
+            typeInto(name, fields[name])
+            compare(item(name).text, fields[name])
+        }
+        click("finishButton")
+        tryCompare(item("popupPinChangeSuccess"), "opened", true)
+        verify(simKeys.fidoPinIs(data.pinAfter))
+        compare(simKeys.fidoRetries(), 8)
+        verify(simKeys.fidoMakePasskey("example.com", "alice", "Alice", data.pinAfter))
+        compare(simKeys.fidoRetries(), 8)
     }
 
     // The answer stays shown until the user closes it, with Finish disabled meanwhile, so

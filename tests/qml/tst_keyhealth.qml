@@ -168,10 +168,63 @@ TestCase {
         settle()
         compare(page().objectName, "keyHealth")
         compare(kinds(), [])
-        // Back home, the line is read again and is gone with the fix.
+        // Back home, the line shows the health page's read: gone with the fix.
         win.goHome()
         settle()
         tryCompare(item("healthLine"), "visible", false)
+    }
+
+    // The health read asks whether the management key is the factory one, which resets the
+    // card under other programs when it is: it runs once when the key arrives and when the
+    // person asks, never because the home page came back on top.
+    function test_readOncePerArrival() {
+        simKeys.fidoSetPin("2468")
+        openWindowOnKey()
+        var factoryLine = "Needs attention: The PIV management key is still the factory default"
+        compare(homeLine().text, factoryLine)
+        var asked = simKeys.receivedCount(0, "0087039B")   // the management-key question
+        verify(asked > 0)
+
+        win.processPiv()
+        settle()
+        var before = simKeys.receivedCount(0)
+        win.goHome()
+        settle()
+        waitForRendering(win.contentItem)
+        wait(0)
+        compare(item("healthLine").text, factoryLine)
+        compare(simKeys.receivedCount(0), before)   // nothing sent
+
+        win.processHealth()
+        settle()
+        compare(simKeys.receivedCount(0, "0087039B"), 2 * asked)
+        mouseClick(item("checkAgainButton"))
+        compare(simKeys.receivedCount(0, "0087039B"), 3 * asked)
+
+        simKeys.unplugKey(0)
+        tryCompare(stack(), "depth", 1, 5000)
+        simKeys.plugKey(0)
+        tryCompare(stack(), "depth", 2, 5000)
+        settle()
+        compare(homeLine().text, factoryLine)
+        compare(simKeys.receivedCount(0, "0087039B"), asked)   // the new key asked once
+    }
+
+    // A fix made on its own page, away from the health page, takes its item off the home
+    // line without a new read.
+    function test_fixElsewhereMendsTheLine() {
+        simKeys.fidoSetPin("2468")
+        simKeys.setKeyState(0, "piv.pinTries", "1")
+        openWindowOnKey()
+        compare(homeLine().text, "2 things need attention: see Key Health")
+        win.processPiv()
+        settle()
+        compare(qmlCppBridge.changePivAdminKey(buildSettings.defaultManagementKey, otherKey), 0)
+        var before = simKeys.receivedCount(0)
+        win.goHome()
+        settle()
+        tryCompare(item("healthLine"), "text", "Needs attention: Only 1 PIV PIN try left")
+        compare(simKeys.receivedCount(0), before)
     }
 
     function test_menuEntry() {

@@ -46,12 +46,18 @@ TestCase {
         compare(stack().depth, 4)
     }
 
-    function typePin(text) {
-        var field = item("pinField")
+    // Key presses; a character outside ASCII comes as an input method would put it in.
+    function typeInto(field, text) {
         field.forceActiveFocus()
-        for (var i = 0; i < text.length; ++i)
-            keyClick(text.charAt(i))
+        for (var i = 0; i < text.length; ++i) {
+            if (text.charCodeAt(i) < 0x7f)
+                keyClick(text.charAt(i))
+            else
+                field.insert(field.cursorPosition, text.charAt(i))
+        }
     }
+
+    function typePin(text) { typeInto(item("pinField"), text) }
 
     function unlock(text) {
         typePin(text)
@@ -236,6 +242,59 @@ TestCase {
             unlock(pin)
             compare(rows().length, 3)
         }
+    }
+
+    // A PIN the authenticator cannot take is refused with the reason, and not sent: it would
+    // only cost a try. Characters count for the shortest, UTF-8 bytes for the longest.
+    function test_pinOutsideTheLengths_data() {
+        var face = "\ud83d\ude00"   // one character, two units of the field's text
+        return [
+            { tag: "64 digits", typed: "1".repeat(64),
+              message: "PIN is long\nFIDO2 PIN has to be at most 63 bytes" },
+            { tag: "32 umlauts, 64 bytes", typed: "\u00e4".repeat(32),
+              message: "PIN is long\nFIDO2 PIN has to be at most 63 bytes" },
+            { tag: "three faces", typed: face.repeat(3), message: "PIN is short\nFIDO2 PIN has at least 4 characters" },
+        ]
+    }
+
+    function test_pinOutsideTheLengths(data) {
+        arrangeThree()
+        openPasskeys()
+        var before = simKeys.fidoRequestCount()
+        typePin(data.typed)
+        compare(item("pinField").text, data.typed)
+        click("unlockButton")
+        expectMessage(data.message)
+        compare(simKeys.fidoRequestCount(), before)
+        compare(simKeys.fidoRetries(), 8)
+        compare(item("pinField").visible, true)
+        compare(item("pinField").text, "")
+        unlock(pin)
+        compare(rows().length, 3)
+    }
+
+    // A PIN of letters set on the window's PIN page opens the passkeys page, and a browser
+    // that sends the same PIN's UTF-8 makes a passkey with it.
+    function test_pinSetOnThePinPage() {
+        var kaese = "K\u00e4se1234"
+        openFido2()
+        click("changeFido2PinButton")
+        compare(page().objectName, "fido2PinChange")
+        for (var field of ["newPinField", "confirmNewPinField"]) {
+            typeInto(item(field), kaese)
+            compare(item(field).text, kaese)
+        }
+        click("finishButton")
+        var done = item("popupPinChangeSuccess")
+        tryCompare(done, "opened", true)
+        done.close()
+        tryVerify(function() { return page().objectName === "fido2" && !stack().busy }, 8000, "a fresh FIDO2 page")
+        verify(simKeys.fidoMakePasskey("example.com", "alice", "Alice", kaese))
+        click("passkeysLink")
+        compare(page().objectName, "fido2Passkeys")
+        unlock(kaese)
+        compare(rows(), ["example.com|alice|Alice"])
+        compare(simKeys.fidoRetries(), 8)
     }
 
     // The page says at once why it cannot go on; no PIN is asked and nothing is sent for it.

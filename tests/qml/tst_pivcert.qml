@@ -256,6 +256,13 @@ TestCase {
         }
     }
 
+    // Names outside ASCII show as the letters they are; control characters stay escaped.
+    function test_namesOutsideAscii() {
+        certificateFile("J\u00fcrgen \u001b[5m\u009b", "Soci\u00e9t\u00e9 G\u00e9n\u00e9rale \u65e5\u672c", 30, "9a")
+        openCertificates()
+        compareShown("9a", "J\u00fcrgen \\x1B[5m\\x9B", "Soci\u00e9t\u00e9 G\u00e9n\u00e9rale \u65e5\u672c")
+    }
+
     // --- the management-key dialog ----------------------------------------------------
 
     function test_okNeedsAKeyOf48HexDigits_data() {

@@ -15,11 +15,13 @@
 
 namespace testcerts {
 
-// One name attribute: short name and value bytes (UTF-8 when utf8 is set).
+// One name attribute: short name and value bytes (UTF-8 when utf8 is set; the bytes of an
+// ASN.1 string of that type, as they are, when type is given, e.g. V_ASN1_BMPSTRING).
 struct Attribute {
     const char* field;
     QByteArray value;
     bool utf8 = false;
+    int type = 0;
 };
 
 inline EVP_PKEY* ecKey() {
@@ -36,7 +38,7 @@ inline EVP_PKEY* rsaKey() {
 
 inline void addAttributes(X509_NAME* name, const QList<Attribute>& attributes) {
     for (const auto& a : attributes)
-        X509_NAME_add_entry_by_txt(name, a.field, a.utf8 ? MBSTRING_UTF8 : MBSTRING_ASC,
+        X509_NAME_add_entry_by_txt(name, a.field, a.type != 0 ? a.type : a.utf8 ? MBSTRING_UTF8 : MBSTRING_ASC,
                                    reinterpret_cast<const unsigned char*>(a.value.constData()), a.value.size(), -1, 0);
 }
 

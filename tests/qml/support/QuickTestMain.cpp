@@ -1,3 +1,4 @@
+#include "OutsideWorld.h"
 #include "SimControl.h"
 
 #include <QQmlContext>
@@ -8,7 +9,10 @@
 class Setup : public QObject {
     Q_OBJECT
 public slots:
-    void qmlEngineAvailable(QQmlEngine* engine) { new SimControl(engine->rootContext(), engine); }
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        new SimControl(engine->rootContext(), engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("outside"), new OutsideWorld(engine));
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(ombrel_screens, Setup)

@@ -140,9 +140,10 @@ void keepLogLine(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (type != QtDebugMsg && previousLogHandler) previousLogHandler(type, context, message);
 }
 
-// LEFT(SHA-256(pin), 16), as the authenticator keeps it; false when hashing failed.
+// LEFT(SHA-256(pin), 16) of the PIN's UTF-8, as the authenticator keeps it; false when
+// hashing failed.
 bool pinHash(const QString& pin, std::array<std::uint8_t, 16>& out) {
-    QByteArray bytes = pin.toLatin1();
+    QByteArray bytes = pin.toUtf8();
     std::uint8_t digest[sim::ctap::kSha256Size];
     const bool ok = sim::ctap::sha256(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                       static_cast<std::size_t>(bytes.size()), digest);
@@ -244,6 +245,19 @@ void SimControl::setKeyState(int index, const QString& name, const QString& valu
     sim::StateMap state = k->state();
     state[name.toStdString()] = value.toStdString();
     k->setState(state);
+}
+
+int SimControl::receivedCount(int index, const QString& headHex) const {
+    const sim::SimulatedKey* k = key(index);
+    if (!k) return 0;
+    const QByteArray head = QByteArray::fromHex(headHex.toLatin1());
+    int count = 0;
+    for (const sim::Bytes& command : k->received())
+        if (command.size() >= static_cast<std::size_t>(head.size()) &&
+            std::equal(head.begin(), head.end(), command.begin(),
+                       [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
+            ++count;
+    return count;
 }
 
 void SimControl::forceOtpStatus(int index, int ins, int statusWord) {

@@ -44,6 +44,9 @@ public:
     // Sets one value of that state, keeping every other value (e.g. a certificate object
     // "piv.object.5FC105").
     Q_INVOKABLE void setKeyState(int index, const QString& name, const QString& value);
+    // Commands the key in slot `index` has received whose first bytes are `headHex` (every
+    // command when empty), e.g. "0087039B" for the management-key question.
+    Q_INVOKABLE int receivedCount(int index, const QString& headHex = QString()) const;
     // The OTP application of the key in slot `index` answers its next command with
     // instruction `ins` with `statusWord` instead of carrying it out.
     Q_INVOKABLE void forceOtpStatus(int index, int ins, int statusWord);

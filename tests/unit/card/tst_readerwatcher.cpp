@@ -27,6 +27,17 @@ ReaderWatcher::Options quickRetry() {
 
 using Change = std::function<void(sim::SimulatedPcsc&)>;
 
+// The key's reader on the in-process service, and a watcher started on it that counts its wakes.
+struct WatchedKey {
+    sim::SimulatedPcsc pcsc;
+    std::atomic<int> wakes{0};
+    ReaderWatcher watcher{pcsc, [this] { ++wakes; }, quickRetry()};
+    WatchedKey() {
+        pcsc.addReader(kKeyReader, newKey());
+        watcher.start();
+    }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -70,11 +81,8 @@ private slots:
     }
 
     void serviceStoppedAndStartedWhileWaiting() {
-        sim::SimulatedPcsc pcsc;
-        pcsc.addReader(kKeyReader, newKey());
-        std::atomic<int> wakes{0};
-        ReaderWatcher watcher(pcsc, [&wakes] { ++wakes; }, quickRetry());
-        watcher.start();
+        WatchedKey w;
+        auto& [pcsc, wakes, watcher] = w;
         QTRY_VERIFY_WITH_TIMEOUT(watcher.isWatching(), kWaitMs);
 
         pcsc.stopService();
@@ -123,6 +131,25 @@ private slots:
             watcher.stop();
             QCOMPARE(pcsc.openContextCount(), 0);
         }
+    }
+
+    // Watching again after a stop: the new thread waits for the service as the first did,
+    // rather than ending at its first sleep on the earlier stop's wake.
+    void startAfterStop() {
+        WatchedKey w;
+        auto& [pcsc, wakes, watcher] = w;
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.isWatching(), kWaitMs);
+        watcher.stop();
+
+        pcsc.setServiceMissing(true);
+        watcher.start();
+        QTest::qWait(100);  // several retries while the service is away
+        pcsc.setServiceMissing(false);
+        QTRY_VERIFY_WITH_TIMEOUT(watcher.isWatching(), kWaitMs);
+        QCOMPARE(watcher.readerNames(), std::vector<std::string>{kKeyReader});
+        QCOMPARE(wakes.load(), 1);  // the service is back
+        watcher.stop();
+        QCOMPARE(pcsc.openContextCount(), 0);
     }
 
     void serviceWithoutStatusChangeLeavesThePollAlone() {

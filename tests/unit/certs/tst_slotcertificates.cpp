@@ -53,9 +53,26 @@ private slots:
             << "second" << "second";
         QTest::newRow("common name ending in a backslash")
             << QList<Attribute>{{"CN", "abc\\"}, {"O", "Example"}} << QList<Attribute>{} << "abc\\" << "abc\\";
+        // Characters outside ASCII decoded from the value's string type; control characters
+        // (C0, DEL, C1) escaped, so a name cannot act on a terminal.
+        const QString juergen = QStringLiteral("J\u00FCrgen");
         QTest::newRow("UTF-8 common name")
-            << QList<Attribute>{{"CN", QByteArray("J\xC3\xBCrgen"), true}} << QList<Attribute>{}
-            << "J\\xC3\\xBCrgen" << "J\\xC3\\xBCrgen";
+            << QList<Attribute>{{"CN", QByteArray("J\xC3\xBCrgen"), true}} << QList<Attribute>{} << juergen << juergen;
+        QTest::newRow("BMPString common name")
+            << QList<Attribute>{{"CN", QByteArray("\0J\0\xFC\0r\0g\0e\0n", 12), false, V_ASN1_BMPSTRING}}
+            << QList<Attribute>{} << juergen << juergen;
+        QTest::newRow("T61String common name, Latin-1")
+            << QList<Attribute>{{"CN", QByteArray("J\xFCrgen"), false, V_ASN1_T61STRING}} << QList<Attribute>{} << juergen
+            << juergen;
+        QTest::newRow("control characters")
+            << QList<Attribute>{{"CN", QByteArray("a\x1B[2J\tb\x7F\xC2\x9B" "c\n"), true}} << QList<Attribute>{}
+            << "a\\x1B[2J\\x09b\\x7F\\x9Bc\\x0A" << "a\\x1B[2J\\x09b\\x7F\\x9Bc\\x0A";
+        QTest::newRow("no common name, outside ASCII")
+            << QList<Attribute>{{"C", "FR"}, {"O", QByteArray("Caf\xC3\xA9\x1B"), true}} << QList<Attribute>{}
+            << QStringLiteral("/C=FR/O=Caf\u00E9\\x1B") << QStringLiteral("/C=FR/O=Caf\u00E9\\x1B");
+        QTest::newRow("a value that is no text")
+            << QList<Attribute>{{"O", QByteArray("\xC3\xA9"), false, V_ASN1_BIT_STRING}} << QList<Attribute>{}
+            << "/O=\\xC3\\xA9" << "/O=\\xC3\\xA9";
         QList<Attribute> longName;
         for (int i = 0; i < 5; ++i) longName << Attribute{"OU", QByteArray(60, 'n')};
         const QString shown = ("/OU=" + QString(60, 'n')).repeated(5).left(255);

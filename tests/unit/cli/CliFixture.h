@@ -27,9 +27,11 @@ public:
     QString stderrText;
     QList<bool> echoAtRead;   // the echo state at each line read
     bool echo = true;
+    // A standard output that refuses every write (as /dev/full does) or fails when synced.
+    int outWriteError = 0;
+    int outSyncError = 0;
+    int syncs = 0;
 
-    void out(const QString& text) override { stdoutText += text; }
-    void err(const QString& text) override { stderrText += text; }
     bool inputIsTerminal() const override { return terminal; }
     bool errorIsTerminal() const override { return false; }
     void setEcho(bool on) override { echo = on; }
@@ -48,7 +50,24 @@ public:
         stdoutText.clear();
         stderrText.clear();
         echoAtRead.clear();
+        syncs = 0;
         position_ = 0;
+        forgetFailures();
+    }
+
+protected:
+    int write(Stream stream, const QString& text) override {
+        if (stream == Stream::Err) {
+            stderrText += text;
+            return 0;
+        }
+        if (outWriteError != 0) return outWriteError;
+        stdoutText += text;
+        return 0;
+    }
+    int sync() override {
+        ++syncs;
+        return outSyncError;
     }
 
 private:

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +49,15 @@ QJsonObject jsonOf(const QString& text) {
 constexpr uid_t kFolderOwner = 1;
 constexpr uid_t kOtherUser = 65534;
 
+// No control character but the line ends of the output itself.
+bool plainText(const QString& text) {
+    for (const QChar c : text)
+        if (c != QLatin1Char('\n') && (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))) return false;
+    return true;
+}
+
+QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -61,7 +72,7 @@ class TestCli : public QObject {
 
     QString certificateFile(const char* name, const char* commonName, bool pem = true,
                             std::time_t notAfter = testcerts::utcDay(2030, 1, 1)) {
-        X509* cert = testcerts::make({{"CN", commonName}}, {{"CN", "Test Issuer"}}, notAfter);
+        X509* cert = testcerts::make({{"CN", commonName, true}}, {{"CN", "Test Issuer"}}, notAfter);
         const QString path = dir_.filePath(QString::fromLatin1(name));
         writeFile(path, pem ? testcerts::pem(cert) : testcerts::der(cert));
         X509_free(cert);
@@ -102,6 +113,7 @@ private slots:
                                            << "doctor does not take --serial";
         QTest::newRow("health takes no slot") << QStringList{"health", "9a"} << none << "health takes no arguments";
         QTest::newRow("empty serial") << QStringList{"info", "--serial", ""} << none << "--serial needs a serial number";
+        QTest::newRow("empty device") << QStringList{"fido2", "info", "--device", ""} << none << "--device needs a device path";
         QTest::newRow("no terminal, no --stdin") << QStringList{"piv", "change-pin"} << lines({kDefaultPin, "123456"})
                                                  << "give --stdin";
         QTest::newRow("input ends early") << QStringList{"piv", "change-pin", "--stdin"} << lines({kDefaultPin})
@@ -128,7 +140,16 @@ private slots:
         QTest::newRow("secret longer than any buffer") << QStringList{"otp", "set", "--stdin"} << lines({QByteArray(300, 'a')})
                                                        << "too long";
         QTest::newRow("FIDO2 PIN too short") << QStringList{"fido2", "set-pin", "--stdin"} << lines({"123"})
-                                             << "4 to 63 characters";
+                                             << "the new FIDO2 PIN must be at least 4 characters; nothing was sent";
+        // Counted as the authenticator counts: characters for the shortest, UTF-8 bytes for the longest.
+        QTest::newRow("FIDO2 PIN of 3 characters in 6 bytes") << QStringList{"fido2", "set-pin", "--stdin"}
+                                                              << lines({"\xc3\xa4\xc3\xb6\xc3\xbc"}) << "at least 4 characters";
+        QTest::newRow("FIDO2 PIN of 64 bytes") << QStringList{"fido2", "set-pin", "--stdin"}
+                                               << lines({QByteArray("\xc3\xa4").repeated(32)}) << "at most 63 bytes in UTF-8";
+        QTest::newRow("current FIDO2 PIN too short") << QStringList{"fido2", "change-pin", "--stdin"} << lines({"123", "5678"})
+                                                     << "the current FIDO2 PIN must be at least 4 characters";
+        QTest::newRow("FIDO2 PIN in Latin-1") << QStringList{"fido2", "passkeys", "--stdin"} << lines({"K\xe4se1234"})
+                                              << "the FIDO2 PIN is not UTF-8 text";
         QTest::newRow("import without file") << QStringList{"piv", "import", "9a", "/nonexistent/x.pem"} << none
                                              << "cannot read /nonexistent/x.pem: no such file";
     }
@@ -573,6 +594,132 @@ private slots:
         QVERIFY(cli.out().startsWith(QLatin1String("New key pair and self-signed certificate in slot 9e, expires ")));
         QCOMPARE(cli.state("piv.key.9E.modulus").size(), std::size_t(512));
         QCOMPARE(cli.run({"piv", "generate", "9e", "--stdin", "--force"}, lines({kDefaultKey})), 0);
+    }
+
+    // Output that does not reach its place fails the run, as coreutils do: status 1 and one
+    // line "write error" on standard error, whatever the command.
+    void outputFailures_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("help") << QStringList{"--help"} << QByteArray();
+        QTest::newRow("version") << QStringList{"--version"} << QByteArray();
+        QTest::newRow("info as JSON") << QStringList{"info", "--json"} << QByteArray();
+        QTest::newRow("piv info") << QStringList{"piv", "info"} << QByteArray();
+        QTest::newRow("doctor") << QStringList{"doctor"} << QByteArray();
+        QTest::newRow("a change, said done") << QStringList{"piv", "change-pin", "--stdin"} << lines({kDefaultPin, "123456"});
+    }
+    void outputFailures() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        CliFixture cli;
+        cli.console.outWriteError = ENOSPC;
+        QCOMPARE(cli.run(args, input), 1);
+        QCOMPARE(cli.err(), QStringLiteral("ombrel-key: write error: %1\n").arg(systemWords(ENOSPC)));
+        QCOMPARE(cli.out(), QString());
+    }
+
+    // A generated management key is set on the card only once it was written out and
+    // flushed: when standard output fails, the card keeps its key and the command says so.
+    void generatedKeyWrittenFirst_data() {
+        QTest::addColumn<int>("writeError");
+        QTest::addColumn<int>("syncError");
+        QTest::newRow("full disk") << ENOSPC << 0;
+        QTest::newRow("closed pipe") << EPIPE << 0;
+        QTest::newRow("written, but the sync fails") << 0 << EIO;
+    }
+    void generatedKeyWrittenFirst() {
+        QFETCH(int, writeError);
+        QFETCH(int, syncError);
+        const QStringList generate{"piv", "change-management-key", "--stdin", "--generate"};
+        CliFixture cli;
+        cli.console.outWriteError = writeError;
+        cli.console.outSyncError = syncError;
+        QCOMPARE(cli.run(generate, lines({kDefaultKey})), 1);
+        QVERIFY2(cli.err().endsWith(QStringLiteral("\nombrel-key: write error: %1; the management key was not changed\n")
+                                        .arg(systemWords(writeError != 0 ? writeError : syncError))),
+                 qPrintable(cli.err()));
+        QCOMPARE(cli.err().count(QLatin1Char('\n')), 2);   // the warning, then the error
+        QCOMPARE(cli.stateUpper("piv.mgmtKey"), QString::fromLatin1(kDefaultKey).toUpper());
+        QCOMPARE(cli.received(), std::size_t(2));   // the serial number read alone
+
+        // Written and flushed once, then set.
+        cli.console.outWriteError = 0;
+        cli.console.outSyncError = 0;
+        QCOMPARE(cli.run(generate, lines({kDefaultKey})), 0);
+        QCOMPARE(cli.console.syncs, 1);
+        QCOMPARE(cli.stateUpper("piv.mgmtKey"), cli.out().trimmed().toUpper());
+
+        // A key the card then refuses to take: the person is told the printed one is not set.
+        const QString inForce = cli.stateUpper("piv.mgmtKey");
+        QCOMPARE(cli.run(generate, lines({kDefaultKey})), 1);
+        QVERIFY(cli.err().endsWith(QLatin1String("ombrel-key: wrong management key; nothing was changed; the key printed was not set\n")));
+        QCOMPARE(cli.stateUpper("piv.mgmtKey"), inForce);
+    }
+
+    // A key that will not tell its serial number: info says what it answered, as it does for
+    // the version; a key that stops answering is an error naming the real failure.
+    void infoWithoutSerial() {
+        CliFixture cli;
+        cli.cards.front()->identity().cplcStatus = 0x6A82;
+        QCOMPARE(cli.run({"info"}), 0);
+        QCOMPARE(cli.err(), QString());
+        QVERIFY2(cli.out().contains(QLatin1String("Serial number:  not told by the key (it answered 6A82)\n")), qPrintable(cli.out()));
+        QVERIFY(cli.out().contains(QLatin1String("Version:        5.7\n")));
+        QCOMPARE(cli.run({"info", "--json"}), 0);
+        QCOMPARE(jsonOf(cli.out()).value("serial"), QJsonValue(QString()));
+
+        CliFixture failing;
+        failing.pcsc.failTransmitAt(2);   // the serial number read
+        QCOMPARE(failing.run({"info"}), 4);
+        QVERIFY(failing.oneErrorLine());
+        QVERIFY2(failing.err().contains(QLatin1String("the key stopped answering: ")), qPrintable(failing.err()));
+        QVERIFY(!failing.err().contains(QLatin1String("successful"), Qt::CaseInsensitive));
+        QCOMPARE(failing.out(), QString());
+    }
+
+    // Names from outside (passkeys' sites and users, reader names, certificate names) are
+    // printed with their control characters escaped, in text and in JSON alike.
+    void namesFromOutside() {
+        CliFixture cli(1, 1);
+        QCOMPARE(cli.run({"fido2", "set-pin", "--stdin"}, lines({"246813"})), 0);
+        sim::PlatformCredentialRequest request;
+        request.rpId = "example.org";
+        request.rpName = "Evil\x1B]0;title\x07";
+        request.userId = "id-mallory";
+        request.userName = "\x1B[2Jmallory";
+        request.displayName = "M\xC2\x9B" "31m";
+        QCOMPARE(sim::makePlatformCredential(cli.fido.front()->port.path(), request, "246813"), FIDO_OK);
+
+        QCOMPARE(cli.run({"fido2", "passkeys", "--stdin"}, lines({"246813"})), 0);
+        QVERIFY2(plainText(cli.out()), qPrintable(cli.out()));
+        QVERIFY(cli.out().contains(QLatin1String("  example.org  \\x1B[2Jmallory\n")));
+        QCOMPARE(cli.run({"fido2", "passkeys", "--json", "--stdin"}, lines({"246813"})), 0);
+        QVERIFY2(plainText(cli.out()), qPrintable(cli.out()));
+        const QJsonObject passkey = jsonOf(cli.out()).value("passkeys").toArray().at(0).toObject();
+        QCOMPARE(passkey.value("rpName").toString(), QString::fromUtf8(request.rpName.c_str()));
+        QCOMPARE(passkey.value("displayName").toString(), QString::fromUtf8(request.displayName.c_str()));
+        const QString id = passkey.value("credentialId").toString();
+        cli.console.terminal = true;
+        QCOMPARE(cli.run({"fido2", "passkeys", "delete", id}, lines({"246813", "n"})), 1);
+        QVERIFY2(plainText(cli.err()), qPrintable(cli.err()));
+        QVERIFY(cli.err().contains(QLatin1String("Delete the passkey of \\x1B[2Jmallory for example.org?")));
+        cli.console.terminal = false;
+
+        const QString file = certificateFile("outside.pem", "J\xC3\xBCrgen\x1B[5m");
+        QCOMPARE(cli.run({"piv", "import", "9a", file, "--stdin"}, lines({kDefaultKey})), 0);
+        QVERIFY2(plainText(cli.out()), qPrintable(cli.out()));
+        QCOMPARE(cli.run({"piv", "info"}), 0);
+        QVERIFY2(cli.out().contains(QStringLiteral("J\u00FCrgen\\x1B[5m, expires")), qPrintable(cli.out()));
+        QVERIFY(plainText(cli.out()));
+        QCOMPARE(cli.run({"piv", "info", "--json"}), 0);
+        const QJsonObject cert = jsonOf(cli.out()).value("slots").toArray().at(0).toObject().value("certificate").toObject();
+        QCOMPARE(cert.value("subjectDn").toString(), QStringLiteral("/CN=J\u00FCrgen\\x1B[5m"));
+
+        CliFixture readers(0, 0);
+        readers.pcsc.addReader("Other\x1B[31m Reader 00 00");
+        QCOMPARE(readers.run({"doctor"}), 0);
+        QVERIFY2(plainText(readers.out()), qPrintable(readers.out()));
+        QVERIFY2(readers.out().contains(QLatin1String("Other\\x1B[31m Reader")), qPrintable(readers.out()));
     }
 
     void fido2() {

@@ -8,10 +8,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
+
+#include <unistd.h>
 
 using Kind = doctor::Finding::Kind;
 Q_DECLARE_METATYPE(Kind)
@@ -48,16 +52,20 @@ struct World {
         write(device + "/report_descriptor", QByteArray::fromHex(kFidoDescriptor));
         write(dir.filePath("dev/hidraw0"), {});
     }
-    void addProcess(int pid, const char* name, bool usesPcsc) {
+    // `before`: bytes of other mappings ahead of the library's line.
+    void addProcess(int pid, const char* name, bool usesPcsc, int before = 0) {
         const QString base = dir.filePath(QStringLiteral("proc/%1").arg(pid));
         write(base + "/comm", QByteArray(name) + "\n");
-        write(base + "/maps", QByteArray("7f00-7f10 r-xp 0 08:01 1 /usr/lib/x86_64-linux-gnu/") +
+        const QByteArray others = before > 0 ? QByteArray(before - 1, 'x') + "\n" : QByteArray();
+        write(base + "/maps", others + "7f00-7f10 r-xp 0 08:01 1 /usr/lib/x86_64-linux-gnu/" +
                                   (usesPcsc ? "libpcsclite.so.1.0.0\n" : "libc.so.6\n"));
     }
-    std::vector<doctor::Finding> diagnose() {
+    // On the fixture /proc (where this process is 300), or on the machine's own.
+    std::vector<doctor::Finding> diagnose(bool realProc = false) {
         const KeyUsbIds ids = keyUsbIds();
-        doctor::Environment env{pcsc, *hid, ids.vendor, ids.product, dir.filePath("proc").toStdString(), 300,
-                                [this] { return installed; }};
+        doctor::Environment env{pcsc, *hid, ids.vendor, ids.product,
+                                realProc ? std::string("/proc") : dir.filePath("proc").toStdString(),
+                                realProc ? static_cast<int>(getpid()) : 300, [this] { return installed; }};
         return doctor::diagnose(env);
     }
 };
@@ -135,14 +143,47 @@ private slots:
         w.addProcess(42, "firefox-esr", true);
         w.addProcess(200, "bash", false);
         w.addProcess(300, "ombrel-key-manager", true);
+        // A long maps file whose library name is cut by the end of the first 64 KiB read.
+        w.addProcess(500, "ssh-agent", true, 65536 - 51 - 5);
         QDir(w.dir.filePath("proc")).mkpath("self");
         QDir(w.dir.filePath("proc")).mkpath("400");  // no maps to read
         const auto found = doctor::processesUsingPcsc(w.dir.filePath("proc").toStdString(), 300);
-        QCOMPARE(found.size(), std::size_t{2});
+        QCOMPARE(found.size(), std::size_t{3});
         QCOMPARE(found[0].pid, 42);
         QCOMPARE(found[0].name, QStringLiteral("firefox-esr"));
         QCOMPARE(found[1].name, QStringLiteral("scdaemon"));
+        QCOMPARE(found[2].name, QStringLiteral("ssh-agent"));
         QVERIFY(doctor::processesUsingPcsc(w.dir.filePath("nowhere").toStdString(), 1).empty());
+    }
+
+    // The machine's own /proc, whose files report a size of 0: a program started here with
+    // the PC/SC library mapped is named as a possible holder of the key.
+    void heldByAProcessOnThisMachine() {
+        QProcess holder;
+        holder.start(QStringLiteral(PCSC_HOLDER), QStringList());
+        QVERIFY2(holder.waitForStarted(), qPrintable(holder.errorString()));
+        QVERIFY(holder.waitForReadyRead());
+        QVERIFY(holder.readAllStandardOutput().startsWith("ready"));
+        const int pid = static_cast<int>(holder.processId());
+
+        const auto found = doctor::processesUsingPcsc("/proc", static_cast<int>(getpid()));
+        const auto it = std::find_if(found.begin(), found.end(), [pid](const doctor::Process& p) { return p.pid == pid; });
+        QVERIFY2(it != found.end(), "the holder is not seen");
+        QCOMPARE(it->name, QStringLiteral("pcsc_holder"));
+        for (const doctor::Process& p : found) QVERIFY(p.pid != static_cast<int>(getpid()));
+
+        World w;
+        w.pcsc.addReader(kKeyReader, sim::makeSimulatedKey());
+        w.pcsc.holdExclusively(kKeyReader, true);
+        w.addFidoNode(keyUsbIds().vendor);
+        const auto findings = w.diagnose(true);
+        QCOMPARE(kinds(findings), QList<Kind>{Kind::ReaderHeldExclusively});
+        QVERIFY2(findings[0].fix.contains(QStringLiteral("pcsc_holder (process %1)").arg(pid)),
+                 qPrintable(findings[0].fix));
+
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished());
+        QCOMPARE(holder.exitCode(), 0);
     }
 
     void heldWithNoProcessVisible() {

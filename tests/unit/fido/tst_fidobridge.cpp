@@ -97,7 +97,6 @@ private slots:
     void blockedAfterEightWrongPins();
     void refusedBeforeSending_data();
     void refusedBeforeSending();
-    void pinTextsGoAsLatin1();
     void reset_data();
     void reset();
     void retryCountFailure();
@@ -209,6 +208,14 @@ void TestFidoBridge::refusedBeforeSending_data() {
     QTest::newRow("new PIN of 64") << "" << QString(64, '1') << refused;
     QTest::newRow("new PIN of 128") << "" << QString(128, '1') << refused;
     QTest::newRow("old PIN of 128") << QString(128, '1') << "5678" << refused;
+    // An old PIN that cannot be right is not tried: it would cost a try.
+    QTest::newRow("old PIN of 3") << "123" << "5678" << refused;
+    QTest::newRow("old PIN of 64") << QString(64, '1') << "5678" << refused;
+    // Characters count for the shortest, UTF-8 bytes for the longest.
+    const QString ae(QChar(0x00E4));
+    QTest::newRow("new PIN of 3 characters in 6 bytes") << "" << ae.repeated(3) << refused;
+    QTest::newRow("new PIN of 32 characters in 64 bytes") << "" << ae.repeated(32) << refused;
+    QTest::newRow("new PIN of 4 characters in 8 bytes goes") << "" << ae.repeated(4) << 0;
     QTest::newRow("new PIN of 4 goes") << "" << "1234" << 0;
     QTest::newRow("new PIN of 63 goes") << "" << QString(63, '1') << 0;
 }
@@ -223,14 +230,6 @@ void TestFidoBridge::refusedBeforeSending() {
     QCOMPARE(k.bridge.setFidoDevicePin(oldPin, newPin), result);
     QCOMPARE(k.key.receivedRequests().empty(), result != 0);
     QCOMPARE(k.bridge.getFidoClientPin(), result == 0);
-}
-
-void TestFidoBridge::pinTextsGoAsLatin1() {
-    BridgeOnAuthenticator k;
-    QCOMPARE(k.bridge.initializeFidoInterface(), 0);
-    QCOMPARE(k.bridge.setFidoDevicePin("", QString::fromUtf8("12\u20ac4")), 0);   // the euro sign is no Latin-1
-    QCOMPARE(k.bridge.setFidoDevicePin("12?4", QString::fromUtf8("\u00e9t\u00e9!")), 0);
-    QCOMPARE(k.bridge.setFidoDevicePin(QString::fromUtf8("\u00e9t\u00e9!"), "1234"), 0);
 }
 
 void TestFidoBridge::reset_data() {

@@ -240,6 +240,11 @@ void TestSoftCtap2::setPinChecksPolicyAndAuth_data() {
     QTest::newRow("three bytes") << QByteArray("123") << 64 << false << int(status::kPinPolicyViolation);
     QTest::newRow("64 bytes, no end") << QByteArray(64, '7') << 64 << false << int(status::kPinPolicyViolation);
     QTest::newRow("empty") << QByteArray() << 64 << false << int(status::kPinPolicyViolation);
+    // The minimum counts characters: two of two bytes each are too few, four are enough.
+    QTest::newRow("two characters in four bytes") << QByteArray("\xc3\xa4\xc3\xb6") << 64 << false
+                                                  << int(status::kPinPolicyViolation);
+    QTest::newRow("four characters in eight bytes") << QByteArray("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f") << 64 << false
+                                                    << int(status::kOk);
     QTest::newRow("padded to 32") << QByteArray("1234") << 32 << false << int(status::kInvalidParameter);
     QTest::newRow("wrong pinAuth") << QByteArray("1234") << 64 << true << int(status::kPinAuthInvalid);
 }

@@ -4,7 +4,9 @@
 #include "KeyHealth.h"
 #include "PivApplet.h"
 #include "SimKeyFixture.h"
+#include "SlotKeyCheck.h"
 #include "TestCertificates.h"
+#include "TransmitHook.h"
 
 #include <QtTest>
 
@@ -207,6 +209,60 @@ private slots:
         QCOMPARE(generalAuthenticate, asked);
         QCOMPARE(k.state("piv.pinTries"), std::string("3"));
         QCOMPARE(k.pcsc.openHandleCount(), 0);
+    }
+
+    // The 9E key check sends a chained command and takes its answer in parts. Another program
+    // sharing the card gets no command in between (pcscd makes it wait; here it is refused),
+    // and the card is not reset under it afterwards: using the slot's key unlocks nothing.
+    void slotKeyCheckHoldsTheCardWithoutReset() {
+        SimKeyFixture k;
+        putPrivateKey(k, "9E", testcerts::rsaKey());
+        X509* certificate = testcerts::make({{"CN", "Door"}}, {}, 0, 0, testcerts::rsaKey());
+        CardConnection other(k.pcsc, k.context, SimKeyFixture::kReader);
+        QCOMPARE(other.connectShared(), LONG(SCARD_S_SUCCESS));
+        const SimKeyFixture::Bytes select(std::begin(piv::kSelectPiv), std::end(piv::kSelectPiv));
+        const auto otherSends = [&] {
+            SimKeyFixture::Bytes answer(258);
+            DWORD length = static_cast<DWORD>(answer.size());
+            return other.transmit(select.data(), select.size(), answer.data(), &length);
+        };
+
+        TransmitHook hooked(k.pcsc);
+        CardConnection checker(hooked, k.context, SimKeyFixture::kReader);
+        QStringList exchanges, interleaved;
+        hooked.afterTransmit = [&](SCARDHANDLE, const std::uint8_t* command, DWORD, LONG, const std::uint8_t*, DWORD) {
+            exchanges << QByteArray(reinterpret_cast<const char*>(command), 4).toHex();
+            const LONG rv = otherSends();
+            if (rv != SCARD_E_SHARING_VIOLATION) interleaved << QStringLiteral("after %1: %2").arg(exchanges.last()).arg(rv);
+        };
+        QCOMPARE(health::cardAuthenticationKeyOf(&checker, certificate), health::SlotKey::Matches);
+        X509_free(certificate);
+        // SELECT, GENERAL AUTHENTICATE in two parts, GET RESPONSE for the rest of the answer.
+        QCOMPARE(exchanges, (QStringList{"00a40400", "1087079e", "0087079e", "00c00000"}));
+        QVERIFY2(interleaved.isEmpty(), qPrintable(interleaved.join("; ")));
+        QCOMPARE(otherSends(), LONG(SCARD_S_SUCCESS));   // not reset
+        QCOMPARE(k.pcsc.openHandleCount(), 1);           // the other program's alone
+        other.disconnectLeave();
+    }
+
+    // A list kept up to date with changes made after the read: mended items go (a
+    // certificate's of its own slot alone); a FIDO2 reset brings "No FIDO2 PIN is set" back
+    // in check()'s order.
+    void keptUpToDate() {
+        const auto item = [](Kind kind, int keyId = 0) { return health::Item{kind, keyId, {}, {}}; };
+        std::vector<health::Item> items{item(Kind::FewPinTries), item(Kind::FactoryManagementKey),
+                                        item(Kind::CertificateExpired, 0x9a), item(Kind::CertificateExpiringSoon, 0x9c)};
+        health::fidoPinRemoved(items);
+        health::fidoPinRemoved(items);
+        QCOMPARE(kinds(items), (QList<Kind>{Kind::FewPinTries, Kind::FactoryManagementKey, Kind::NoFidoPin,
+                                            Kind::CertificateExpired, Kind::CertificateExpiringSoon}));
+        QCOMPARE(items[2].text, QStringLiteral("No FIDO2 PIN is set"));
+        QCOMPARE(items[2].page, QStringLiteral("Fido2"));
+
+        health::mended(items, {Kind::CertificateExpired, Kind::CertificateExpiringSoon}, 0x9c);
+        health::mended(items, {Kind::PinBlocked, Kind::FewPinTries});
+        QCOMPARE(kinds(items), (QList<Kind>{Kind::FactoryManagementKey, Kind::NoFidoPin, Kind::CertificateExpired}));
+        QCOMPARE(items.back().keyId, 0x9a);
     }
 
     // Without a key (or a FIDO2 answer) nothing is claimed.
