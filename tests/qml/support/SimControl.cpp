@@ -9,6 +9,7 @@
 #include "Hex.h"
 #include "LogCapture.h"
 #include "OpenSslPtr.h"
+#include "PlantedLink.h"
 #include "sim/otp/SimOtpApplet.h"
 #include "sim/hid/MemoryHidDiscovery.h"
 #include "sim/hid/SoftFidoIo.h"
@@ -17,6 +18,7 @@
 #include "sim/fido/PlatformCredential.h"
 #include "sim/fido/SoftFidoTransport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -34,7 +36,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -277,20 +278,16 @@ void SimControl::forcePivStatus(int index, int ins, int statusWord, int skip) {
 int SimControl::largestPivObject() const { return static_cast<int>(sim::SimPivApplet::kLargestObject); }
 
 QString SimControl::makeLink(const QString& targetUrl, bool plantedByOther) {
-    constexpr uid_t kFolderOwner = 1;
-    constexpr uid_t kOtherUser = 65534;
-    if (!certificateDir_.isValid() || (plantedByOther && ::geteuid() != 0)) return {};
+    if (!certificateDir_.isValid() || (plantedByOther && !plantedlink::canPlant())) return {};
     const QString folder = certificateDir_.filePath(QStringLiteral("links %1").arg(++links_));
-    const QString link = folder + QStringLiteral("/cert.pem");
-    const QByteArray folderPath = QFile::encodeName(folder);
-    const QByteArray linkPath = QFile::encodeName(link);
-    if (::mkdir(folderPath.constData(), 0755) != 0) return {};
-    if (!QFile::link(QUrl(targetUrl).toLocalFile(), link)) return {};
-    if (plantedByOther && (::chmod(folderPath.constData(), 01777) != 0 ||
-                           ::chown(folderPath.constData(), kFolderOwner, kFolderOwner) != 0 ||
-                           ::lchown(linkPath.constData(), kOtherUser, kOtherUser) != 0))
-        return {};
-    return QUrl::fromLocalFile(link).toString();
+    const QString target = QUrl(targetUrl).toLocalFile();
+    QString link;
+    if (plantedByOther) {
+        link = plantedlink::plant(folder, target, true);
+    } else if (QDir().mkdir(folder) && QFile::link(target, folder + QStringLiteral("/cert.pem"))) {
+        link = folder + QStringLiteral("/cert.pem");
+    }
+    return link.isEmpty() ? QString() : QUrl::fromLocalFile(link).toString();
 }
 
 QString SimControl::makeCertificateFile(const QString& subjectCommonName, const QString& issuerCommonName,

@@ -3,6 +3,7 @@
 // and the file that is replaced named also when a link leads to no file yet.
 #include "DebugChannel.h"
 #include "ExportTarget.h"
+#include "PlantedLink.h"
 #include "SlotCertificate.h"
 #include "TestCertificates.h"
 
@@ -13,14 +14,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// Owners other than the user: of a folder, and of a link planted in it.
-constexpr uid_t kFolderOwner = 1;
-constexpr uid_t kOtherUser = 65534;
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -96,7 +92,7 @@ private slots:
         QFETCH(QString, linkOwner);
         QFETCH(bool, throughOwnLink);
         QFETCH(bool, followed);
-        if (::geteuid() != 0) QSKIP("giving links and folders to other users needs root");
+        if (!plantedlink::canPlant()) QSKIP("giving links and folders to other users needs root");
         QTemporaryDir dir;
         // The user's own file, in a folder of the user's own.
         const QString real = dir.filePath("own/authorized_keys");
@@ -106,13 +102,11 @@ private slots:
         f.write("the user's own file");
         f.close();
         const QString folder = dir.filePath("folder");
-        QVERIFY(QDir(dir.path()).mkdir("folder"));
-        QCOMPARE(::chmod(local(folder).c_str(), sharedFolder ? 01777 : 0755), 0);
-        QCOMPARE(::chown(local(folder).c_str(), kFolderOwner, kFolderOwner), 0);
-        const QString link = folder + "/cert.pem";
-        QVERIFY(QFile::link(real, link));
-        const uid_t owner = linkOwner == "user" ? ::geteuid() : linkOwner == "folderOwner" ? kFolderOwner : kOtherUser;
-        QCOMPARE(::lchown(local(link).c_str(), owner, owner), 0);
+        const uid_t owner = linkOwner == "user"          ? ::geteuid()
+                            : linkOwner == "folderOwner" ? plantedlink::kFolderOwner
+                                                         : plantedlink::kOtherUser;
+        const QString link = plantedlink::plant(folder, real, sharedFolder, owner);
+        QVERIFY(!link.isEmpty());
         QString chosen = link;
         if (throughOwnLink) {
             chosen = dir.filePath("mine.pem");

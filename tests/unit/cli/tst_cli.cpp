@@ -3,6 +3,7 @@
 // files, confirmations, and the FIDO2 commands through real libfido2.
 #include "BuildSettings.h"
 #include "PaddedPin.h"
+#include "PlantedLink.h"
 #include "CliFixture.h"
 #include "DebugChannel.h"
 #include "sim/fido/PlatformCredential.h"
@@ -22,8 +23,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -44,10 +43,6 @@ QJsonObject jsonOf(const QString& text) {
     return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
 }
 
-
-// Owners of a shared folder and of a link planted in it, other than the user.
-constexpr uid_t kFolderOwner = 1;
-constexpr uid_t kOtherUser = 65534;
 
 // No control character but the line ends of the output itself.
 bool plainText(const QString& text) {
@@ -535,15 +530,9 @@ private slots:
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(SlotCertificate::fromPemFile(real)->subjectDisplayName(), QStringLiteral("Linked"));
 
-        if (::geteuid() != 0) QSKIP("giving a link and a folder to other users needs root");
-        const QString shared = folder.filePath(QStringLiteral("shared"));
-        QVERIFY(QDir().mkpath(shared));
-        const QByteArray sharedPath = QFile::encodeName(shared);
-        QCOMPARE(::chmod(sharedPath.constData(), 01777), 0);
-        QCOMPARE(::chown(sharedPath.constData(), kFolderOwner, kFolderOwner), 0);
-        const QString planted = shared + QStringLiteral("/cert.pem");
-        QVERIFY(QFile::link(real, planted));
-        QCOMPARE(::lchown(QFile::encodeName(planted).constData(), kOtherUser, kOtherUser), 0);
+        if (!plantedlink::canPlant()) QSKIP("giving a link and a folder to other users needs root");
+        const QString planted = plantedlink::plant(folder.filePath(QStringLiteral("shared")), real, true);
+        QVERIFY(!planted.isEmpty());
         QVERIFY(writeFile(real, "the user's own file"));
         // Directly and at the end of a chain of the user's own links.
         const QString chain = folder.filePath(QStringLiteral("chain.pem"));
