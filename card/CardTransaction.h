@@ -26,6 +26,8 @@ public:
     // Nothing was unlocked after all (the key was refused): end without the reset, so other
     // programs sharing the card keep their own state.
     void endWithoutReset() { reset_ = false; }
+    // Something was unlocked after all: end with the reset.
+    void resetAtEnd() { reset_ = true; }
 
 private:
     CardConnection& card_;

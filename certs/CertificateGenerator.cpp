@@ -84,21 +84,24 @@ bool setRandomSerial(X509* cert) {
 
 }  // namespace
 
+bool fillSelfSignedFields(X509* cert, EVP_PKEY* publicKey) {
+    X509_NAME* name = X509_get_subject_name(cert);
+    return X509_set_version(cert, kX509Version3) == 1 && setRandomSerial(cert) &&
+           X509_gmtime_adj(X509_getm_notBefore(cert), 0) != nullptr &&
+           X509_gmtime_adj(X509_getm_notAfter(cert), kValiditySeconds) != nullptr &&
+           X509_set_pubkey(cert, publicKey) == 1 &&
+           X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Admin"), -1,
+                                      -1, 0) == 1 &&
+           X509_set_issuer_name(cert, name) == 1;
+}
+
 int generateKeyPairAndCertificate(std::FILE* pem, std::uint8_t* modulus, std::size_t& modulusLength,
                                   std::uint8_t* exponent, std::size_t& exponentLength) {
     ossl::X509Ptr cert(X509_new());
     ossl::EvpPkeyPtr key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(kRsaBits)));
     if (!cert || !key) return -1;
 
-    X509_NAME* name = X509_get_subject_name(cert.get());
-    if (X509_set_version(cert.get(), kX509Version3) != 1 ||
-        !setRandomSerial(cert.get()) ||
-        X509_gmtime_adj(X509_getm_notBefore(cert.get()), 0) == nullptr ||
-        X509_gmtime_adj(X509_getm_notAfter(cert.get()), kValiditySeconds) == nullptr ||
-        X509_set_pubkey(cert.get(), key.get()) != 1 ||
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Admin"), -1,
-                                   -1, 0) != 1 ||
-        X509_set_issuer_name(cert.get(), name) != 1 || X509_sign(cert.get(), key.get(), EVP_sha256()) <= 0)
+    if (!fillSelfSignedFields(cert.get(), key.get()) || X509_sign(cert.get(), key.get(), EVP_sha256()) <= 0)
         return -1;
     debugChannel(QStringLiteral("key pair generated"));
 

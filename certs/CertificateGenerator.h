@@ -8,7 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 
+typedef struct x509_st X509;
+typedef struct evp_pkey_st EVP_PKEY;
+
 namespace certs {
+
+// What every self-signed certificate the manager makes holds, before it is signed:
+// X.509 v3, a serial of 128 random bits, valid from now for 365 days, subject and issuer
+// CN "Admin", and `publicKey`. False when OpenSSL fails.
+bool fillSelfSignedFields(X509* cert, EVP_PKEY* publicKey);
 
 // A new RSA-2048 key (e 65537) and a self-signed X.509 v3 certificate for it (CN
 // "Admin", 365 days, sha256WithRSAEncryption), the certificate written as PEM to the

@@ -8,6 +8,7 @@
 #include "KeyAccess.h"
 #include "PivApplet.h"
 #include "SlotOperations.h"
+#include "SlotSteps.h"
 #include "Slots.h"
 
 #include <QFile>
@@ -18,8 +19,8 @@
 
 namespace cli {
 namespace {
-
 constexpr std::size_t kManagementKeyHexLength = 48;
+}  // namespace
 
 int badSlot(const Context& context, const QString& text) {
     return context.fail(kExitUsage, QStringLiteral("unknown slot '%1': use 9a, 9c, 9d or 9e").arg(text));
@@ -41,13 +42,13 @@ int askManagementKey(const Context& context, SecretText& key) {
     return kExitDone;
 }
 
-// Reads the slot from the key into `cells`: kExitDone with `present` set (an object that
-// is no certificate, or too large to read back, is there all the same and can be
-// deleted), or the failure already reported.
-int readSlot(KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present) {
+// An object that is no certificate, or too large to read back, is there all the same and
+// can be deleted.
+int readSlot(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present) {
     certs::SlotContent content = certs::kSlotUnreachable;
     const int step = access.readSlot(cells, slot.keyRef, content);
     present = content != certs::kSlotEmpty;
+    (void)context;
     return step;
 }
 
@@ -62,8 +63,6 @@ int writeOutcome(const Context& context, KeyAccess& access, int result, const QS
     if (result == 1) return context.fail(kExitRefused, QStringLiteral("wrong management key; %1").arg(what));
     return context.fail(kExitRefused, QStringLiteral("the key refused the change; %1").arg(what));
 }
-
-}  // namespace
 
 int exportCertificate(const Context& context, const QStringList& args) {
     const auto slot = parseSlot(args.value(0));
@@ -92,7 +91,7 @@ int exportCertificate(const Context& context, const QStringList& args) {
     if (step != kExitDone) return step;
     SlotCertificates cells;
     bool present = false;
-    if ((step = readSlot(access, cells, *slot, present)) != kExitDone) return step;
+    if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
     if (cells.get(slot->keyRef) == nullptr)
         return context.fail(kExitRefused, present ? QStringLiteral("slot %1 holds an object that cannot be read as a certificate; nothing was written").arg(QLatin1String(slot->id))
                                                   : QStringLiteral("slot %1 holds no certificate; nothing was written").arg(QLatin1String(slot->id)));
@@ -124,7 +123,8 @@ int importCertificate(const Context& context, const QStringList& args) {
     if (step != kExitDone) return step;
     SlotCertificates onKey;
     bool present = false;
-    if ((step = readSlot(access, onKey, *slot, present)) != kExitDone) return step;
+    if ((step = readSlot(context, access, onKey, *slot, present)) != kExitDone) return step;
+    if ((step = checkCertificateFitsKey(context, onKey, fromFile, *slot)) != kExitDone) return step;
     if (present) {
         step = confirm(context, QStringLiteral("Slot %1 holds a certificate%2. Replace it?").arg(QLatin1String(slot->id), heldBy(onKey, *slot)),
                        QStringLiteral("replacing the certificate in slot %1").arg(QLatin1String(slot->id)));
@@ -149,7 +149,7 @@ int deleteCertificate(const Context& context, const QStringList& args) {
     if (step != kExitDone) return step;
     SlotCertificates cells;
     bool present = false;
-    if ((step = readSlot(access, cells, *slot, present)) != kExitDone) return step;
+    if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
     if (!present) {
         context.say(QStringLiteral("Slot %1 holds no certificate: nothing to delete.").arg(QLatin1String(slot->id)));
         return kExitDone;
@@ -168,24 +168,35 @@ int deleteCertificate(const Context& context, const QStringList& args) {
     return kExitDone;
 }
 
+int readChosenSlot(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present) {
+    const int step = access.chooseKey();
+    if (step != kExitDone) return step;
+    return readSlot(context, access, cells, slot, present);
+}
+
+int prepareKeyReplacement(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot,
+                          SecretText& key) {
+    bool present = false;
+    int step = readChosenSlot(context, access, cells, slot, present);
+    if (step != kExitDone) return step;
+    if (present) {
+        step = confirm(context,
+                       QStringLiteral("Slot %1 holds a certificate%2. Replace it and its key with new ones?")
+                           .arg(QLatin1String(slot.id), heldBy(cells, slot)),
+                       QStringLiteral("replacing the certificate and key in slot %1").arg(QLatin1String(slot.id)));
+        if (step != kExitDone) return step;
+    }
+    return askManagementKey(context, key);
+}
+
 int generateCertificate(const Context& context, const QStringList& args) {
     const auto slot = parseSlot(args.value(0));
     if (!slot) return badSlot(context, args.value(0));
     KeyAccess access(context);
-    int step = access.chooseKey();
-    if (step != kExitDone) return step;
     SlotCertificates cells;
-    bool present = false;
-    if ((step = readSlot(access, cells, *slot, present)) != kExitDone) return step;
-    if (present) {
-        step = confirm(context,
-                       QStringLiteral("Slot %1 holds a certificate%2. Replace it and its key with new ones?")
-                           .arg(QLatin1String(slot->id), heldBy(cells, *slot)),
-                       QStringLiteral("replacing the certificate and key in slot %1").arg(QLatin1String(slot->id)));
-        if (step != kExitDone) return step;
-    }
     SecretText key;
-    if ((step = askManagementKey(context, key)) != kExitDone) return step;
+    int step = prepareKeyReplacement(context, access, cells, *slot, key);
+    if (step != kExitDone) return step;
 
     access.forgetFailures();
     WipedString keyText(key.toQString());

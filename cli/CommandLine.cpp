@@ -18,6 +18,10 @@ enum Accepts : unsigned {
     kForce = 1u << 3,
     kGenerate = 1u << 4,
     kDevice = 1u << 5,
+    kAlgorithm = 1u << 6,
+    kOnComputer = 1u << 7,
+    kSubject = 1u << 8,
+    kAltNames = 1u << 9,
 };
 
 struct Command {
@@ -42,8 +46,11 @@ const std::vector<Command>& commands() {
         {{"piv", "export"}, "SLOT FILE", "write the slot's certificate to a PEM file", 2, kSerial | kForce, exportCertificate},
         {{"piv", "import"}, "SLOT FILE", "write the certificate of a PEM file into the slot", 2, kSerial | kStdin | kForce, importCertificate},
         {{"piv", "delete"}, "SLOT", "delete the slot's certificate", 1, kSerial | kStdin | kForce, deleteCertificate},
-        {{"piv", "generate"}, "SLOT", "new RSA-2048 key pair and self-signed certificate in the slot", 1, kSerial | kStdin | kForce,
-         generateCertificate},
+        {{"piv", "generate"}, "SLOT", "new key pair made on the key, and a self-signed certificate, in the slot", 1,
+         kSerial | kStdin | kForce | kAlgorithm | kOnComputer, generateKey},
+        {{"piv", "request"}, "SLOT FILE", "write a certificate request (PEM) signed by the slot's key", 2,
+         kSerial | kStdin | kForce | kSubject | kAltNames, requestCertificate},
+        {{"piv", "ssh-key"}, "SLOT", "the slot's public key as an OpenSSH line", 1, kSerial, showSshKey},
         {{"otp", "set"}, "", "write a new OATH-OTP secret (32 to 64 hex digits)", 0, kSerial | kStdin, setOtpSecret},
         {{"fido2", "info"}, "", "whether a FIDO2 PIN is set, PIN tries left", 0, kJson | kDevice, showFidoInfo},
         {{"fido2", "set-pin"}, "", "set the first FIDO2 PIN (4 to 63 characters)", 0, kDevice | kStdin, setFidoPin},
@@ -79,6 +86,17 @@ std::vector<OptionSpec> optionSpecs() {
                                     QStringLiteral("Go ahead without asking (replace, delete, reset)."))},
         {kGenerate, QCommandLineOption(QStringLiteral("generate"),
                                        QStringLiteral("piv change-management-key: make a random key, print it once, then set it."))},
+        {kAlgorithm, QCommandLineOption(QStringLiteral("algorithm"),
+                                        QStringLiteral("piv generate: rsa2048 (the default), p256 or p384."),
+                                        QStringLiteral("ALG"))},
+        {kOnComputer, QCommandLineOption(QStringLiteral("on-computer"),
+                                         QStringLiteral("piv generate: make an RSA-2048 key on this computer and import it, for keys that cannot make keys."))},
+        {kSubject, QCommandLineOption(QStringLiteral("subject"),
+                                      QStringLiteral("piv request: \"CN=name,O=organisation,OU=unit,C=country,E=e-mail\" (CN required)."),
+                                      QStringLiteral("NAME"))},
+        {kAltNames, QCommandLineOption(QStringLiteral("san"),
+                                       QStringLiteral("piv request: alternative names, \"email:ADDRESS,dns:NAME,...\"."),
+                                       QStringLiteral("NAMES"))},
     };
 }
 
@@ -139,7 +157,8 @@ QString helpText() {
         "value twice; otherwise give --stdin and pass them on standard input, one a line,\n"
         "in the order the command asks for them (e.g. the current PIN, then the new one).\n"
         "Replacing or deleting a certificate, deleting a passkey and resetting FIDO2 ask\n"
-        "for confirmation on a terminal and need --force otherwise.\n"
+        "for confirmation on a terminal and need --force otherwise. piv generate asks for\n"
+        "the management key, then the PIN; piv request for the PIN (slot 9e needs none).\n"
         "\n"
         "Names that come from outside (passkeys' sites and users, certificate names,\n"
         "reader and program names) are printed with each control character written as\n"
@@ -217,6 +236,10 @@ int dispatch(const QStringList& arguments, const Services& services) {
     options.generate = parser.isSet(QStringLiteral("generate"));
     options.serial = parser.value(QStringLiteral("serial"));
     options.device = parser.value(QStringLiteral("device"));
+    options.algorithm = parser.value(QStringLiteral("algorithm"));
+    options.onComputer = parser.isSet(QStringLiteral("on-computer"));
+    options.subject = parser.value(QStringLiteral("subject"));
+    options.altNames = parser.value(QStringLiteral("san"));
     if (parser.isSet(QStringLiteral("serial")) && options.serial.trimmed().isEmpty())
         return usage(console, QStringLiteral("--serial needs a serial number"));
     if (parser.isSet(QStringLiteral("device")) && options.device.trimmed().isEmpty())

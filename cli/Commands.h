@@ -22,6 +22,10 @@ int exportCertificate(const Context& context, const QStringList& args);
 int importCertificate(const Context& context, const QStringList& args);
 int deleteCertificate(const Context& context, const QStringList& args);
 int generateCertificate(const Context& context, const QStringList& args);
+// piv generate: on the key (--algorithm), or with --on-computer generateCertificate.
+int generateKey(const Context& context, const QStringList& args);
+int requestCertificate(const Context& context, const QStringList& args);
+int showSshKey(const Context& context, const QStringList& args);
 
 int showFidoInfo(const Context& context, const QStringList& args);
 int setFidoPin(const Context& context, const QStringList& args);

@@ -26,6 +26,11 @@ struct Options {
     bool generate = false;
     QString serial;   // empty: the one key connected
     QString device;   // empty: the one FIDO2 interface of a key
+    // piv generate, piv request
+    QString algorithm;   // --algorithm: rsa2048 (empty), p256, p384
+    bool onComputer = false;
+    QString subject;     // --subject "CN=...,O=..."
+    QString altNames;    // --san email:...,dns:...
 };
 
 // "1 try left", "3 tries left".

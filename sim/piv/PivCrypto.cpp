@@ -1,10 +1,13 @@
 #include "sim/piv/PivCrypto.h"
 
 #include "OpenSslPtr.h"
+#include "SecureWipe.h"
 
 #include <openssl/bn.h>
+#include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/x509.h>
 
 
 namespace sim::pivcrypto {
@@ -45,6 +48,66 @@ std::optional<Bytes> rawRsaPrivate(const Bytes& modulus, const Bytes& privateExp
     Bytes out(modulus.size());
     if (BN_bn2binpad(r.get(), out.data(), static_cast<int>(out.size())) < 0) return std::nullopt;
     return out;
+}
+
+namespace {
+constexpr std::size_t kRsaBytes = 256;
+
+bool bnParam(EVP_PKEY* key, const char* name, Bytes& out, std::size_t padTo) {
+    BIGNUM* raw = nullptr;
+    if (EVP_PKEY_get_bn_param(key, name, &raw) != 1) return false;
+    const Bn owner(raw);
+    const int size = padTo != 0 ? static_cast<int>(padTo) : BN_num_bytes(raw);
+    out.assign(static_cast<std::size_t>(size), 0);
+    return BN_bn2binpad(raw, out.data(), size) == size;
+}
+}  // namespace
+
+std::optional<RsaKeyParts> generateRsa2048() {
+    const ossl::EvpPkeyPtr key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(kRsaBytes * 8)));
+    if (!key) return std::nullopt;
+    RsaKeyParts parts;
+    if (!bnParam(key.get(), OSSL_PKEY_PARAM_RSA_N, parts.modulus, kRsaBytes) ||
+        !bnParam(key.get(), OSSL_PKEY_PARAM_RSA_E, parts.publicExponent, 0) ||
+        !bnParam(key.get(), OSSL_PKEY_PARAM_RSA_D, parts.privateExponent, kRsaBytes)) {
+        if (!parts.privateExponent.empty()) secureWipe(parts.privateExponent.data(), parts.privateExponent.size());
+        return std::nullopt;
+    }
+    return parts;
+}
+
+std::optional<EcKeyParts> generateEc(const char* curve) {
+    const ossl::EvpPkeyPtr key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", curve));
+    if (!key) return std::nullopt;
+    EcKeyParts parts;
+    std::size_t pointLength = 0;
+    if (EVP_PKEY_get_octet_string_param(key.get(), OSSL_PKEY_PARAM_ENCODED_PUBLIC_KEY, nullptr, 0, &pointLength) != 1)
+        return std::nullopt;
+    parts.point.assign(pointLength, 0);
+    if (EVP_PKEY_get_octet_string_param(key.get(), OSSL_PKEY_PARAM_ENCODED_PUBLIC_KEY, parts.point.data(),
+                                        parts.point.size(), &pointLength) != 1)
+        return std::nullopt;
+    unsigned char* der = nullptr;
+    const int derLength = i2d_PrivateKey(key.get(), &der);
+    if (derLength <= 0) return std::nullopt;
+    parts.privateKeyDer.assign(der, der + derLength);
+    OPENSSL_clear_free(der, static_cast<std::size_t>(derLength));
+    return parts;
+}
+
+std::optional<Bytes> ecdsaSign(const Bytes& privateKeyDer, const std::uint8_t* digest, std::size_t length) {
+    const unsigned char* in = privateKeyDer.data();
+    const ossl::EvpPkeyPtr key(d2i_PrivateKey(EVP_PKEY_EC, nullptr, &in, static_cast<long>(privateKeyDer.size())));
+    if (!key) return std::nullopt;
+    const ossl::EvpPkeyCtxPtr ctx(EVP_PKEY_CTX_new(key.get(), nullptr));
+    std::size_t signatureLength = 0;
+    if (!ctx || EVP_PKEY_sign_init(ctx.get()) != 1 ||
+        EVP_PKEY_sign(ctx.get(), nullptr, &signatureLength, digest, length) != 1)
+        return std::nullopt;
+    Bytes signature(signatureLength);
+    if (EVP_PKEY_sign(ctx.get(), signature.data(), &signatureLength, digest, length) != 1) return std::nullopt;
+    signature.resize(signatureLength);
+    return signature;
 }
 
 bool randomBytes(std::uint8_t* out, std::size_t size) {

@@ -17,6 +17,28 @@ bool tripleDesEncryptBlock(const std::uint8_t* key, const std::uint8_t* block, s
 // Nothing when the block is not smaller than n or the arithmetic fails.
 std::optional<Bytes> rawRsaPrivate(const Bytes& modulus, const Bytes& privateExponent, const Bytes& block);
 
+// A new RSA-2048 key (e 65537): modulus and private exponent as 256 big-endian bytes,
+// the public exponent as its minimal big-endian bytes.
+struct RsaKeyParts {
+    Bytes modulus;
+    Bytes publicExponent;
+    Bytes privateExponent;
+};
+std::optional<RsaKeyParts> generateRsa2048();
+
+// A new EC key on the named curve ("P-256", "P-384"): the private key as OpenSSL's DER
+// encoding of it (with its curve and public point), and the public point uncompressed
+// (04 X Y).
+struct EcKeyParts {
+    Bytes privateKeyDer;
+    Bytes point;
+};
+std::optional<EcKeyParts> generateEc(const char* curve);
+
+// ECDSA over `digest` (taken as the hash, as the card is given it) with a key from
+// generateEc; the signature DER-encoded (SEQUENCE { r, s }).
+std::optional<Bytes> ecdsaSign(const Bytes& privateKeyDer, const std::uint8_t* digest, std::size_t length);
+
 // Fills `out` from the system's CSPRNG.
 bool randomBytes(std::uint8_t* out, std::size_t size);
 

@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace sim {
@@ -28,6 +31,7 @@ namespace {
 constexpr std::uint8_t kInsVerify = 0x20;
 constexpr std::uint8_t kInsChangeReference = 0x24;
 constexpr std::uint8_t kInsResetRetryCounter = 0x2C;
+constexpr std::uint8_t kInsGenerateKeyPair = 0x47;
 constexpr std::uint8_t kInsGeneralAuthenticate = 0x87;
 constexpr std::uint8_t kInsGetResponse = 0xC0;
 constexpr std::uint8_t kInsGetData = 0xCB;
@@ -50,6 +54,8 @@ constexpr std::uint8_t kSlotCardAuthentication = 0x9E;
 constexpr std::uint8_t kAlgTripleDesDefault = 0x00;
 constexpr std::uint8_t kAlgTripleDes = 0x03;
 constexpr std::uint8_t kAlgRsa2048 = 0x07;
+constexpr std::uint8_t kAlgEccP256 = 0x11;
+constexpr std::uint8_t kAlgEccP384 = 0x14;
 constexpr std::uint8_t kVerifyResetStatus = 0xFF;  // VERIFY P1 FF: forget the PIN verification
 
 // Data objects.
@@ -65,6 +71,15 @@ constexpr std::size_t kMaxTagLength = 3;
 constexpr std::uint8_t kComponentModulus = 0x01;
 constexpr std::uint8_t kComponentPrivateExponent = 0x02;
 constexpr std::size_t kRsaLength = 256;
+
+// Key generation: the control template AC { 80 01 <algorithm> } in, the public key
+// template 7F49 { 81 modulus, 82 exponent } or 7F49 { 86 point } out.
+constexpr std::uint8_t kTagGenerationControl = 0xAC;
+constexpr std::uint8_t kItemAlgorithm = 0x80;
+constexpr std::uint8_t kPublicKeyTag[] = {0x7F, 0x49};
+constexpr std::uint8_t kItemModulus = 0x81;
+constexpr std::uint8_t kItemPublicExponent = 0x82;
+constexpr std::uint8_t kItemPoint = 0x86;
 
 // Dynamic authentication template and its items.
 constexpr std::uint8_t kTagAuthTemplate = 0x7C;
@@ -96,6 +111,13 @@ bool isSlot(std::uint8_t ref) {
 
 bool slotNeedsPin(std::uint8_t ref) { return ref != kSlotCardAuthentication; }
 
+bool isAsymmetric(std::uint8_t alg) { return alg == kAlgRsa2048 || alg == kAlgEccP256 || alg == kAlgEccP384; }
+
+// Bytes of an EC key's field: the longest hash its signature takes.
+std::size_t ecFieldLength(std::uint8_t alg) { return alg == kAlgEccP384 ? 48 : 32; }
+const char* ecCurveName(std::uint8_t alg) { return alg == kAlgEccP384 ? "P-384" : "P-256"; }
+const char* ecStateName(std::uint8_t alg) { return alg == kAlgEccP384 ? "ecP384" : "ecP256"; }
+
 bool isTripleDes(std::uint8_t alg) { return alg == kAlgTripleDesDefault || alg == kAlgTripleDes; }
 
 // A GENERAL AUTHENTICATE with the management key (or a chained part of one): the only
@@ -111,7 +133,7 @@ bool isKnownIns(std::uint8_t ins) {
     switch (ins) {
         case kInsVerify: case kInsChangeReference: case kInsResetRetryCounter:
         case kInsGeneralAuthenticate: case kInsGetResponse: case kInsGetData:
-        case kInsPutData: case kInsImportKey: case kInsDeleteObject:
+        case kInsPutData: case kInsImportKey: case kInsDeleteObject: case kInsGenerateKeyPair:
             return true;
         default:
             return false;
@@ -237,7 +259,10 @@ SimPivApplet::~SimPivApplet() {
 }
 
 void SimPivApplet::clearKeys() {
-    for (auto& [slot, key] : keys_) wipe(key.exponent);
+    for (auto& [slot, key] : keys_) {
+        wipe(key.exponent);
+        wipe(key.ecKey);
+    }
     keys_.clear();
 }
 
@@ -257,6 +282,7 @@ void SimPivApplet::deselect() { endSession(); }
 
 void SimPivApplet::endSession() {
     pinVerified_ = false;
+    pinJustVerified_ = false;
     mgmtAuthenticated_ = false;
     challenge_.reset();
     chain_.clear();
@@ -318,10 +344,15 @@ std::optional<std::uint16_t> SimPivApplet::precondition(const Apdu& apdu) const 
             if (!mgmtAuthenticated_) return sw::kSecurityNotSatisfied;
             return std::nullopt;
         }
+        case kInsGenerateKeyPair:
+            if (apdu.p1 != 0x00 || !isSlot(apdu.p2)) return sw::kIncorrectP1P2;
+            if (!mgmtAuthenticated_) return sw::kSecurityNotSatisfied;
+            return std::nullopt;
         case kInsGeneralAuthenticate:
             if (apdu.p2 == kRefManagementKey)
                 return isTripleDes(apdu.p1) ? std::nullopt : std::optional<std::uint16_t>(sw::kIncorrectP1P2);
-            if (!isSlot(apdu.p2) || apdu.p1 != kAlgRsa2048) return sw::kIncorrectP1P2;
+            if (!isSlot(apdu.p2) || !isAsymmetric(apdu.p1)) return sw::kIncorrectP1P2;
+            if (apdu.p2 == kSlotSignature && !pinJustVerified_) return sw::kSecurityNotSatisfied;
             if (slotNeedsPin(apdu.p2) && !pinVerified_) return sw::kSecurityNotSatisfied;
             return std::nullopt;
         default:
@@ -340,6 +371,7 @@ Bytes SimPivApplet::dispatch(const Apdu& apdu, const Bytes& data) {
         case kInsDeleteObject: return deleteObject(data);
         case kInsImportKey: return importKey(apdu, data);
         case kInsGeneralAuthenticate: return generalAuthenticate(apdu, data);
+        case kInsGenerateKeyPair: return generateKeyPair(apdu, data);
         default: return respond(sw::kInsNotSupported);
     }
 }
@@ -348,6 +380,7 @@ Bytes SimPivApplet::verify(const Apdu& apdu, const Bytes& data) {
     if (apdu.p1 == kVerifyResetStatus) {
         if (!data.empty()) return respond(sw::kWrongLength);
         pinVerified_ = false;
+        pinJustVerified_ = false;
         return respond(sw::kOk);
     }
     if (apdu.p1 != 0x00) return respond(sw::kIncorrectP1P2);
@@ -360,14 +393,17 @@ Bytes SimPivApplet::verify(const Apdu& apdu, const Bytes& data) {
     switch (pin_.check(data.data())) {
         case ReferenceData::Check::Match:
             pinVerified_ = true;
+            pinJustVerified_ = true;
             return respond(sw::kOk);
         case ReferenceData::Check::Mismatch:
             pinVerified_ = false;
+            pinJustVerified_ = false;
             return respond(triesStatus(pin_));
         case ReferenceData::Check::Blocked:
             break;
     }
     pinVerified_ = false;
+    pinJustVerified_ = false;
     return respond(sw::kAuthMethodBlocked);
 }
 
@@ -447,6 +483,10 @@ Bytes SimPivApplet::importKey(const Apdu& apdu, const Bytes& data) {
     if (component != kComponentModulus && component != kComponentPrivateExponent)
         return respond(sw::kWrongData);
     SlotKey& key = keys_[apdu.p1];
+    if (key.algorithm != kAlgRsa2048) {  // an EC key made earlier gives way to the RSA key
+        wipe(key.ecKey);
+        key = SlotKey{};
+    }
     Bytes& target = component == kComponentModulus ? key.modulus : key.exponent;
     wipe(target);
     target.assign(data.begin() + 1, data.end());
@@ -506,17 +546,30 @@ Bytes SimPivApplet::generalAuthenticate(const Apdu& apdu, const Bytes& data) {
         return respond(sw::kWrongData);
     }
 
-    // A slot's RSA key: 82 00 asks for the result, 81 carries the block to work on.
+    // A slot's key: 82 00 asks for the result, 81 carries the block or hash to work on.
     if (!t->response.present || t->response.length != 0 || !t->challenge.present || t->witness.present ||
         t->exponentiation.present)
         return respond(sw::kWrongData);
+    return signWithSlotKey(apdu, t->challenge.value, t->challenge.length);
+}
+
+Bytes SimPivApplet::signWithSlotKey(const Apdu& apdu, const std::uint8_t* input, std::size_t length) {
     const auto it = keys_.find(apdu.p2);
-    if (it == keys_.end() || it->second.modulus.size() != kRsaLength ||
-        it->second.exponent.size() != kRsaLength)
-        return respond(sw::kWrongData);
-    if (t->challenge.length != kRsaLength) return respond(sw::kWrongData);
-    const Bytes block(t->challenge.value, t->challenge.value + t->challenge.length);
-    const auto result = pivcrypto::rawRsaPrivate(it->second.modulus, it->second.exponent, block);
+    if (it == keys_.end()) return respond(sw::kWrongData);
+    const SlotKey& key = it->second;
+    if (key.algorithm != apdu.p1) return respond(sw::kIncorrectP1P2);
+    // The signature key's PIN verification is good for one signature.
+    if (apdu.p2 == kSlotSignature) pinJustVerified_ = false;
+
+    std::optional<Bytes> result;
+    if (key.algorithm == kAlgRsa2048) {
+        if (key.modulus.size() != kRsaLength || key.exponent.size() != kRsaLength || length != kRsaLength)
+            return respond(sw::kWrongData);
+        result = pivcrypto::rawRsaPrivate(key.modulus, key.exponent, Bytes(input, input + length));
+    } else {
+        if (length == 0 || length > ecFieldLength(key.algorithm)) return respond(sw::kWrongData);
+        result = pivcrypto::ecdsaSign(key.ecKey, input, length);
+    }
     if (!result) return respond(sw::kWrongData);
 
     Bytes item{kItemResponse};
@@ -525,6 +578,61 @@ Bytes SimPivApplet::generalAuthenticate(const Apdu& apdu, const Bytes& data) {
     Bytes out{kTagAuthTemplate};
     appendBerLength(out, item.size());
     out.insert(out.end(), item.begin(), item.end());
+    return response_.start(std::move(out), expected(apdu));
+}
+
+// GENERATE ASYMMETRIC KEY PAIR: AC { 80 01 <algorithm> } names what to make; the new key
+// replaces the slot's key and its public half comes back in a 7F49 template.
+Bytes SimPivApplet::generateKeyPair(const Apdu& apdu, const Bytes& data) {
+    ByteCursor outer(data.data(), data.size());
+    std::uint8_t tag = 0;
+    const std::uint8_t* body = nullptr;
+    std::size_t bodyLength = 0;
+    if (!outer.readTlv(tag, body, bodyLength) || tag != kTagGenerationControl || !outer.atEnd())
+        return respond(sw::kWrongData);
+    ByteCursor inner(body, bodyLength);
+    std::optional<std::uint8_t> algorithm;
+    while (!inner.atEnd()) {
+        const std::uint8_t* value = nullptr;
+        std::size_t length = 0;
+        if (!inner.readTlv(tag, value, length) || tag != kItemAlgorithm || length != 1 || algorithm)
+            return respond(sw::kWrongData);
+        algorithm = value[0];
+    }
+    if (!algorithm || !isAsymmetric(*algorithm)) return respond(sw::kWrongData);
+
+    if (generationDelay_.count() > 0) std::this_thread::sleep_for(generationDelay_);
+
+    SlotKey made;
+    made.algorithm = *algorithm;
+    Bytes items;
+    if (*algorithm == kAlgRsa2048) {
+        auto parts = pivcrypto::generateRsa2048();
+        if (!parts) return respond(sw::kConditionsNotSatisfied);
+        items.push_back(kItemModulus);
+        appendBerLength(items, parts->modulus.size());
+        items.insert(items.end(), parts->modulus.begin(), parts->modulus.end());
+        items.push_back(kItemPublicExponent);
+        appendBerLength(items, parts->publicExponent.size());
+        items.insert(items.end(), parts->publicExponent.begin(), parts->publicExponent.end());
+        made.modulus = std::move(parts->modulus);
+        made.exponent = std::move(parts->privateExponent);
+    } else {
+        auto parts = pivcrypto::generateEc(ecCurveName(*algorithm));
+        if (!parts) return respond(sw::kConditionsNotSatisfied);
+        items.push_back(kItemPoint);
+        appendBerLength(items, parts->point.size());
+        items.insert(items.end(), parts->point.begin(), parts->point.end());
+        made.ecKey = std::move(parts->privateKeyDer);
+    }
+    auto& slot = keys_[apdu.p2];
+    wipe(slot.exponent);
+    wipe(slot.ecKey);
+    slot = std::move(made);
+
+    Bytes out(std::begin(kPublicKeyTag), std::end(kPublicKeyTag));
+    appendBerLength(out, items.size());
+    out.insert(out.end(), items.begin(), items.end());
     return response_.start(std::move(out), expected(apdu));
 }
 
@@ -561,9 +669,14 @@ void SimPivApplet::saveState(StateMap& state) const {
     state["piv.mgmtKey"] = hex::encode(mgmtKey_.data(), mgmtKey_.size());
     for (const auto& [tag, object] : objects_) state[objectName(tag)] = hex::encode(object);
     for (const auto& [slot, key] : keys_) {
+        if (key.algorithm != kAlgRsa2048) {
+            if (!key.ecKey.empty()) state[keyName(slot, ecStateName(key.algorithm))] = hex::encode(key.ecKey);
+            continue;
+        }
         if (!key.modulus.empty()) state[keyName(slot, "modulus")] = hex::encode(key.modulus);
         if (!key.exponent.empty()) state[keyName(slot, "exponent")] = hex::encode(key.exponent);
     }
+    if (generationDelay_.count() > 0) state["piv.generationDelayMs"] = std::to_string(generationDelay_.count());
 }
 
 // Values that are missing or do not parse keep what the key holds; data objects and slot
@@ -578,6 +691,14 @@ void SimPivApplet::loadState(const StateMap& state) {
     if (const auto* v = find("piv.pinTries")) pin_.restoreTries(*v);
     if (const auto* v = find("piv.puk")) puk_.restoreValue(*v);
     if (const auto* v = find("piv.pukTries")) puk_.restoreTries(*v);
+    generationDelay_ = std::chrono::milliseconds(0);
+    if (const auto* v = find("piv.generationDelayMs")) {
+        char* end = nullptr;
+        const unsigned long ms = std::strtoul(v->c_str(), &end, 10);
+        constexpr unsigned long kLongestDelayMs = 600000;
+        if (end != v->c_str() && *end == '\0' && ms <= kLongestDelayMs)
+            generationDelay_ = std::chrono::milliseconds(ms);
+    }
     if (const auto* v = find("piv.mgmtKey")) {
         if (auto key = hex::decode(*v)) {
             if (key->size() == mgmtKey_.size()) std::memcpy(mgmtKey_.data(), key->data(), mgmtKey_.size());
@@ -604,9 +725,18 @@ void SimPivApplet::loadState(const StateMap& state) {
             const auto slotByte = hex::decode(rest.substr(0, 2));
             const std::string component = rest.substr(3);
             if (!slotByte || !isSlot((*slotByte)[0])) continue;
-            if (component != "modulus" && component != "exponent") continue;
+            const bool ec = component == ecStateName(kAlgEccP256) || component == ecStateName(kAlgEccP384);
+            if (component != "modulus" && component != "exponent" && !ec) continue;
             auto bytes = hex::decode(value);
             if (!bytes) continue;
+            if (ec) {
+                SlotKey& key = keys_[(*slotByte)[0]];
+                wipe(key.exponent);
+                key = SlotKey{};
+                key.algorithm = component == ecStateName(kAlgEccP384) ? kAlgEccP384 : kAlgEccP256;
+                key.ecKey = std::move(*bytes);
+                continue;
+            }
             if (bytes->size() != kRsaLength) {
                 wipe(*bytes);
                 continue;

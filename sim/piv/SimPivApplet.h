@@ -6,6 +6,7 @@
 #include "sim/StatusFaults.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -50,6 +51,10 @@ public:
         faults_.force(ins, statusWord, skip);
     }
 
+    // How long each key generation takes, as on a real card (0: at once). Kept in the state.
+    void setGenerationDelay(std::chrono::milliseconds delay) { generationDelay_ = delay; }
+    std::chrono::milliseconds generationDelay() const { return generationDelay_; }
+
     // Session state, for tests.
     bool pinVerified() const { return pinVerified_; }
     bool managementKeyAuthenticated() const { return mgmtAuthenticated_; }
@@ -57,8 +62,10 @@ public:
 private:
     using ObjectTag = std::uint32_t;
     struct SlotKey {
-        Bytes modulus;
-        Bytes exponent;
+        std::uint8_t algorithm = 0x07;  // RSA-2048 unless made as an EC key
+        Bytes modulus;                  // RSA
+        Bytes exponent;                 // RSA, private
+        Bytes ecKey;                    // EC: the DER private key
     };
     // What the first step of a management-key authentication handed out: a challenge the
     // client must encrypt, or a witness it must decrypt. Good for the very next command only.
@@ -81,7 +88,9 @@ private:
     Bytes putData(const Bytes& data);
     Bytes deleteObject(const Bytes& data);
     Bytes importKey(const Apdu& apdu, const Bytes& data);
+    Bytes generateKeyPair(const Apdu& apdu, const Bytes& data);
     Bytes generalAuthenticate(const Apdu& apdu, const Bytes& data);
+    Bytes signWithSlotKey(const Apdu& apdu, const std::uint8_t* input, std::size_t length);
     Bytes handOutChallenge(KeyChallenge::Kind kind);
     Bytes getResponse(const Apdu& apdu);
 
@@ -94,11 +103,13 @@ private:
     // Session (dropped on deselect and card reset).
     bool pinVerified_ = false;
     bool mgmtAuthenticated_ = false;
+    bool pinJustVerified_ = false;  // for 9C: verified, and not yet used by a signature
     std::optional<KeyChallenge> challenge_;
     CommandChain chain_;
     PendingResponse response_;
 
     StatusFaults faults_;
+    std::chrono::milliseconds generationDelay_{0};
 };
 
 }  // namespace sim

@@ -108,7 +108,7 @@ private slots:
         // A certificate made on the first key, exported, imported into the second, deleted.
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("made on AAAA.pem"));
-        run = ombrelKey({"piv", "generate", "9a", "--stdin", "--serial", "0000AAAA"}, kDefaultKey + "\n");
+        run = ombrelKey({"piv", "generate", "9a", "--stdin", "--serial", "0000AAAA"}, kDefaultKey + "\n" + kDefaultPin + "\n");
         QCOMPARE(run.status, 0);
         printed += run.out + run.err;
         QCOMPARE(pcscd.readState(0).value("piv.key.9A.modulus").size(), 512);

@@ -183,12 +183,10 @@ TestCase {
             }, show: function () {
                 openWindow(2)
                 askDoctor()
-                // Where the doctor cannot read /proc it names no program; there is no name to look at.
                 var finding = item("connectionDoctor").findingsRepeater.itemAt(0)
                 compare(finding.objectName, "finding_readerHeldExclusively")
                 var fix = findChild(finding, "findingFix").text
-                if (fix.indexOf("(process " + heldProcess + ")") < 0)
-                    skip("the doctor names no program here: " + fix)
+                verify(fix.indexOf("(process " + heldProcess + ")") >= 0, "the doctor names the program: " + fix)
             } },
             { tag: "home page, version from the key", marker: "<b>7",
               arrange: function () { simKeys.plugKey(0, "01AB00FF", "<b>7") },

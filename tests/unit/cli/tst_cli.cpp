@@ -147,6 +147,21 @@ private slots:
                                               << "the FIDO2 PIN is not UTF-8 text";
         QTest::newRow("import without file") << QStringList{"piv", "import", "9a", "/nonexistent/x.pem"} << none
                                              << "cannot read /nonexistent/x.pem: no such file";
+        QTest::newRow("unknown algorithm") << QStringList{"piv", "generate", "9a", "--algorithm", "rsa4096"} << none
+                                           << "unknown algorithm 'rsa4096': use rsa2048, p256 or p384";
+        QTest::newRow("ECC on the computer") << QStringList{"piv", "generate", "9a", "--on-computer", "--algorithm", "p256"}
+                                             << none << "--on-computer makes RSA-2048 keys only";
+        QTest::newRow("request without subject") << QStringList{"piv", "request", "9a", "r.pem", "--stdin"} << none
+                                                 << "piv request needs --subject";
+        QTest::newRow("request without common name") << QStringList{"piv", "request", "9a", "r.pem", "--subject", "O=Example"}
+                                                     << none << "The common name is required.";
+        QTest::newRow("request with an unknown field") << QStringList{"piv", "request", "9a", "r.pem", "--subject", "CN=a,L=b"}
+                                                       << none << "--subject: unknown field 'L'";
+        QTest::newRow("request with a bad alternative name")
+            << QStringList{"piv", "request", "9a", "r.pem", "--subject", "CN=a", "--san", "ip:10.0.0.1"} << none
+            << "--san: 'ip:10.0.0.1' is not email:ADDRESS or dns:NAME";
+        QTest::newRow("ssh-key takes no secret") << QStringList{"piv", "ssh-key", "9a", "--stdin"} << none
+                                                 << "piv ssh-key does not take --stdin";
     }
 
     void refusedBeforeTheKey() {
@@ -580,9 +595,86 @@ private slots:
         QVERIFY(cli.err().contains(QLatin1String("wrong management key; nothing was changed")));
         QCOMPARE(cli.state("piv.object.5FC101"), std::string());
         QCOMPARE(cli.run({"piv", "generate", "9e", "--stdin"}, lines({kDefaultKey})), 0);
-        QVERIFY(cli.out().startsWith(QLatin1String("New key pair and self-signed certificate in slot 9e, expires ")));
+        QVERIFY(cli.out().startsWith(QLatin1String("New RSA 2048 key pair made on the key, and a self-signed certificate, in slot 9e, expires ")));
         QCOMPARE(cli.state("piv.key.9E.modulus").size(), std::size_t(512));
-        QCOMPARE(cli.run({"piv", "generate", "9e", "--stdin", "--force"}, lines({kDefaultKey})), 0);
+        QCOMPARE(cli.run({"piv", "generate", "9e", "--stdin", "--force", "--on-computer"}, lines({kDefaultKey})), 0);
+        QVERIFY(cli.out().startsWith(QLatin1String("New key pair and self-signed certificate in slot 9e, expires ")));
+    }
+
+    // Keys made on the key: generation, requests and SSH lines, and the key check on import.
+    void keysMadeOnTheKey() {
+        CliFixture cli;
+        QCOMPARE(cli.run({"piv", "generate", "9a", "--algorithm", "p256", "--stdin"}, lines({kDefaultKey, "99999999"})), 1);
+        QVERIFY2(cli.err().contains(QLatin1String("wrong PIN, 2 tries left; nothing was changed")), qPrintable(cli.err()));
+        QCOMPARE(cli.state("piv.object.5FC105"), std::string());
+        QCOMPARE(cli.run({"piv", "generate", "9a", "--algorithm", "p256", "--stdin"}, lines({kDefaultKey, kDefaultPin})), 0);
+        QVERIFY2(cli.out().startsWith(QLatin1String("New ECC P-256 key pair made on the key, and a self-signed certificate, in slot 9a, expires ")),
+                 qPrintable(cli.out() + cli.err()));
+        QVERIFY(!cli.state("piv.key.9A.ecP256").empty());
+
+        QCOMPARE(cli.run({"piv", "ssh-key", "9a"}), 0);
+        QVERIFY2(cli.out().startsWith(QLatin1String("ecdsa-sha2-nistp256 AAAAE2VjZHNhLXNoYTItbmlzdHAyNTYA")), qPrintable(cli.out()));
+        QVERIFY(cli.out().endsWith(QLatin1String("-slot-9a\n")));
+        QCOMPARE(cli.run({"piv", "ssh-key", "9c"}), 1);
+        QVERIFY(cli.err().contains(QLatin1String("slot 9c holds no certificate to take its public key from: Generate a key first")));
+
+        const QString request = dir_.filePath("request.pem");
+        QCOMPARE(cli.run({"piv", "request", "9a", request, "--subject", "CN=Jane Doe,O=Example", "--san", "dns:host.example.com",
+                          "--stdin"}, lines({kDefaultPin})), 0);
+        QCOMPARE(cli.out(), QStringLiteral("Certificate request for the key in slot 9a written to %1.\n").arg(request));
+        QFile written(request);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray pem = written.readAll();
+        QVERIFY(pem.startsWith("-----BEGIN CERTIFICATE REQUEST-----\n"));
+        const ossl::BioPtr bio(BIO_new_mem_buf(pem.constData(), pem.size()));
+        const ossl::X509ReqPtr parsed(PEM_read_bio_X509_REQ(bio.get(), nullptr, nullptr, nullptr));
+        QVERIFY(parsed);
+        QCOMPARE(X509_REQ_verify(parsed.get(), X509_REQ_get0_pubkey(parsed.get())), 1);
+        // An existing file is replaced only when asked.
+        QCOMPARE(cli.run({"piv", "request", "9a", request, "--subject", "CN=Jane", "--stdin"}, lines({kDefaultPin})), 2);
+        QCOMPARE(cli.run({"piv", "request", "9c", request, "--subject", "CN=Jane", "--stdin", "--force"}, lines({kDefaultPin})), 1);
+        QVERIFY(cli.err().contains(QLatin1String("Generate a key first")));
+
+        // A CA's certificate for the slot's key goes in; one for another key only with --force.
+        const std::string selfSigned = cli.state("piv.object.5FC105");
+        QCOMPARE(cli.run({"piv", "import", "9a", certificateFile("other.pem", "Other"), "--stdin", "--force"}, lines({kDefaultKey})), 0);
+        QCOMPARE(cli.state("piv.object.5FC105") == selfSigned, false);
+        QCOMPARE(cli.run({"piv", "generate", "9a", "--stdin", "--force"}, lines({kDefaultKey, kDefaultPin})), 0);
+        const std::string fresh = cli.state("piv.object.5FC105");
+        cli.console.terminal = false;
+        QCOMPARE(cli.run({"piv", "import", "9a", certificateFile("other2.pem", "Other"), "--stdin"}, lines({kDefaultKey})), 1);
+        QVERIFY2(cli.err().startsWith(QLatin1String("ombrel-key: This certificate does not belong to the key in slot 9A: "
+                                                    "the key could not be used with it\n")), qPrintable(cli.err()));
+        QCOMPARE(cli.state("piv.object.5FC105"), fresh);
+
+        // A certificate from a CA for the slot's own key.
+        QCOMPARE(cli.run({"piv", "export", "9a", dir_.filePath("self.pem")}), 0);
+        QFile self(dir_.filePath("self.pem"));
+        QVERIFY(self.open(QIODevice::ReadOnly));
+        const QByteArray selfPem = self.readAll();
+        const ossl::BioPtr selfBio(BIO_new_mem_buf(selfPem.constData(), selfPem.size()));
+        const ossl::X509Ptr selfCert(PEM_read_bio_X509(selfBio.get(), nullptr, nullptr, nullptr));
+        QVERIFY(selfCert);
+        const ossl::X509Ptr fromCa(X509_new());
+        X509_set_version(fromCa.get(), 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(fromCa.get()), 7);
+        X509_gmtime_adj(X509_getm_notBefore(fromCa.get()), 0);
+        X509_gmtime_adj(X509_getm_notAfter(fromCa.get()), 86400);
+        X509_set_pubkey(fromCa.get(), X509_get0_pubkey(selfCert.get()));
+        testcerts::addAttributes(X509_get_subject_name(fromCa.get()), {{"CN", "Jane Doe"}});
+        testcerts::addAttributes(X509_get_issuer_name(fromCa.get()), {{"CN", "Company CA"}});
+        X509_sign(fromCa.get(), testcerts::rsaKey(), EVP_sha256());
+        const QString caPath = dir_.filePath("fromca.pem");
+        QVERIFY(writeFile(caPath, testcerts::pem(fromCa.get())));
+        QCOMPARE(cli.run({"piv", "import", "9a", caPath, "--stdin", "--force"}, lines({kDefaultKey})), 0);
+        QCOMPARE(cli.run({"piv", "info", "--json"}), 0);
+        QVERIFY(cli.out().contains(QLatin1String("Jane Doe")));
+
+        // A key that cannot make keys says so and offers the computer.
+        cli.cards.front()->applet<sim::SimPivApplet>()->forceStatus(0x47, 0x6D00);
+        QCOMPARE(cli.run({"piv", "generate", "9d", "--stdin"}, lines({kDefaultKey, kDefaultPin})), 1);
+        QVERIFY(cli.err().contains(QLatin1String("this key cannot make key pairs itself; nothing was changed. Give --on-computer")));
+        QCOMPARE(cli.state("piv.object.5FC10B"), std::string());
     }
 
     // Output that does not reach its place fails the run, as coreutils do: status 1 and one

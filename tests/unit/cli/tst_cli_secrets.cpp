@@ -91,7 +91,11 @@ private slots:
         QCOMPARE(run({"piv", "change-management-key", fromStdin}, QStringList{defaultKey} + twice(kKey)), 0);
         QCOMPARE(run({"piv", "import", "9a", pem, fromStdin}, {kKeyWrong}), 1);
         QCOMPARE(run({"piv", "import", "9a", pem, fromStdin}, {kKey}), 0);
-        QCOMPARE(run({"piv", "generate", "9c", fromStdin}, {kKey}), 0);
+        QCOMPARE(run({"piv", "generate", "9c", fromStdin}, {kKey, kPinWrong}), 1);
+        QCOMPARE(run({"piv", "generate", "9c", fromStdin}, {kKey, kPinNext}), 0);
+        QCOMPARE(run({"piv", "request", "9c", dir.filePath(QStringLiteral("request.pem")), "--subject", "CN=Jane", fromStdin},
+                     {kPinNext}),
+                 0);
         QCOMPARE(run({"piv", "delete", "9a", fromStdin, force}, terminal ? QStringList{"y", kKeyWrong} : QStringList{kKeyWrong}), 1);
         QCOMPARE(run({"piv", "delete", "9a", fromStdin, force}, terminal ? QStringList{"y", kKey} : QStringList{kKey}), 0);
         QCOMPARE(run({"otp", "set", fromStdin}, twice(kOtp)), 0);

@@ -10,11 +10,14 @@
 #include <QtTest>
 
 #include <openssl/bn.h>
+#include <openssl/param_build.h>
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 
+#include <chrono>
+#include <cstring>
 #include <memory>
 
 using namespace apdutext;
@@ -101,6 +104,73 @@ Bytes rsaPublicRaw(EVP_PKEY* key, const Bytes& input) {
     if (!ok) return {};
     out.resize(outLength);
     return out;
+}
+
+// The public key in a GENERATE answer, read the plain way: 7F49 { 81 n, 82 e } for RSA,
+// 7F49 { 86 04 X Y } for ECC (lengths in BER form).
+Pkey publicKeyOfTemplate(const Bytes& t, int alg) {
+    auto readLength = [&t](std::size_t& at) {
+        std::size_t n = t.at(at++);
+        if (n == 0x81) n = t.at(at++);
+        else if (n == 0x82) { n = (std::size_t(t.at(at)) << 8) | t.at(at + 1); at += 2; }
+        return n;
+    };
+    if (t.size() < 4 || t[0] != 0x7F || t[1] != 0x49) return nullptr;
+    std::size_t at = 2;
+    if (readLength(at) != t.size() - at) return nullptr;
+    if (alg == 0x07) {
+        if (t.at(at++) != 0x81) return nullptr;
+        const std::size_t nLength = readLength(at);
+        const Bytes n(t.begin() + long(at), t.begin() + long(at + nLength));
+        at += nLength;
+        if (t.at(at++) != 0x82) return nullptr;
+        const std::size_t eLength = readLength(at);
+        const Bytes e(t.begin() + long(at), t.begin() + long(at + eLength));
+        ossl::BignumPtr bn(BN_bin2bn(n.data(), int(n.size()), nullptr)), be(BN_bin2bn(e.data(), int(e.size()), nullptr));
+        ossl::ParamBuildPtr build(OSSL_PARAM_BLD_new());
+        OSSL_PARAM_BLD_push_BN(build.get(), "n", bn.get());
+        OSSL_PARAM_BLD_push_BN(build.get(), "e", be.get());
+        ossl::ParamsPtr params(OSSL_PARAM_BLD_to_param(build.get()));
+        ossl::EvpPkeyCtxPtr ctx(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
+        EVP_PKEY* key = nullptr;
+        EVP_PKEY_fromdata_init(ctx.get());
+        EVP_PKEY_fromdata(ctx.get(), &key, EVP_PKEY_PUBLIC_KEY, params.get());
+        return Pkey(key);
+    }
+    if (t.at(at++) != 0x86) return nullptr;
+    Bytes point(t.begin() + long(at + 1), t.end());
+    if (t.at(at) != point.size()) return nullptr;
+    char group[16];
+    std::strcpy(group, alg == 0x11 ? "P-256" : "P-384");
+    OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string("group", group, 0),
+                           OSSL_PARAM_construct_octet_string("pub", point.data(), point.size()),
+                           OSSL_PARAM_construct_end()};
+    ossl::EvpPkeyCtxPtr ctx(EVP_PKEY_CTX_new_from_name(nullptr, "EC", nullptr));
+    EVP_PKEY* key = nullptr;
+    EVP_PKEY_fromdata_init(ctx.get());
+    EVP_PKEY_fromdata(ctx.get(), &key, EVP_PKEY_PUBLIC_KEY, params);
+    return Pkey(key);
+}
+
+// Whether `signature` (raw RSA result over a PKCS#1 v1.5 block, or DER ECDSA) signs `hash`.
+bool signatureVerifies(EVP_PKEY* key, const Bytes& hash, const Bytes& signature) {
+    ossl::EvpPkeyCtxPtr ctx(EVP_PKEY_CTX_new(key, nullptr));
+    if (EVP_PKEY_verify_init(ctx.get()) != 1) return false;
+    if (EVP_PKEY_is_a(key, "RSA")) {
+        EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING);
+        EVP_PKEY_CTX_set_signature_md(ctx.get(), EVP_sha256());
+    }
+    return EVP_PKEY_verify(ctx.get(), signature.data(), signature.size(), hash.data(), hash.size()) == 1;
+}
+
+// The 256-byte block of a PKCS#1 v1.5 signature over a SHA-256 hash.
+Bytes pkcs1Block(const Bytes& hash) {
+    const Bytes info = hx("3031300D060960864801650304020105000420") + hash;
+    Bytes block(256 - info.size(), 0xFF);
+    block[0] = 0x00;
+    block[1] = 0x01;
+    block.back() = 0x00;
+    return block + info;
 }
 
 }  // namespace
@@ -220,6 +290,61 @@ class TestSimPiv : public QObject {
             whole = whole + dataOf(answer);
         }
         return swOf(answer) == 0x9000 ? whole : Bytes{};
+    }
+
+    // A command and, while the key says 61 xx, GET RESPONSE; the whole answer's data.
+    Bytes whole(const Bytes& c, std::uint16_t* sw) {
+        Bytes answer = send(c);
+        Bytes data = dataOf(answer);
+        while ((swOf(answer) >> 8) == 0x61) {
+            answer = send(hx("00 C0 00 00") + Bytes{static_cast<std::uint8_t>(swOf(answer) & 0xFF)});
+            data = data + dataOf(answer);
+        }
+        *sw = swOf(answer);
+        return data;
+    }
+
+    Bytes generate(std::uint8_t slot, std::uint8_t alg, std::uint16_t* sw) {
+        return whole(command(0x00, 0x47, 0x00, slot, hx("AC 03 80 01") + Bytes{alg}, 0), sw);
+    }
+
+    // GENERAL AUTHENTICATE with a slot key, chained when longer than 255 bytes; the
+    // result inside 7C { 82 ... }, or nothing.
+    Bytes signWith(std::uint8_t slot, std::uint8_t alg, const Bytes& input, std::uint16_t* sw) {
+        Bytes item = hx("82 00 81");
+        if (input.size() >= 0x80) item = item + Bytes{0x82, std::uint8_t(input.size() >> 8), std::uint8_t(input.size())};
+        else item.push_back(std::uint8_t(input.size()));
+        item = item + input;
+        Bytes data{0x7C};
+        if (item.size() >= 0x80) data = data + Bytes{0x82, std::uint8_t(item.size() >> 8), std::uint8_t(item.size())};
+        else data.push_back(std::uint8_t(item.size()));
+        data = data + item;
+        while (data.size() > 255) {
+            *sw = swOf(send(command(0x10, 0x87, alg, slot, Bytes(data.begin(), data.begin() + 255))));
+            if (*sw != 0x9000) return {};
+            data.erase(data.begin(), data.begin() + 255);
+        }
+        const Bytes answer = whole(command(0x00, 0x87, alg, slot, data, 0), sw);
+        if (*sw != 0x9000) return {};
+        // 7C L 82 L sig
+        std::size_t at = 1;
+        auto skipLength = [&answer](std::size_t& i) {
+            const std::uint8_t first = answer.at(i++);
+            if (first == 0x81) i += 1;
+            else if (first == 0x82) i += 2;
+        };
+        skipLength(at);
+        if (answer.at(at++) != 0x82) return {};
+        skipLength(at);
+        return Bytes(answer.begin() + long(at), answer.end());
+    }
+
+    // Signs a fresh hash as the manager and OpenSC do and checks it with `key`.
+    bool signsFor(EVP_PKEY* key, std::uint8_t slot, std::uint8_t alg, std::uint16_t* sw) {
+        Bytes hash(alg == 0x14 ? 48 : 32);
+        RAND_bytes(hash.data(), int(hash.size()));
+        const Bytes sig = signWith(slot, alg, alg == 0x07 ? pkcs1Block(hash) : hash, sw);
+        return *sw == 0x9000 && signatureVerifies(key, hash, sig);
     }
 
 private slots:
@@ -604,6 +729,98 @@ private slots:
         if (!verifyPin) QCOMPARE(int(sendSw("00 20 00 80 08 {PIN}")), 0x9000);
         signRaw(other, block, &sw);
         QCOMPARE(int(sw), 0x6A80);
+    }
+
+    void generatedKeySignsAndSurvivesRestart_data() {
+        QTest::addColumn<int>("alg");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("answerLength");
+        QTest::newRow("RSA-2048 in 9A") << 0x07 << 0x9A << 5 + 265;
+        QTest::newRow("P-256 in 9C") << 0x11 << 0x9C << 2 + 1 + 2 + 65;
+        QTest::newRow("P-384 in 9D") << 0x14 << 0x9D << 2 + 1 + 2 + 97;
+        QTest::newRow("P-256 in 9E, no PIN") << 0x11 << 0x9E << 2 + 1 + 2 + 65;
+    }
+    void generatedKeySignsAndSurvivesRestart() {
+        QFETCH(int, alg);
+        QFETCH(int, slot);
+        QFETCH(int, answerLength);
+        const auto ref = std::uint8_t(slot);
+        const auto id = std::uint8_t(alg);
+        std::uint16_t sw = 0;
+        generate(ref, id, &sw);
+        QCOMPARE(int(sw), 0x6982);  // the management key first
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        const Bytes answer = generate(ref, id, &sw);
+        QCOMPARE(int(sw), 0x9000);
+        QCOMPARE(int(answer.size()), answerLength);
+        Pkey key = publicKeyOfTemplate(answer, alg);
+        QVERIFY(key);
+
+        const bool needsPin = slot != 0x9E;
+        if (needsPin) {
+            QVERIFY(!signsFor(key.get(), ref, id, &sw));
+            QCOMPARE(int(sw), 0x6982);
+            QCOMPARE(int(sendSw("00 20 00 80 08 {PIN}")), 0x9000);
+        }
+        QVERIFY(signsFor(key.get(), ref, id, &sw));
+        // The signature key wants the PIN again for each signature; the others keep it.
+        QCOMPARE(signsFor(key.get(), ref, id, &sw), slot != 0x9C);
+        if (slot == 0x9C) QCOMPARE(int(sw), 0x6982);
+
+        // The key is kept in the state file.
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("key.state").toStdString();
+        QVERIFY(key_->saveState(path));
+        key_ = sim::makeSimulatedKey();
+        QVERIFY(key_->loadState(path));
+        QCOMPARE(sendSw(kSelectPiv), std::uint16_t(0x9000));
+        if (needsPin) QCOMPARE(int(sendSw("00 20 00 80 08 {PIN}")), 0x9000);
+        QVERIFY(signsFor(key.get(), ref, id, &sw));
+    }
+
+    void generationAndSigningRefusals() {
+        std::uint16_t sw = 0;
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        QCOMPARE(int(swOf(send(hx("00 47 00 9B 05 AC 03 80 01 11 00")))), 0x6A86);  // not a slot
+        QCOMPARE(int(swOf(send(hx("00 47 01 9A 05 AC 03 80 01 11 00")))), 0x6A86);  // P1 not 00
+        QCOMPARE(int(swOf(send(hx("00 47 00 9A 05 AC 03 80 01 06 00")))), 0x6A80);  // unknown algorithm
+        QCOMPARE(int(swOf(send(hx("00 47 00 9A 05 AB 03 80 01 11 00")))), 0x6A80);  // not a control template
+        QCOMPARE(int(swOf(send(hx("00 47 00 9A 04 AC 03 80 01 00")))), 0x6A80);     // cut short
+        const Bytes answer = generate(0x9E, 0x11, &sw);
+        QCOMPARE(int(sw), 0x9000);
+        Pkey key = publicKeyOfTemplate(answer, 0x11);
+        QVERIFY(key);
+        // P1 names the algorithm of the slot's key; an unknown one, or another, is refused.
+        signWith(0x9E, 0x07, Bytes(256, 0x00), &sw);
+        QCOMPARE(int(sw), 0x6A86);
+        signWith(0x9E, 0x14, Bytes(48, 0x01), &sw);
+        QCOMPARE(int(sw), 0x6A86);
+        signWith(0x9E, 0x05, Bytes(32, 0x01), &sw);
+        QCOMPARE(int(sw), 0x6A86);
+        signWith(0x9E, 0x11, Bytes(33, 0x01), &sw);  // longer than the field
+        QCOMPARE(int(sw), 0x6A80);
+        QVERIFY(signsFor(key.get(), 0x9E, 0x11, &sw));
+        // An RSA key imported over it takes its place.
+        Pkey rsa(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", std::size_t(2048)));
+        QCOMPARE(importComponent(0x9E, 0x01, bnParam(rsa.get(), OSSL_PKEY_PARAM_RSA_N)).second, std::uint16_t(0x9000));
+        QCOMPARE(importComponent(0x9E, 0x02, bnParam(rsa.get(), OSSL_PKEY_PARAM_RSA_D)).second, std::uint16_t(0x9000));
+        QVERIFY(signsFor(rsa.get(), 0x9E, 0x07, &sw));
+        // An instruction the key does not know, as an older key would answer GENERATE.
+        piv()->forceStatus(0x47, 0x6D00);
+        QCOMPARE(int(swOf(send(hx("00 47 00 9A 05 AC 03 80 01 11 00")))), 0x6D00);
+    }
+
+    void generationDelayIsASavedSetting() {
+        QCOMPARE(key_->state().count("piv.generationDelayMs"), std::size_t(0));
+        piv()->setGenerationDelay(std::chrono::milliseconds(1500));
+        QCOMPARE(key_->state().at("piv.generationDelayMs"), std::string("1500"));
+        auto state = key_->state();
+        key_ = sim::makeSimulatedKey();
+        key_->setState(state);
+        QCOMPARE(piv()->generationDelay(), std::chrono::milliseconds(1500));
+        state["piv.generationDelayMs"] = "soon";
+        key_->setState(state);
+        QCOMPARE(piv()->generationDelay(), std::chrono::milliseconds(0));
     }
 
     void stateSurvivesSaveAndLoad() {

@@ -1,0 +1,43 @@
+#pragma once
+#include "CardConnection.h"
+#include "KeyAlgorithm.h"
+#include "SlotCertificates.h"
+#include "SlotOperations.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// A new key pair made on the card in a slot, and its self-signed certificate (as the
+// computer-made one: CN "Admin", 128-bit random serial, 365 days) signed by the card with
+// the new key, then written into the slot. The private key never leaves the card.
+//
+// One card transaction that ends with a card reset: SELECT, VERIFY of the PIN (not for
+// 9E), the management key, GENERATE ASYMMETRIC KEY PAIR, GENERAL AUTHENTICATE over the
+// certificate (for 9C after a second VERIFY, the signature key wanting the PIN right
+// before each use), PUT DATA of the certificate. Meant for a worker thread that owns
+// `card` for the whole call.
+namespace certs {
+
+struct OnCardResult {
+    enum class Kind {
+        Done,                 // key and certificate in the slot; the cell holds the certificate
+        NotSupported,         // the card answered 6D 00 to GENERATE: it cannot make keys (nothing changed)
+        WrongPin,             // `triesLeft` tries remain (0: now blocked); nothing changed
+        PinBlocked,           // nothing changed
+        BadPin,               // the PIN text does not fit (more than 8 characters); nothing sent
+        WrongManagementKey,   // nothing changed
+        KeyWithoutCertificate,// the new key is in the slot but its certificate could not be made or written:
+                              // the slot's old certificate (if any) no longer fits its key
+        Unreachable,          // no card, or it could not be held
+        Failed,               // the card refused a step before the key was made, or OpenSSL failed
+    };
+    Kind kind = Kind::Failed;
+    int triesLeft = -1;
+    std::uint16_t status = 0;  // the card's status word when it refused a step
+};
+
+OnCardResult generateOnCard(CardConnection* card, SlotCertificates& cells, const QString& adminKey, const QString& pin,
+                            int keyId, piv::KeyAlgorithm algorithm, const ChangedFn& changed);
+
+}  // namespace certs
