@@ -6,6 +6,7 @@
 #include "FileWriting.h"
 #include "KeyAlgorithm.h"
 #include "OnCardGeneration.h"
+#include "ExportTarget.h"
 #include "ConnectionDoctor.h"
 #include "FidoOperations.h"
 #include "FidoPin.h"
@@ -26,6 +27,7 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -227,6 +229,22 @@ int QmlCppBridge::loadX509CertFile(QString certFile, int keyId) {
 
 int QmlCppBridge::saveX509CertFile(QString certFile, int keyId) {
     return certs::saveCertFile(slotCertificates_, certFile, keyId);
+}
+
+QVariantMap QmlCppBridge::getExportTarget(QString certFile) {
+    const certs::ExportTarget where = certs::exportTargetOf(QFile::encodeName(localPathFromUrl(certFile)).toStdString());
+    switch (where.kind) {
+    case certs::ExportTarget::Kind::Ready:
+        return {{QStringLiteral("kind"), QStringLiteral("ready")},
+                {QStringLiteral("target"), QFile::decodeName(where.path.c_str())},
+                {QStringLiteral("replaces"), where.replaces}};
+    case certs::ExportTarget::Kind::RefusedLink:
+        return {{QStringLiteral("kind"), QStringLiteral("refusedLink")},
+                {QStringLiteral("link"), QFile::decodeName(where.link.c_str())}};
+    case certs::ExportTarget::Kind::Failed:
+        break;
+    }
+    return {{QStringLiteral("kind"), QStringLiteral("failed")}};
 }
 
 int QmlCppBridge::authenticateAndImportX509Cert(QString adminKey, int keyId) {

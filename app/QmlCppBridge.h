@@ -95,6 +95,11 @@ public:
     Q_INVOKABLE int reloadPivCert(int keyId);
     // True when the slot's last generation wrote its certificate but not its private key.
     Q_INVOKABLE bool isPivCertKeyMismatch(int keyId);
+    // Where an export to the file (its URL) writes, asked before saveX509CertFile: "kind"
+    // "ready" with the file written as "target" and "replaces" true when a file is there (or
+    // the name is a link); "refusedLink" with the "link" that is not followed (another
+    // user's, in a folder everyone may write to); "failed" when the export cannot work.
+    Q_INVOKABLE QVariantMap getExportTarget(QString certFile);
     // The authenticator's details and passkeys (for the FIDO2 pages): see FidoScreenValues.h.
     Q_INVOKABLE QVariantMap getFidoAuthenticatorInfo();
     // Lists the passkeys with the PIN, which is kept for this visit to the passkeys page only.

@@ -3,14 +3,18 @@
 namespace {
 constexpr std::uint8_t kInsGetResponse = 0xC0;
 constexpr std::size_t kStatusWordLength = 2;
+constexpr std::size_t kLargestPart = 256;  // announced as 61 00
 }  // namespace
 
 ResponseChain collectResponseChain(CardConnection& card, StatusWord pending, std::uint8_t* buffer,
                                    std::size_t capacity, std::size_t& length) {
     // Every round either adds at least one byte or ends, and the buffer bounds the bytes:
-    // a card that keeps saying 61 xx cannot hold the caller here.
+    // a card that keeps saying 61 xx cannot hold the caller here. A part is asked for only
+    // when all it may hold fits, so an answer larger than the buffer never fails in
+    // transport (61 xx announces xx bytes, 61 00 up to 256).
     while (pending.moreData()) {
-        if (length + kStatusWordLength >= capacity) return ResponseChain::Stalled;
+        const std::size_t announced = pending.sw2 == 0 ? kLargestPart : pending.sw2;
+        if (length > capacity || capacity - length < announced + kStatusWordLength) return ResponseChain::TooLong;
         const std::uint8_t getResponse[] = {0x00, kInsGetResponse, 0x00, 0x00, pending.sw2};
         DWORD received = static_cast<DWORD>(capacity - length);
         if (card.transmit(getResponse, sizeof getResponse, buffer + length, &received) != SCARD_S_SUCCESS)

@@ -13,7 +13,9 @@ enum class ResponseChain {
     Complete,       // 90 00 after the last part
     Cut,            // a GET RESPONSE failed in transport: `length` holds what came before
     Refused,        // a status other than 61 xx or 90 00, or an answer without a status word
-    Stalled,        // 61 xx with no data in the part, or more announced once the buffer is full
+    Stalled,        // 61 xx with no data in the part
+    TooLong,        // more announced than the buffer has room for: it is not asked for, so
+                    // nothing fails in transport and the card is left answering as before
 };
 
 ResponseChain collectResponseChain(CardConnection& card, StatusWord pending, std::uint8_t* buffer,

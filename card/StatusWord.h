@@ -7,6 +7,7 @@
 // bytes has none. The connection itself never judges it: each application's code does,
 // with this.
 struct StatusWord {
+    static constexpr std::size_t kLength = 2;               // bytes at the end of an answer
     static constexpr std::uint8_t kSw1Ok = 0x90;
     static constexpr std::uint8_t kSw2Ok = 0x00;
     static constexpr std::uint8_t kSw1MoreData = 0x61;      // 61 xx: xx more bytes (00: 256) wait

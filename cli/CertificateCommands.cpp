@@ -1,7 +1,9 @@
 // Certificates in the PIV slots: export to and import from PEM files, delete, generate.
 #include "CertificateGenerator.h"
 #include "CertificateText.h"
+#include "ExportTarget.h"
 #include "Commands.h"
+#include "ControlEscape.h"
 #include "Interaction.h"
 #include "KeyAccess.h"
 #include "PivApplet.h"
@@ -9,6 +11,7 @@
 #include "SlotSteps.h"
 #include "Slots.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -39,15 +42,14 @@ int askManagementKey(const Context& context, SecretText& key) {
     return kExitDone;
 }
 
-// Reads the slot's certificate from the key into `cells`. kExitDone with `present` set,
-// or the failure already reported.
+// An object that is no certificate, or too large to read back, is there all the same and
+// can be deleted.
 int readSlot(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present) {
-    const int read = certs::checkAndLoadCert(&access.card(), cells, slot.keyRef, [] {});
-    if (access.unreachable()) return access.failUnreachable();
-    present = read == 0 && cells.get(slot.keyRef) != nullptr;
-    if (read == 1) present = true;   // something is there, even if it is no certificate
+    certs::SlotContent content = certs::kSlotUnreachable;
+    const int step = access.readSlot(cells, slot.keyRef, content);
+    present = content != certs::kSlotEmpty;
     (void)context;
-    return kExitDone;
+    return step;
 }
 
 QString heldBy(const SlotCertificates& cells, const SlotInfo& slot) {
@@ -68,9 +70,19 @@ int exportCertificate(const Context& context, const QStringList& args) {
     const QString path = args.value(1);
     const QFileInfo target(path);
     if (target.isDir()) return context.fail(kExitUsage, QStringLiteral("%1 is a folder; name a file to write").arg(path));
-    if (target.exists()) {
-        const int asked = confirm(context, QStringLiteral("Replace %1?").arg(path),
-                                  QStringLiteral("replacing the existing file %1").arg(path));
+    // The question names the file that is replaced: where the links lead, if they may be
+    // followed. What links hold is text from outside: printed with its controls escaped.
+    const certs::ExportTarget where = certs::exportTargetOf(QFile::encodeName(path).toStdString());
+    if (where.kind == certs::ExportTarget::Kind::RefusedLink)
+        return context.fail(kExitUsage, QStringLiteral("cannot write %1: %2 is a symbolic link of another user in a folder "
+                                                       "everyone may write to; it is not followed")
+                                            .arg(path, escapeControls(QFile::decodeName(where.link.c_str()))));
+    if (where.kind == certs::ExportTarget::Kind::Failed)
+        return context.fail(kExitUsage, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(where.error))));
+    if (where.replaces) {
+        const QString replaced = escapeControls(QFile::decodeName(where.path.c_str()));
+        const int asked = confirm(context, QStringLiteral("Replace %1?").arg(replaced),
+                                  QStringLiteral("replacing the existing file %1").arg(replaced));
         if (asked != kExitDone) return asked;
     }
 
@@ -81,7 +93,7 @@ int exportCertificate(const Context& context, const QStringList& args) {
     bool present = false;
     if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
     if (cells.get(slot->keyRef) == nullptr)
-        return context.fail(kExitRefused, present ? QStringLiteral("slot %1 holds data that is not a certificate; nothing was written").arg(QLatin1String(slot->id))
+        return context.fail(kExitRefused, present ? QStringLiteral("slot %1 holds an object that cannot be read as a certificate; nothing was written").arg(QLatin1String(slot->id))
                                                   : QStringLiteral("slot %1 holds no certificate; nothing was written").arg(QLatin1String(slot->id)));
     const int saved = certs::saveCertFile(cells, fileUrl(path), slot->keyRef);
     if (saved > 0)

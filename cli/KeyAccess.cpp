@@ -78,6 +78,14 @@ int KeyAccess::chooseKey() {
     return kExitDone;
 }
 
+int KeyAccess::readSlot(SlotCertificates& cells, int keyRef, certs::SlotContent& content) {
+    content = certs::reloadSlot(card_.get(), cells, keyRef, [] {});
+    if (unreachable()) return failUnreachable();
+    if (content == certs::kSlotUnreachable)
+        return context_.fail(kExitUnreachable, QStringLiteral("the key's PIV application did not answer"));
+    return kExitDone;
+}
+
 int KeyAccess::failUnreachable() const { return context_.fail(kExitUnreachable, unreachableText()); }
 
 int KeyAccess::explainMissingSerial(QString& why) const {

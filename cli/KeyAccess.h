@@ -2,6 +2,7 @@
 #include "CardConnection.h"
 #include "Context.h"
 #include "ReaderList.h"
+#include "SlotOperations.h"
 #include "WatchedPcsc.h"
 
 #include <QString>
@@ -42,6 +43,11 @@ public:
     const QVector<KeyReader>& keys() const { return keys_; }
     const KeyReader& chosen() const { return keys_[chosen_]; }
     CardConnection& card() { return *card_; }
+
+    // Reads the chosen key's slot `keyRef` afresh into `cells` (an object that is no
+    // certificate, or too large to read back, reads as kSlotUnreadable). kExitDone with
+    // `content` set, or the failure already reported.
+    int readSlot(SlotCertificates& cells, int keyRef, certs::SlotContent& content);
 
     // Whether an exchange or connect failed since the last forget(), and the report for it.
     void forgetFailures() { watched_.forget(); }

@@ -147,19 +147,19 @@ int showPivInfo(const Context& context, const QStringList&) {
     QJsonArray slotsJson;
     QStringList lines;
     for (const SlotInfo& slot : allSlots()) {
-        const int read = certs::checkAndLoadCert(&card, cells, slot.keyRef, [] {});
-        if (access.unreachable()) return access.failUnreachable();
+        certs::SlotContent read = certs::kSlotUnreachable;
+        if (const int step = access.readSlot(cells, slot.keyRef, read); step != kExitDone) return step;
         QJsonObject json{{QStringLiteral("slot"), QLatin1String(slot.id)}, {QStringLiteral("name"), QLatin1String(slot.name)}};
         QString line = QStringLiteral("Slot %1 (%2)").arg(QLatin1String(slot.id), QLatin1String(slot.name)).leftJustified(36);
-        if (read == 0 && cells.get(slot.keyRef) != nullptr) {
+        if (read == certs::kSlotCertificate && cells.get(slot.keyRef) != nullptr) {
             const CertificateText text = describe(*cells.get(slot.keyRef));
             json.insert(QStringLiteral("state"), QStringLiteral("certificate"));
             json.insert(QStringLiteral("certificate"), toJson(text));
             line += QStringLiteral("%1, expires %2").arg(text.subject, text.notAfter.left(10));
-        } else if (read == 1) {
+        } else if (read == certs::kSlotUnreadable) {
             json.insert(QStringLiteral("state"), QStringLiteral("unreadable"));
             json.insert(QStringLiteral("certificate"), QJsonValue());
-            line += QStringLiteral("holds data that is not a certificate");
+            line += QStringLiteral("certificate present but not readable");
         } else {
             json.insert(QStringLiteral("state"), QStringLiteral("empty"));
             json.insert(QStringLiteral("certificate"), QJsonValue());

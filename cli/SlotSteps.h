@@ -16,7 +16,7 @@ QString fileUrl(const QString& path);
 // The management key: 48 hexadecimal digits.
 int askManagementKey(const Context& context, SecretText& key);
 // Reads the slot's certificate from the key into `cells`; `present` tells whether the
-// slot holds anything, certificate or not.
+// slot holds anything, certificate or not (one too large to read back included).
 int readSlot(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present);
 // chooseKey, then readSlot.
 int readChosenSlot(const Context& context, KeyAccess& access, SlotCertificates& cells, const SlotInfo& slot, bool& present);

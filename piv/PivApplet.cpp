@@ -33,7 +33,6 @@ constexpr std::uint8_t kComponentModulus = 0x01;
 constexpr std::uint8_t kComponentPrivateExponent = 0x02;
 
 constexpr std::size_t kChallengeLength = 8;
-constexpr std::size_t kStatusWordLength = 2;
 
 // PUT DATA segments: 244 bytes in the first, up to 249 in the others.
 constexpr std::size_t kFirstSegment = 244;
@@ -138,7 +137,7 @@ int PivApplet::pivAuthenticate(const std::uint8_t key[kManagementKeyLength]) {
                                     0x04, kTagAuthTemplate, 0x02, kTagChallenge, 0x00};
     if (!exchange(request, sizeof request)) return -1;
     // 7C 0A 81 08, then the 8-byte challenge.
-    if (!statusOk(response_, responseLength_) || responseLength_ < 4 + kChallengeLength + kStatusWordLength ||
+    if (!statusOk(response_, responseLength_) || responseLength_ < 4 + kChallengeLength + StatusWord::kLength ||
         response_[0] != kTagAuthTemplate || response_[1] != 2 + kChallengeLength ||
         response_[2] != kTagChallenge || response_[3] != kChallengeLength)
         return 1;
@@ -196,20 +195,24 @@ int PivApplet::pivReadCert(int keyRef, std::uint8_t* out, std::size_t capacity) 
     const auto tag = slotObjectTag(keyRef);
     if (!tag || out == nullptr || capacity == 0) return -1;
 
-    std::uint8_t collected[kObjectBufferSize] = {};
+    std::uint8_t collected[kObjectReadCapacity] = {};
     std::uint8_t command[11];
     buildGetData(command, *tag);
     DWORD length = sizeof collected;
     if (connection_.transmit(command, sizeof command, collected, &length) != SCARD_S_SUCCESS) return -1;
     const auto sw = StatusWord::of(collected, length);
     if (!sw || !(sw->ok() || sw->moreData())) return -1;
-    std::size_t n = length - kStatusWordLength;
+    std::size_t n = length - StatusWord::kLength;
     // The key answers 61 xx while more waits. A chain cut in transport is parsed as far as
-    // it came (a cut certificate fails to decode later); one that goes nowhere is refused.
+    // it came (a cut certificate fails to decode later); one that goes nowhere is refused;
+    // an object larger than the buffer is none that can be read.
     switch (collectResponseChain(connection_, *sw, collected, sizeof collected, n)) {
     case ResponseChain::Complete:
     case ResponseChain::Cut:
         break;
+    case ResponseChain::TooLong:
+        std::memset(out, 0, capacity);
+        return 0;
     case ResponseChain::Refused:
     case ResponseChain::Stalled:
         return -1;

@@ -35,6 +35,13 @@ constexpr std::size_t kObjectBufferSize = 4096;
 // 70 82 LL LL, the certificate, 71 01 00, FE 00.
 constexpr std::size_t kCertificateObjectOverhead = 9;
 constexpr std::size_t kMaxCertificateLength = kObjectBufferSize - kCertificateObjectOverhead;  // 4087
+// 53 82 LL LL around the object content.
+constexpr std::size_t kObjectHeaderLength = 4;
+// The answer that reads back the largest certificate written, with its status word: the
+// read buffer takes every object this program writes (4102 bytes). A larger object, such
+// as another program may write, reads as none and is left on the card unread.
+constexpr std::size_t kObjectReadCapacity =
+    kObjectHeaderLength + kMaxCertificateLength + kCertificateObjectOverhead + StatusWord::kLength;
 
 // The certificate inside a certificate data object as the key returns it
 // (53 L { 70 L cert, 71 01 00, FE 00 }), copied into `out`. Returns its length, or 0
@@ -68,7 +75,8 @@ public:
     // 1 the slot's certificate object exists (whatever it holds); 0 it does not; -1 bad
     // argument or transport failure.
     int pivObjectPresent(int keyRef);
-    // Certificate length copied (> 0); 0 none or too long; -1 bad argument, transport
+    // Certificate length copied (> 0); 0 none, or too long for `capacity` or for the read
+    // buffer (kObjectReadCapacity: the rest is not asked for); -1 bad argument, transport
     // failure on the first command, or refused.
     int pivReadCert(int keyRef, std::uint8_t* out, std::size_t capacity);
     // 0 written; -1 bad argument (nothing sent), transport failure or refused.

@@ -152,6 +152,7 @@ CommandAnswer sendCommand(CardConnection& card, std::uint8_t ins, std::uint8_t p
         case ResponseChain::Cut: return result;
         case ResponseChain::Refused:
         case ResponseChain::Stalled:
+        case ResponseChain::TooLong:
             // Not the whole answer: judged as a card that broke off.
             result.transported = true;
             result.sw = StatusWord{0x6F, 0x00};

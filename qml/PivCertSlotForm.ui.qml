@@ -6,8 +6,9 @@ import QtQuick.Dialogs 1.2
 // One PIV slot's certificate: subject, issuer and expiry, the four actions and the
 // slot's key's own (certificate request, SSH key), the management-key dialog (which names
 // the action it confirms, and for a generation asks the PIN and the algorithm), the
-// request dialog, the file dialogs, the busy message of card work and the messages. The
-// four slot forms differ only in their title.
+// request dialog, the file dialogs, the question before an export replaces a file, the
+// busy message of card work and the messages. The four slot forms differ only in their
+// title.
 Item {
     id: pivCertSlotForm
     width: 750
@@ -48,6 +49,7 @@ Item {
     property alias popupMgmtKeyError: popupMgmtKeyError
     property alias certificateFileReadError: certificateFileReadError
     property alias certificateFileWriteError: certificateFileWriteError
+    property alias exportFileQuestion: exportFileQuestion
     property alias certificateImportError: certificateImportError
     property alias certificateDeleteError: certificateDeleteError
     property alias certificateGenerateError: certificateGenerateError
@@ -410,6 +412,12 @@ Item {
         id: certificateFileWriteError
         objectName: "certificateFileWriteError"
         text: "Error writing certificate file"
+    }
+
+    // Before an export replaces a file, or when a link may not be followed.
+    ExportFileQuestion {
+        id: exportFileQuestion
+        objectName: "exportFileQuestion"
     }
 
     PivCertErrorPopup {

@@ -18,6 +18,8 @@ Item {
     property PivCertSlotForm form
     // The button whose action Ok carries out; null after Cancel or a success.
     property var buttonContext
+    // The file an export waits to replace until the question is answered.
+    property string exportFileUrl
 
     // "expires in 12 days", "expired on 3-5-2026"; empty when the certificate is not near its end.
     property string expiryMark: ""
@@ -155,6 +157,29 @@ Item {
             console.debug("certfile load failed")
             form.certificateFileReadError.open()
         }
+    }
+
+    // The file chosen in the export dialog: asked about first when the export replaces a
+    // file, naming the file replaced (a symbolic link's target); a link that another user
+    // left in a folder everyone may write to is not followed.
+    function chooseExportFile(fileUrl) {
+        var where = qmlCppBridge.getExportTarget(fileUrl)
+        var question = form.exportFileQuestion
+        if (where.kind === "refusedLink") {
+            question.asking = false
+            question.text = "Error writing certificate file\n" + where.link
+                    + " is a symbolic link of another user in a folder everyone may write to: it is not followed."
+            question.open()
+            return
+        }
+        if (where.kind === "ready" && where.replaces) {
+            exportFileUrl = fileUrl
+            question.asking = true
+            question.text = "Export the certificate of " + slotLabel() + "?\nThis replaces the file " + where.target + "."
+            question.open()
+            return
+        }
+        exportToFile(fileUrl)
     }
 
     // The file chosen in the export dialog receives the cached certificate.
@@ -490,7 +515,7 @@ Item {
             form.certFileDialog.rejected.connect(function () { console.debug("file selection cancelled") })
         })
         form.certFileExportDialogLoader.loaded.connect(function () {
-            form.certFileExportDialog.accepted.connect(function () { exportToFile(form.certFileExportDialog.fileUrl) })
+            form.certFileExportDialog.accepted.connect(function () { chooseExportFile(form.certFileExportDialog.fileUrl) })
         })
         form.requestButton.clicked.connect(openRequest)
         form.sshKeyButton.clicked.connect(copySshKey)
@@ -498,6 +523,7 @@ Item {
             form.requestFileDialog.accepted.connect(function () { saveRequestToFile(form.requestFileDialog.fileUrl) })
         })
         form.slotNeedsPin = keyId !== 0x9E
+        form.exportFileQuestion.confirmed.connect(function () { exportToFile(exportFileUrl) })
         form.useDefaultCheckBox.checkedChanged.connect(useDefaultToggled)
         form.mgmtkey.textChanged.connect(keyTextChanged)
         form.cancelButton.clicked.connect(cancel)

@@ -66,7 +66,6 @@ constexpr std::uint32_t kTagDiscovery = 0x7E;
 constexpr std::uint32_t kFirstPivObject = 0x5FC101;
 constexpr std::uint32_t kLastPivObject = 0x5FC123;
 constexpr std::size_t kMaxTagLength = 3;
-constexpr std::size_t kMaxCommandData = 8192;  // chained data a command may gather
 
 // Key import (F3).
 constexpr std::uint8_t kComponentModulus = 0x01;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -29,6 +30,10 @@ class SimPivApplet final : public SimApplet {
 public:
     static constexpr std::uint8_t kMaxPinTries = 3;
     static constexpr std::uint8_t kMaxPukTries = 3;
+    // Chained command data gathered at most; the largest data object a PUT DATA can store is
+    // that less its tag list (5C 03 and the tag): 8187 bytes from its 53 tag on.
+    static constexpr std::size_t kMaxCommandData = 8192;
+    static constexpr std::size_t kLargestObject = kMaxCommandData - 5;
 
     SimPivApplet();
     ~SimPivApplet() override;

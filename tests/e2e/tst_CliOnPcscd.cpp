@@ -6,6 +6,7 @@
 #include "BuildSettings.h"
 #include "PaddedPin.h"
 #include "PcscdRunner.h"
+#include "TestCertificates.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -144,6 +145,57 @@ private slots:
 
         for (const QByteArray& secret : {kDefaultPin, kNewPin, kDefaultKey, kOtp})
             QVERIFY2(!printed.contains(QString::fromLatin1(secret), Qt::CaseInsensitive), secret.constData());
+    }
+
+    // Through the real pcscd: the largest certificate that can be imported is read back
+    // whole, and an object larger than any import (the largest the key stores, left by
+    // another program) is present but not readable; piv info and health go on, and
+    // delete clears the slot.
+    void slotObjectsOfEverySize() {
+        PcscdRunner pcscd;
+        QVERIFY2(pcscd.start(1, {"0000DDDD"}), qPrintable(pcscd.errorString()));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("largest.pem"));
+        X509* largest = testcerts::ofDerSize(4087);
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(testcerts::pem(largest));
+        }
+        X509_free(largest);
+        Run run = ombrelKey({"piv", "import", "9a", file, "--stdin"}, kDefaultKey + "\n");
+        QCOMPARE(run.status, 0);
+
+        // 53 82 LL LL and filler, 8187 bytes: all the chained data a PUT DATA may carry.
+        QVERIFY(pcscd.stop());
+        const int size = 8187;
+        QFile state(pcscd.statePath(0));
+        QVERIFY(state.open(QIODevice::Append | QIODevice::Text));
+        state.write("piv.object.5FC10A 5382" + QByteArray::number(size - 4, 16).rightJustified(4, '0') +
+                    QByteArray("AB").repeated(size - 4) + "\n");
+        state.close();
+        QVERIFY2(pcscd.start(1, {"0000DDDD"}), qPrintable(pcscd.errorString()));
+
+        run = ombrelKey({"piv", "info", "--json"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const QJsonArray slotList = QJsonDocument::fromJson(run.out.toUtf8()).object().value("slots").toArray();
+        QCOMPARE(slotList.at(0).toObject().value("state").toString(), QStringLiteral("certificate"));
+        QCOMPARE(slotList.at(0).toObject().value("certificate").toObject().value("subject").toString(), QStringLiteral("Sized"));
+        QCOMPARE(slotList.at(1).toObject().value("state").toString(), QStringLiteral("unreadable"));
+        run = ombrelKey({"health"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        run = ombrelKey({"piv", "delete", "9c", "--stdin", "--force"}, kDefaultKey + "\n");
+        QCOMPARE(run.status, 0);
+        QVERIFY(!pcscd.readState(0).contains(QStringLiteral("piv.object.5FC10A")));
+        run = ombrelKey({"piv", "export", "9a", dir.filePath(QStringLiteral("back.pem"))});
+        QCOMPARE(run.status, 0);
+        QFile back(dir.filePath(QStringLiteral("back.pem")));
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QFile original(file);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), original.readAll());
     }
 
     void noKeyAndNoService() {

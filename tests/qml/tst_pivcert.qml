@@ -457,6 +457,72 @@ TestCase {
         compareChangeButtons("9a", true)
     }
 
+    // --- export through links -------------------------------------------------------------
+
+    function exportQuestion(tag) { return inSlot(tag, "exportFileQuestion") }
+
+    // The question before an export replaces a file names the file replaced: where a link
+    // leads, also when no file is there yet. Cancel keeps the file; Replace writes it.
+    function test_exportAsksNamingTheFileReplaced_data() {
+        return [
+            { tag: "existing file", link: false, exists: true },
+            { tag: "link to an existing file", link: true, exists: true },
+            { tag: "link to no file yet", link: true, exists: false },
+        ]
+    }
+    function test_exportAsksNamingTheFileReplaced(data) {
+        certificateFile("On The Key", "On The Key", 10, "9a")
+        var existing = certificateFile("Before", "Before", 10)
+        var target = data.exists ? existing : existing.substring(0, existing.lastIndexOf("/")) + "/not%20yet%20there.crt"
+        var chosen = data.link ? simKeys.makeLink(target, false) : target
+        verify(chosen !== "")
+        openCertificates()
+        var question = exportQuestion("9a")
+        for (var round = 0; round < 2; ++round) {
+            slotPage("9a").chooseExportFile(chosen)
+            tryCompare(question, "opened", true)
+            compare(question.text, "Export the certificate of slot 9A (Authentication)?\nThis replaces the file "
+                    + decodeURIComponent(target.replace("file://", "")) + ".")
+            compare(findChild(question, "exportFileQuestionReplace").visible, true)
+            mouseClick(findChild(question, round === 0 ? "exportFileQuestionCancel" : "exportFileQuestionReplace"))
+            tryCompare(question, "visible", false)
+            compare(simKeys.certificateFileCommonName(target), round === 0 ? (data.exists ? "Before" : "") : "On The Key")
+        }
+        noErrorOpen("9a")
+    }
+
+    // A new file is written without a question.
+    function test_exportToANewFileAsksNothing() {
+        certificateFile("On The Key", "On The Key", 10, "9a")
+        var folder = certificateFile("unused", "unused", 1)
+        var fresh = folder.substring(0, folder.lastIndexOf("/")) + "/fresh%20export.crt"
+        openCertificates()
+        slotPage("9a").chooseExportFile(fresh)
+        compare(exportQuestion("9a").visible, false)
+        compare(simKeys.certificateFileCommonName(fresh), "On The Key")
+    }
+
+    // A link another user left in a folder everyone may write to is not followed: the
+    // message names it and nothing is written.
+    function test_exportRefusesAnotherUsersLinkInASharedFolder() {
+        certificateFile("On The Key", "On The Key", 10, "9a")
+        var own = certificateFile("Own File", "Own File", 10)
+        var planted = simKeys.makeLink(own, true)
+        if (planted === "")
+            skip("giving a link and a folder to other users needs root")
+        openCertificates()
+        slotPage("9a").chooseExportFile(planted)
+        var question = exportQuestion("9a")
+        tryCompare(question, "opened", true)
+        compare(question.text, "Error writing certificate file\n" + decodeURIComponent(planted.replace("file://", ""))
+                + " is a symbolic link of another user in a folder everyone may write to: it is not followed.")
+        compare(findChild(question, "exportFileQuestionReplace").visible, false)
+        compare(findChild(question, "exportFileQuestionCancel").text, "Close")
+        mouseClick(findChild(question, "exportFileQuestionCancel"))
+        tryCompare(question, "visible", false)
+        compare(simKeys.certificateFileCommonName(own), "Own File")
+    }
+
     function test_deleteThenBackRebuildsPiv() {
         certificateFile("First", "First", 10, "9a")
         certificateFile("Second", "Second", 10, "9c")
@@ -696,10 +762,24 @@ TestCase {
         compare(exportedCommonName("9c"), "On The Key")
     }
 
-    // A slot whose object is no readable certificate is counted on the PIV page; its tab
-    // says so and offers Delete (not Export).
-    function test_unreadableObject() {
-        simKeys.setKeyState(0, "piv.object.5FC105", "530870023082FFFF0000")
+    // The largest object the key stores, from its 53 tag on: 53 82 LL LL 70 82 LL LL and
+    // filler, larger than anything the manager writes or reads back.
+    function largestObjectHex() {
+        var size = simKeys.largestPivObject()
+        var hex4 = function (n) { return ("0000" + n.toString(16)).slice(-4) }
+        return "5382" + hex4(size - 4) + "7082" + hex4(size - 8) + "AB".repeat(size - 8)
+    }
+
+    // A slot whose object is no readable certificate (or too large to read back) is
+    // counted on the PIV page; its tab says so and offers Delete (not Export).
+    function test_unreadableObject_data() {
+        return [
+            { tag: "no certificate", object: "530870023082FFFF0000" },
+            { tag: "the largest object the key stores", object: "" },
+        ]
+    }
+    function test_unreadableObject(data) {
+        simKeys.setKeyState(0, "piv.object.5FC105", data.object !== "" ? data.object : largestObjectHex())
         openPiv()
         compare(item("certificateText").text, "1 certificate(s) loaded")
         openCertificatesFromPiv()

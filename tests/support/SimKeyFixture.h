@@ -34,6 +34,13 @@ struct SimKeyFixture {
         return it == s.end() ? std::string() : it->second;
     }
     QString stateUpper(const std::string& name) const { return QString::fromStdString(state(name)).toUpper(); }
+    // Sets one value of the key's state (e.g. a data object another program left); the
+    // others stay.
+    void setState(const std::string& name, const std::string& value) {
+        auto s = key->state();
+        s[name] = value;
+        key->setState(s);
+    }
 };
 
 inline SimKeyFixture::Bytes hexBytes(const char* text) { return apdutext::hx(QString::fromLatin1(text)); }

@@ -9,6 +9,7 @@
 #include "Hex.h"
 #include "LogCapture.h"
 #include "OpenSslPtr.h"
+#include "PlantedLink.h"
 #include "sim/otp/SimOtpApplet.h"
 #include "sim/hid/MemoryHidDiscovery.h"
 #include "sim/hid/SoftFidoIo.h"
@@ -18,6 +19,7 @@
 #include "sim/fido/SoftFidoTransport.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -274,6 +276,21 @@ void SimControl::forcePivStatus(int index, int ins, int statusWord, int skip) {
     if (!k) return;
     if (auto* piv = k->applet<sim::SimPivApplet>())
         piv->forceStatus(static_cast<std::uint8_t>(ins), static_cast<std::uint16_t>(statusWord), skip);
+}
+
+int SimControl::largestPivObject() const { return static_cast<int>(sim::SimPivApplet::kLargestObject); }
+
+QString SimControl::makeLink(const QString& targetUrl, bool plantedByOther) {
+    if (!certificateDir_.isValid() || (plantedByOther && !plantedlink::canPlant())) return {};
+    const QString folder = certificateDir_.filePath(QStringLiteral("links %1").arg(++links_));
+    const QString target = QUrl(targetUrl).toLocalFile();
+    QString link;
+    if (plantedByOther) {
+        link = plantedlink::plant(folder, target, true);
+    } else if (QDir().mkdir(folder) && QFile::link(target, folder + QStringLiteral("/cert.pem"))) {
+        link = folder + QStringLiteral("/cert.pem");
+    }
+    return link.isEmpty() ? QString() : QUrl::fromLocalFile(link).toString();
 }
 
 QString SimControl::makeCertificateFile(const QString& subjectCommonName, const QString& issuerCommonName,

@@ -66,6 +66,13 @@ public:
     // Puts the PEM file's certificate into the key in slot `index` as the data object
     // `objectTag` (e.g. "5FC105" for slot 9A), as a PUT DATA of the manager would.
     Q_INVOKABLE bool putCertificateOnKey(int index, const QString& objectTag, const QString& fileUrl);
+    // The largest data object the key stores, in bytes from its 53 tag on.
+    Q_INVOKABLE int largestPivObject() const;
+    // A symbolic link to the file `targetUrl` names (which need not exist), in a new folder
+    // of this object's own; its file URL. With `plantedByOther` the folder is sticky and
+    // writable by everyone, and folder and link belong to two other users: empty when that
+    // cannot be done (it needs root).
+    Q_INVOKABLE QString makeLink(const QString& targetUrl, bool plantedByOther);
     // Common name of the certificate the key holds in data object `objectTag`; empty when
     // the object is absent or holds no certificate.
     Q_INVOKABLE QString keyCertificateCommonName(int index, const QString& objectTag) const;
@@ -131,4 +138,5 @@ private:
     std::shared_ptr<sim::SimulatedKey> keys_[2];
     QTemporaryDir certificateDir_;
     int certificateFiles_ = 0;
+    int links_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "Hex.h"
 #include "BridgeOnKey.h"
 #include "SimKeyFixture.h"
 #include "sim/piv/SimPivApplet.h"
@@ -240,7 +241,8 @@ private slots:
         QTest::newRow("certificate") << "certificate" << 0 << true;
         QTest::newRow("no object") << "" << 1 << false;
         QTest::newRow("object that does not parse") << "530870023082FFFF0000" << 2 << false;
-        QTest::newRow("certificate too large to read back") << "large" << 2 << false;
+        QTest::newRow("largest certificate imported") << "large" << 0 << true;
+        QTest::newRow("the largest object the key stores") << "oversized" << 2 << false;
     }
     void reloadFollowsTheKey() {
         QFETCH(QString, object);
@@ -251,13 +253,17 @@ private slots:
             QCOMPARE(k.bridge.loadX509CertFile(pemFile("On Key", object == "large" ? 4087 : 0), 0x9D), 0);
             QCOMPARE(k.bridge.authenticateAndImportX509Cert(kDefaultKey, 0x9D), 0);
         } else if (!object.isEmpty()) {
+            // Larger than any import: 53 82 LL LL, then filler.
+            const std::size_t largest = sim::SimPivApplet::kLargestObject;
+            const std::string oversized = "5382" + hex::encode({std::uint8_t((largest - 4) >> 8), std::uint8_t((largest - 4) & 0xFF)}) +
+                                          std::string(2 * (largest - 4), 'A');
             auto state = k.pcsc.keyIn(SimKeyFixture::kReader)->state();
-            state["piv.object.5FC10B"] = object.toStdString();
+            state["piv.object.5FC10B"] = object == "oversized" ? oversized : object.toStdString();
             k.pcsc.keyIn(SimKeyFixture::kReader)->setState(state);
         }
-        if (object == "large") {
-            // The key stores the whole object, but the read-back buffer holds less.
-            QCOMPARE(k.bridge.checkAndLoadCert(0x9D), -1);
+        if (object == "large" || object == "oversized") {
+            // What was imported is read back whole; a larger object is none that can be read.
+            QCOMPARE(k.bridge.checkAndLoadCert(0x9D), object == "large" ? 0 : -1);
         }
         // An unimported file in the cell is what a reload must replace.
         QCOMPARE(k.bridge.loadX509CertFile(pemFile("Only A File"), 0x9D), 0);
@@ -265,7 +271,8 @@ private slots:
         QCOMPARE(k.bridge.reloadPivCert(0x9D), result);
         QCOMPARE(k.bridge.isCertValid(0x9D), cached);
         QCOMPARE(changed.count(), cached ? 1 : 0);
-        if (cached) QCOMPARE(k.bridge.getCertSubjectName(0x9D), QStringLiteral("On Key"));
+        if (cached)
+            QCOMPARE(k.bridge.getCertSubjectName(0x9D), object == "large" ? QStringLiteral("Sized") : QStringLiteral("On Key"));
         QCOMPARE(k.pcsc.openHandleCount(), 0);
     }
 

@@ -124,6 +124,13 @@ public:
         return it == s.end() ? std::string() : it->second;
     }
     QString stateUpper(const std::string& name, int i = 0) const { return QString::fromStdString(state(name, i)).toUpper(); }
+    // Sets one value of the i-th key's state (e.g. a data object), as another program may
+    // have left it; the others stay.
+    void setState(const std::string& name, const std::string& value, int i = 0) {
+        auto s = cards[static_cast<std::size_t>(i)]->state();
+        s[name] = value;
+        cards[static_cast<std::size_t>(i)]->setState(s);
+    }
 
     QString out() const { return console.stdoutText; }
     QString err() const { return console.stderrText; }

@@ -3,11 +3,13 @@
 // files, confirmations, and the FIDO2 commands through real libfido2.
 #include "BuildSettings.h"
 #include "PaddedPin.h"
+#include "PlantedLink.h"
 #include "CliFixture.h"
 #include "DebugChannel.h"
 #include "sim/fido/PlatformCredential.h"
-#include "sim/piv/SimPivApplet.h"
+#include "SlotCertificate.h"
 #include "TestCertificates.h"
+#include "sim/piv/SimPivApplet.h"
 
 #include <QDir>
 #include <QFile>
@@ -464,6 +466,102 @@ private slots:
         QCOMPARE(cli.run({"piv", "export", "9a", dir_.filePath(QStringLiteral("no/such/folder.pem"))}), 2);
         QVERIFY(cli.oneErrorLine());
         QVERIFY(cli.err().contains(QLatin1String("No such file or directory")));
+    }
+
+    // Whatever a slot holds, every reader can go on: the largest certificate the command
+    // line imports is read back whole; an object of another program, larger than any
+    // import (the largest the key stores) or no certificate at all, is present but not
+    // readable, and delete still clears the slot.
+    void slotObjectsOfEverySize_data() {
+        QTest::addColumn<int>("certificateSize");   // imported through the command line; 0: the object below
+        QTest::addColumn<QByteArray>("object");     // hex, from its 53 tag on, put on the key directly
+        QTest::newRow("largest certificate imported") << 4087 << QByteArray();
+        QTest::newRow("certificate of 4082 bytes imported") << 4082 << QByteArray();
+        const std::size_t largest = sim::SimPivApplet::kLargestObject;  // 53 82 LL LL, then the content
+        QByteArray content = QByteArray("7082") + QByteArray::number(int(largest - 8), 16).rightJustified(4, '0');
+        content += QByteArray("AB").repeated(int(largest - 8));
+        QTest::newRow("largest object the key stores")
+            << 0 << QByteArray("5382") + QByteArray::number(int(largest - 4), 16).rightJustified(4, '0') + content;
+        QTest::newRow("no certificate") << 0 << QByteArray("530870023082FFFF0000");
+    }
+    void slotObjectsOfEverySize() {
+        QFETCH(int, certificateSize);
+        QFETCH(QByteArray, object);
+        CliFixture cli;
+        if (certificateSize > 0) {
+            X509* cert = testcerts::ofDerSize(certificateSize);
+            const QString file = dir_.filePath(QStringLiteral("sized.pem"));
+            QVERIFY(writeFile(file, testcerts::pem(cert)));
+            X509_free(cert);
+            QCOMPARE(cli.run({"piv", "import", "9c", file, "--stdin"}, lines({kDefaultKey})), 0);
+        } else {
+            cli.setState("piv.object.5FC10A", object.toStdString());
+        }
+        const bool readable = certificateSize > 0;
+
+        QCOMPARE(cli.run({"piv", "info", "--json"}), 0);
+        QCOMPARE(cli.err(), QString());
+        const QJsonObject slot = jsonOf(cli.out()).value("slots").toArray().at(1).toObject();
+        QCOMPARE(slot.value("slot").toString(), QStringLiteral("9c"));
+        QCOMPARE(slot.value("state").toString(), readable ? QStringLiteral("certificate") : QStringLiteral("unreadable"));
+        QCOMPARE(cli.run({"piv", "info"}), 0);
+        QVERIFY2(cli.out().contains(readable ? QStringLiteral("Sized, expires") : QStringLiteral("certificate present but not readable")),
+                 qPrintable(cli.out()));
+        QCOMPARE(cli.run({"health"}), 0);
+        QCOMPARE(cli.err(), QString());
+
+        const QString out = dir_.filePath(QStringLiteral("sized-out.pem"));
+        QFile::remove(out);
+        QCOMPARE(cli.run({"piv", "export", "9c", out}), readable ? 0 : 1);
+        QCOMPARE(QFile::exists(out), readable);
+        if (!readable)
+            QVERIFY(cli.err().contains(QLatin1String("slot 9c holds an object that cannot be read as a certificate; nothing was written")));
+
+        QCOMPARE(cli.run({"piv", "delete", "9c", "--stdin", "--force"}, lines({kDefaultKey})), 0);
+        QCOMPARE(cli.out(), QStringLiteral("Certificate in slot 9c deleted.\n"));
+        QCOMPARE(cli.state("piv.object.5FC10A"), std::string());
+    }
+
+    // Export through symbolic links: the question names the file that is replaced (where
+    // the link leads, also when no file is there yet); a link another user left in a
+    // folder everyone may write to is not followed, as the kernel would not follow it.
+    void exportThroughLinks() {
+        CliFixture cli;
+        QCOMPARE(cli.run({"piv", "import", "9a", certificateFile("linked.pem", "Linked"), "--stdin"}, lines({kDefaultKey})), 0);
+        QTemporaryDir folder;
+        const QString real = folder.filePath(QStringLiteral("real.pem"));
+        const QString link = folder.filePath(QStringLiteral("link.pem"));
+        QVERIFY(QFile::link(QStringLiteral("real.pem"), link));
+
+        // A link to no file yet is asked about as an existing file, naming its target.
+        QCOMPARE(cli.run({"piv", "export", "9a", link}), 2);
+        QVERIFY2(cli.err().contains(QStringLiteral("replacing the existing file %1 needs a confirmation").arg(real)), qPrintable(cli.err()));
+        QVERIFY(!QFile::exists(real));
+        cli.console.terminal = true;
+        QCOMPARE(cli.run({"piv", "export", "9a", link}, lines({"n"})), 1);
+        QVERIFY2(cli.err().startsWith(QStringLiteral("Replace %1? [y/N] ").arg(real)), qPrintable(cli.err()));
+        QCOMPARE(cli.run({"piv", "export", "9a", link}, lines({"y"})), 0);
+        cli.console.terminal = false;
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(SlotCertificate::fromPemFile(real)->subjectDisplayName(), QStringLiteral("Linked"));
+
+        if (!plantedlink::canPlant()) QSKIP("giving a link and a folder to other users needs root");
+        const QString planted = plantedlink::plant(folder.filePath(QStringLiteral("shared")), real, true);
+        QVERIFY(!planted.isEmpty());
+        QVERIFY(writeFile(real, "the user's own file"));
+        // Directly and at the end of a chain of the user's own links.
+        const QString chain = folder.filePath(QStringLiteral("chain.pem"));
+        QVERIFY(QFile::link(planted, chain));
+        for (const QString& name : {planted, chain}) {
+            QCOMPARE(cli.run({"piv", "export", "9a", name, "--force"}), 2);
+            QVERIFY(cli.oneErrorLine());
+            QVERIFY2(cli.err().contains(QStringLiteral("cannot write %1: %2 is a symbolic link of another user in a folder everyone may write to; it is not followed")
+                                            .arg(name, planted)),
+                     qPrintable(cli.err()));
+            QFile kept(real);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("the user's own file"));
+        }
     }
 
     // Replacing or deleting what a slot holds: asked on a terminal, --force otherwise.

@@ -3,6 +3,7 @@
 #include "PivApplet.h"
 #include "ScriptedPcsc.h"
 #include "SimKeyFixture.h"
+#include "sim/piv/SimPivApplet.h"
 
 #include <QtTest>
 
@@ -96,8 +97,9 @@ private slots:
         QList<int> largest{244};
         for (int i = 0; i < 15; ++i) largest << 249;
         largest << 126;  // 4105 bytes of data field in all
-        // The object of 4100 bytes is more than the 4096-byte read buffer takes: it reads as none.
-        QTest::newRow("largest that fits") << 4087 << largest << false;
+        // The object of 4100 bytes and its status word fill the read buffer: whatever is
+        // written can be read back.
+        QTest::newRow("largest that fits") << 4087 << largest << true;
     }
     void writeSegments() {
         QFETCH(int, certLength);
@@ -219,14 +221,6 @@ private slots:
         QTest::newRow("61 00 that brings no data") << QList<Bytes>{hexBytes("61 00")} + endless << 2;
         QTest::newRow("61 00 after data that brings no more")
             << QList<Bytes>{hexBytes("53 82 01 00 70 61 05"), hexBytes("01 02 61 00")} + endless << 3;
-        Bytes full = pattern(256);
-        full.insert(full.end(), {0x61, 0x00});
-        Bytes last = pattern(254);
-        last.insert(last.end(), {0x61, 0x00});
-        // 256 bytes with GET DATA and 14 more parts of 256, then 254: 4094 bytes, room for a
-        // status word only.
-        QTest::newRow("more announced once the buffer is full")
-            << repeated(full, 15) + QList<Bytes>{last} + endless << 16;
     }
     void readChainThatGoesNowhere() {
         QFETCH(QList<Bytes>, answers);
@@ -239,6 +233,40 @@ private slots:
         std::vector<std::uint8_t> out(4096, 0xEE);
         QCOMPARE(applet.pivReadCert(0x9A, out.data(), out.size()), -1);
         QCOMPARE(int(pcsc.commands.size()), commandsSent);
+    }
+
+    // An object larger than the read buffer (another program's, or the largest the key
+    // stores) reads as none: no part is asked for that the buffer cannot take, so no
+    // exchange fails and the key can still be asked what else it holds.
+    void readOfAnObjectLargerThanTheBuffer() {
+        Bytes full = pattern(256);
+        full.insert(full.end(), {0x61, 0x00});
+        ScriptedPcsc pcsc;
+        CardConnection card(pcsc, 1, "r");
+        card.connectShared();
+        piv::PivApplet applet(card);
+        const QList<Bytes> answers = repeated(full, 40);
+        pcsc.answers.assign(answers.begin(), answers.end());
+        std::vector<std::uint8_t> out(4096, 0xEE);
+        QCOMPARE(applet.pivReadCert(0x9A, out.data(), out.size()), 0);
+        // GET DATA and 15 GET RESPONSE: 4096 bytes; the 256 announced then do not fit.
+        QCOMPARE(int(pcsc.commands.size()), 16);
+        QCOMPARE(card.lastResult(), LONG(SCARD_S_SUCCESS));
+        QVERIFY(std::all_of(out.begin(), out.end(), [](std::uint8_t b) { return b == 0; }));
+
+        SimKeyFixture f;
+        const std::size_t size = sim::SimPivApplet::kLargestObject;
+        Bytes object = hexBytes("53 82");
+        object.push_back(std::uint8_t((size - 4) >> 8));
+        object.push_back(std::uint8_t((size - 4) & 0xFF));
+        object.resize(size, 0xAB);
+        f.setState("piv.object.5FC105", hex::encode(object));
+        f.card->connectShared();
+        piv::PivApplet onKey(*f.card);
+        QCOMPARE(onKey.pivSelectApplet(), 0);
+        QCOMPARE(onKey.pivReadCert(0x9A, out.data(), out.size()), 0);
+        QCOMPARE(f.card->lastResult(), LONG(SCARD_S_SUCCESS));
+        QCOMPARE(onKey.pivObjectPresent(0x9A), 1);
     }
 
     void countAndDelete() {

@@ -1,0 +1,73 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Asked before an export replaces a file, naming the file replaced (where a symbolic link
+// leads); "Replace" emits confirmed. With `asking` false it only says why nothing was
+// written. File names are shown as they are: plain text, broken anywhere when long.
+Popup {
+    id: exportFileQuestion
+    property alias text: questionText.text
+    property bool asking: true
+    signal confirmed()
+    x: 50
+    y: -100
+    width: 650
+    height: questionText.height + 2 * padding + 64
+    modal: true
+    padding: 20
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Rectangle {
+        color: "#f1f2f2"
+    }
+
+    Label {
+        id: questionText
+        objectName: exportFileQuestion.objectName + "Text"
+        width: 610
+        font.family: "Open Sans"
+        font.pointSize: 12
+        color: "#666666"
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        textFormat: Text.PlainText
+        Accessible.name: text
+    }
+    Row {
+        anchors.right: parent.right
+        y: questionText.height + 20
+        spacing: 12
+        KeyButton {
+            id: cancelButton
+            objectName: exportFileQuestion.objectName + "Cancel"
+            width: 80
+            height: 40
+            flat: true
+            text: exportFileQuestion.asking ? "Cancel" : "Close"
+            font.family: "Open Sans"
+            font.capitalization: Font.MixedCase
+            Accessible.name: text
+            background: Rectangle {
+                color: cancelButton.down || cancelButton.hovered ? "#c2c2c2" : "#e4e5e5"
+            }
+            onClicked: exportFileQuestion.close()
+        }
+        KeyButton {
+            id: replaceButton
+            objectName: exportFileQuestion.objectName + "Replace"
+            visible: exportFileQuestion.asking
+            width: 80
+            height: 40
+            flat: true
+            text: "Replace"
+            font.family: "Open Sans"
+            font.capitalization: Font.MixedCase
+            Accessible.name: text
+            background: Rectangle {
+                color: replaceButton.down || replaceButton.hovered ? "#c2c2c2" : "#e4e5e5"
+            }
+            onClicked: {
+                exportFileQuestion.close()
+                exportFileQuestion.confirmed()
+            }
+        }
+    }
+}
