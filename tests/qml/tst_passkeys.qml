@@ -170,6 +170,9 @@ TestCase {
     // --- passkeys ------------------------------------------------------------------------
 
     function test_listAndDelete() {
+        // The log holds every earlier test's lines too (port numbers, process ids): only
+        // what this visit wrote is searched for the PIN.
+        var logStart = simKeys.capturedLog().length
         arrangeThree()
         openPasskeys()
         compare(item("stateText").text, "Enter the FIDO2 PIN to show the passkeys on this token")
@@ -213,8 +216,8 @@ TestCase {
         compare(qmlCppBridge.getFidoPasskeyCount(), 2)
         compare(qmlCppBridge.getFidoPasskeys().length, 0)
         compare(qmlCppBridge.deleteFidoPasskey("00"), 0x36)
-        compare(simKeys.capturedLog().indexOf(pin), -1, "PIN in the log")
-        verify(simKeys.capturedLog().indexOf("passkeys clicked") >= 0)
+        compare(simKeys.capturedLog().indexOf(pin, logStart), -1, "PIN in the log")
+        verify(simKeys.capturedLog().indexOf("passkeys clicked", logStart) >= 0)
     }
 
     function test_refusals_data() {
