@@ -19,7 +19,9 @@ constexpr std::uint8_t kPukRef = 0x81;
 // the management-key authentication and the use of a slot's key (health/) send them.
 constexpr std::uint8_t kClaLast = 0x00;
 constexpr std::uint8_t kClaChained = 0x10;  // more of the command follows
+constexpr std::uint8_t kInsVerify = 0x20;
 constexpr std::uint8_t kInsGeneralAuthenticate = 0x87;
+constexpr std::size_t kHeaderLength = 5;  // CLA INS P1 P2 Lc
 constexpr std::uint8_t kTagAuthTemplate = 0x7C;
 constexpr std::uint8_t kTagChallenge = 0x81;
 constexpr std::uint8_t kTagResponse = 0x82;

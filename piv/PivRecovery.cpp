@@ -6,12 +6,10 @@
 
 namespace piv {
 namespace {
-constexpr std::uint8_t kInsVerify = 0x20;
 constexpr std::uint8_t kInsChangeReference = 0x24;
 constexpr std::uint8_t kInsResetRetryCounter = 0x2C;
 constexpr std::uint16_t kWrongData = 0x6A80;
 constexpr std::uint16_t kReferenceNotFound = 0x6A88;
-constexpr std::size_t kHeaderLength = 5;
 
 // Sends `ins` with two FF-padded 8-byte fields (the value checked, then the new value).
 CredentialOutcome sendTwoFields(CardConnection* card, std::uint8_t ins, std::uint8_t reference,

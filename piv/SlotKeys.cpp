@@ -6,6 +6,7 @@
 #include "PivApplet.h"
 #include "PivSession.h"
 #include "SecureWipe.h"
+#include "StatusWord.h"
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
@@ -17,12 +18,9 @@
 namespace piv {
 namespace {
 
-constexpr std::uint8_t kInsVerify = 0x20;
 constexpr std::uint16_t kInsNotSupported = 0x6D00;
 constexpr std::uint16_t kSecurityNotSatisfied = 0x6982;
-constexpr std::size_t kHeaderLength = 5;
 constexpr std::size_t kLongestPart = 0xFF;
-constexpr std::size_t kStatusWordLength = 2;
 
 // Key generation: control template AC { 80 01 alg } in; 7F49 { 81 n, 82 e | 86 point } out.
 constexpr std::uint8_t kTagGenerationControl = 0xAC;
@@ -117,7 +115,7 @@ ossl::EvpPkeyPtr eccKey(KeyAlgorithm algorithm, const std::uint8_t* point, std::
 CommandAnswer sendCommand(CardConnection& card, std::uint8_t ins, std::uint8_t p1, std::uint8_t p2,
                           const std::vector<std::uint8_t>& data, std::size_t maxAnswer) {
     CommandAnswer result;
-    std::vector<std::uint8_t> buffer(maxAnswer + kStatusWordLength);
+    std::vector<std::uint8_t> buffer(maxAnswer + StatusWord::kLength);
     std::vector<std::uint8_t> command;
     DWORD received = 0;
     std::size_t at = 0;
@@ -145,7 +143,7 @@ CommandAnswer sendCommand(CardConnection& card, std::uint8_t ins, std::uint8_t p
         }
     } while (at < data.size());
 
-    std::size_t length = received - kStatusWordLength;
+    std::size_t length = received - StatusWord::kLength;
     if (result.sw.moreData()) {
         switch (collectResponseChain(card, result.sw, buffer.data(), buffer.size(), length)) {
         case ResponseChain::Complete: result.sw = StatusWord{StatusWord::kSw1Ok, StatusWord::kSw2Ok}; break;
