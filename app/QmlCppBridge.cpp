@@ -1,5 +1,7 @@
 #include "QmlCppBridge.h"
 
+#include "ButtonKeys.h"
+
 #include "CertificateDetails.h"
 #include "CertificateGenerator.h"
 #include "CertificateRequest.h"
@@ -56,6 +58,7 @@ QmlCppBridge::QmlCppBridge(PcscApi& pcsc, const HidDiscovery& hid, FidoIoSelecto
       hidDiscovery_(hid),
       fidoIo_(std::move(fidoIo)),
       cardWork_(new CardWork(pcsc, this)) {
+    new ButtonKeys(this);
     qDebug().noquote() << QStringLiteral("QmlCppBridge::constructor\n");
 }
 

@@ -175,84 +175,40 @@ Page {
         Material.foreground: "#666666"
     }
 
-    Popup {
+    MessagePopup {
         id: accessDeniedError
         objectName: "accessDeniedError"
         x: Qt.platform.os === "windows" ? 100 : 75
         y: 25
         width: Qt.platform.os === "windows" ? 500 : 600
-        height: Qt.platform.os === "windows" ? 100 : implicitHeight
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "accessDeniedErrorText"
-            text: Qt.platform.os === "windows"
-                  ? "Access error. Try re-starting application\nwith \"Run as administrator\" option"
-                  : "Access error. This user may not use the key's\nFIDO2 device: install the udev rule\n/usr/lib/udev/rules.d/70-ombrel-key.rules\n(see README) and plug the key in again"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: Qt.platform.os === "windows"
+              ? "Access error. Try re-starting application\nwith \"Run as administrator\" option"
+              : "Access error. This user may not use the key's\nFIDO2 device: install the udev rule\n/usr/lib/udev/rules.d/70-ombrel-key.rules\n(see README) and plug the key in again"
     }
 
-    Popup {
+    MessagePopup {
         id: deviceResetSuccess
         objectName: "deviceResetSuccess"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "deviceResetSuccessText"
-            text: "FIDO token has been reset successfully"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "FIDO token has been reset successfully"
     }
 
-    Popup {
+    MessagePopup {
         id: deviceResetError
         objectName: "deviceResetError"
         x: 100
-        y: 25
         width: 500
-        height: implicitHeight
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "deviceResetErrorText"
-            width: deviceResetError.availableWidth
-            wrapMode: Text.WordWrap
-            text: "FIDO token reset failed\nA key allows a reset only within seconds of being plugged in: unplug it, plug it in again and reset at once"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        wrapText: true
+        text: "FIDO token reset failed\nA key allows a reset only within seconds of being plugged in: unplug it, plug it in again and reset at once"
     }
 
-    Popup {
+
+    MessagePopup {
         id: noPinRetryError
         objectName: "noPinRetryError"
         x: 100
         y: 25
         width: 515
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "noPinRetryErrorText"
-            text: "PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token"
     }
 
     Popup {

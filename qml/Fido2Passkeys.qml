@@ -40,7 +40,7 @@ Fido2PasskeysForm {
     }
 
     function showMessage(text) {
-        passkeysMessageText.text = text
+        passkeysMessage.text = text
         passkeysMessage.open()
     }
 

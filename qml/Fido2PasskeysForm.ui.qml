@@ -20,7 +20,6 @@ Page {
     property alias unlockButton: unlockButton
     property alias passkeyList: passkeyList
     property alias passkeysMessage: passkeysMessage
-    property alias passkeysMessageText: passkeysMessageText
     property alias deleteConfirm: deleteConfirm
     property alias deleteConfirmText: deleteConfirmText
     property alias deleteCancelButton: deleteCancelButton
@@ -78,6 +77,7 @@ Page {
     TextField {
         id: pinField
         objectName: "pinField"
+        Accessible.name: "FIDO2 PIN"
         x: 173
         y: 118
         width: 529
@@ -220,24 +220,11 @@ Page {
         Material.foreground: "#666666"
     }
 
-    Popup {
+    MessagePopup {
         id: passkeysMessage
         objectName: "passkeysMessage"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            id: passkeysMessageText
-            objectName: "passkeysMessageText"
-            font.pointSize: 16
-            color: "#666666"
-        }
     }
+
 
     Popup {
         id: deleteConfirm

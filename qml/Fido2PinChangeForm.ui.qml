@@ -91,6 +91,7 @@ Page {
     TextField {
         id: currentPinField
         objectName: "currentPinField"
+        Accessible.name: "Current PIN"
         x: 173
         y: 118
         width: 529
@@ -104,6 +105,8 @@ Page {
     TextField {
         id: newPinField
         objectName: "newPinField"
+        Accessible.name: "New PIN"
+        Accessible.description: "4 to 63 characters"
         x: 173
         y: 162
         width: 529
@@ -117,6 +120,7 @@ Page {
     TextField {
         id: confirmNewPinField
         objectName: "confirmNewPinField"
+        Accessible.name: "Confirm new PIN"
         x: 173
         y: 202
         width: 529
@@ -156,80 +160,28 @@ Page {
         Material.foreground: "#666666"
     }
 
-    Popup {
+    MessagePopup {
         id: popupPinTooShortError
         objectName: "popupPinTooShortError"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupPinTooShortErrorText"
-            text: "Error new PIN is short\nFIDO2 PIN has to be at least 4 digits"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "Error new PIN is short\nFIDO2 PIN has to be at least 4 digits"
     }
 
-    Popup {
+    MessagePopup {
         id: popupPinMatchError
         objectName: "popupPinMatchError"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupPinMatchErrorText"
-            text: "New PINs do not match"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "New PINs do not match"
     }
 
-    Popup {
+    MessagePopup {
         id: popupPinChangeSuccess
         objectName: "popupPinChangeSuccess"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupPinChangeSuccessText"
-            text: "PIN changed successfully"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "PIN changed successfully"
     }
 
-    Popup {
+    MessagePopup {
         id: popupPinChangeError
         objectName: "popupPinChangeError"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupPinChangeErrorText"
-            text: "PIN change error"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "PIN change error"
     }
 
     MessagePopup {

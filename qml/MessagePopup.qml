@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// One message over a page: modal, closed by Escape or a press outside. Its label is named
-// after the popup with "Text" added. A text wider or taller than the usual box widens it
-// (centred over the page) or makes it taller, at the same font size.
+// One message over a page: modal, closed by its "OK" button (which has the focus while it
+// is open), Escape or a press outside; the focus then goes back where it was. Its label is
+// named after the popup with "Text" added, its button with "OkButton" added (unless `textName` names the label otherwise). A text wider
+// or taller than the usual box widens it (centred over the page) or makes it taller, at the
+// same font size; with `wrapText` the text wraps at the popup's width instead.
 Popup {
     id: messagePopup
     x: width > 500 && parent ? (parent.width - width) / 2 : 100
@@ -11,16 +13,42 @@ Popup {
     width: Math.max(500, implicitWidth)
     height: Math.max(100, implicitHeight)
     modal: true
+    focus: true
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     property alias text: messageText.text
+    property bool wrapText: false
+    property string textName: objectName + "Text"
 
-    Label {
-        id: messageText
-        objectName: messagePopup.objectName + "Text"
-        textFormat: Text.PlainText
-        font.pointSize: 16
-        color: "#666666"
+    onOpened: okButton.forceActiveFocus()
+
+    Column {
+        spacing: 8
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: messageText.text
+
+        Label {
+            id: messageText
+            objectName: messagePopup.textName
+            // A text wider than the window (a name from outside) wraps within it.
+            width: messagePopup.wrapText ? messagePopup.availableWidth
+                                         : Math.min(implicitWidth, 710 - messagePopup.leftPadding - messagePopup.rightPadding)
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            font.pointSize: 16
+            color: "#666666"
+        }
+
+        Button {
+            id: okButton
+            objectName: messagePopup.objectName + "OkButton"
+            x: messagePopup.availableWidth - width
+            focus: true
+            text: "OK"
+            font.capitalization: Font.MixedCase
+            Accessible.name: "OK"
+            onClicked: messagePopup.close()
+        }
     }
 }

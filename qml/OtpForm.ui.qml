@@ -59,6 +59,8 @@ Page {
     TextField {
         id: secretKey
         objectName: "secretKey"
+        Accessible.name: "OTP secret key"
+        Accessible.description: "32 to 64 hexadecimal characters"
         x: 145
         y: 156
         width: 557
@@ -112,80 +114,28 @@ Page {
         Material.foreground: "#666666"
     }
 
-    Popup {
+    MessagePopup {
         id: popupInputError
         objectName: "popupInputError"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupInputErrorText"
-            text: "Secret Key input should have even\nnumber of characters"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "Secret Key input should have even\nnumber of characters"
     }
 
-    Popup {
+    MessagePopup {
         id: popupKeyLengthError
         objectName: "popupKeyLengthError"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupKeyLengthErrorText"
-            text: "Secret Key should be at least 16 bytes\n(32 characters)"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "Secret Key should be at least 16 bytes\n(32 characters)"
     }
 
-    Popup {
+    MessagePopup {
         id: popupTokenUpdateError
         objectName: "popupTokenUpdateError"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupTokenUpdateErrorText"
-            text: "Error updating key on token"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "Error updating key on token"
     }
 
-    Popup {
+    MessagePopup {
         id: popupUpdateSuccess
         objectName: "popupUpdateSuccess"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupUpdateSuccessText"
-            text: "Key updated on token"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "Key updated on token"
     }
 
     MessagePopup {

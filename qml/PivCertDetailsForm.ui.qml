@@ -55,6 +55,7 @@ Page {
     // One row per field: its caption, and its value beside it, wrapping where long and
     // selectable so that it can be copied.
     Column {
+        id: detailsRows
         objectName: "detailsRows"
         x: 37
         y: 126
@@ -112,7 +113,8 @@ Page {
         id: backButton
         objectName: "backButton"
         x: 31
-        y: 296
+        // below the rows, which grow where a value wraps (the fingerprint does)
+        y: Math.max(296, detailsRows.y + detailsRows.height + 8)
         width: 55
         height: 31
         flat: true

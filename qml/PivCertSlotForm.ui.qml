@@ -15,6 +15,8 @@ Item {
     height: 165
 
     property string slotTitle
+    // Where the certificate's lines end, for what the page puts below them.
+    readonly property real contentBottom: certificateLines.y + certificateLines.height
 
     property alias slotTitleText: slotTitleText
     property alias line1Text: line1Text
@@ -71,46 +73,51 @@ Item {
         color: "#055b86"
     }
 
-    Label {
-        id: line1Text
-        objectName: "line1Text"
-        textFormat: Text.PlainText
+    // The certificate's subject, issuer and expiry, one under another; a long name wraps
+    // short of the buttons.
+    Column {
+        id: certificateLines
+        objectName: "certificateLines"
         x: 37
         y: 69
-        width: 378
-        height: 14
-        text: ""
-        font.family: "Open Sans"
-        font.pointSize: 11
-        color: "#666666"
-    }
+        width: 480
+        spacing: 4
 
-    Label {
-        id: line2Text
-        objectName: "line2Text"
-        textFormat: Text.PlainText
-        x: 37
-        y: 93
-        width: 378
-        height: 14
-        text: "No certificate loaded"
-        font.family: "Open Sans"
-        font.pointSize: 11
-        color: "#666666"
-    }
+        Label {
+            id: line1Text
+            objectName: "line1Text"
+            textFormat: Text.PlainText
+            text: ""
+            font.family: "Open Sans"
+            font.pointSize: 11
+            color: "#666666"
+            width: certificateLines.width
+            wrapMode: Text.Wrap
+        }
 
-    Label {
-        id: line3Text
-        objectName: "line3Text"
-        textFormat: Text.PlainText
-        x: 37
-        y: 117
-        width: 378
-        height: 14
-        text: ""
-        font.family: "Open Sans"
-        font.pointSize: 11
-        color: "#666666"
+        Label {
+            id: line2Text
+            objectName: "line2Text"
+            textFormat: Text.PlainText
+            text: "No certificate loaded"
+            font.family: "Open Sans"
+            font.pointSize: 11
+            color: "#666666"
+            width: certificateLines.width
+            wrapMode: Text.Wrap
+        }
+
+        Label {
+            id: line3Text
+            objectName: "line3Text"
+            textFormat: Text.PlainText
+            text: ""
+            font.family: "Open Sans"
+            font.pointSize: 11
+            color: "#666666"
+            width: certificateLines.width
+            wrapMode: Text.Wrap
+        }
     }
 
     KeyButton {
@@ -259,6 +266,7 @@ Item {
             TextField {
                 id: mgmtKey
                 objectName: "mgmtKey"
+                Accessible.description: "48 hexadecimal characters"
                 x: 130
                 y: 50
                 width: 350
@@ -297,6 +305,7 @@ Item {
                 TextField {
                     id: pinField
                     objectName: "pinField"
+                    Accessible.description: "6 to 8 digits"
                     x: 130
                     y: 0
                     width: 200

@@ -117,7 +117,8 @@ Page {
         id: backButton
         objectName: "backButton"
         x: 31
-        y: 296
+        // below the slot's lines when a long name has made them longer
+        y: Math.max(296, stackLayout.y + [pivCert9a, pivCert9c, pivCert9d, pivCert9e][tabBar.currentIndex].form.contentBottom + 8)
         width: 55
         height: 31
         flat: true

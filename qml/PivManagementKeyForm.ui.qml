@@ -82,6 +82,8 @@ Page {
     TextField {
         id: currentKeyField
         objectName: "currentKeyField"
+        Accessible.name: "Current management key"
+        Accessible.description: "48 hexadecimal characters"
         x: 173
         y: 118
         width: 350
@@ -94,6 +96,7 @@ Page {
     CheckBox {
         id: useDefaultCheckBox
         objectName: "useDefaultCheckBox"
+        Accessible.name: "Use the default management key"
         x: 550
         y: 118
         text: "Use default"
@@ -104,6 +107,8 @@ Page {
     TextField {
         id: newKeyField
         objectName: "newKeyField"
+        Accessible.name: "New management key"
+        Accessible.description: "48 hexadecimal characters"
         x: 173
         y: 162
         width: 350
@@ -178,61 +183,22 @@ Page {
         text: "Error Key is short\nManagement Key has to be at least 48 hex digits"
     }
 
-    Popup {
+    MessagePopup {
         id: popupChangeKeySuccess
         objectName: "popupChangeKeySuccess"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupChangeKeySuccessText"
-            text: "Management key changed successfully"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "Management key changed successfully"
     }
 
-    Popup {
+    MessagePopup {
         id: popupChangeKeyFailed
         objectName: "popupChangeKeyFailed"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupChangeKeyFailedText"
-            text: "Management key change failed"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "Management key change failed"
     }
 
-    Popup {
+    MessagePopup {
         id: popupGenerateKeyMessage
         objectName: "popupGenerateKeyMessage"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupGenerateKeyMessageText"
-            text: "Be sure to save generated key before\nclicking \"Change Key\" button"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "Be sure to save generated key before\nclicking \"Change Key\" button"
     }
 
     MessagePopup {

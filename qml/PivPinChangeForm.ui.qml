@@ -94,6 +94,8 @@ Page {
     TextField {
         id: currentPinField
         objectName: "currentPinField"
+        Accessible.name: "Current PIN"
+        Accessible.description: "6 to 8 digits"
         x: 173
         y: 118
         width: 315
@@ -106,6 +108,7 @@ Page {
     CheckBox {
         id: useDefaultCheckBox
         objectName: "useDefaultCheckBox"
+        Accessible.name: "Use the default PIN"
         x: 503
         y: 118
         text: "Use default"
@@ -116,6 +119,8 @@ Page {
     TextField {
         id: newPinField
         objectName: "newPinField"
+        Accessible.name: "New PIN"
+        Accessible.description: "6 to 8 digits"
         x: 173
         y: 162
         width: 315
@@ -128,6 +133,7 @@ Page {
     TextField {
         id: confirmNewPinField
         objectName: "confirmNewPinField"
+        Accessible.name: "Confirm new PIN"
         x: 173
         y: 202
         width: 315
@@ -164,80 +170,28 @@ Page {
         Material.foreground: "#666666"
     }
 
-    Popup {
+    MessagePopup {
         id: popupPinTooShortError
         objectName: "popupPinTooShortError"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupPinTooShortErrorText"
-            text: "Error new PIN is short\nPIV PIN has to be at least 6 digits"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "Error new PIN is short\nPIV PIN has to be at least 6 digits"
     }
 
-    Popup {
+    MessagePopup {
         id: popupPinMatchError
         objectName: "popupPinMatchError"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupPinMatchErrorText"
-            text: "New PINs do not match"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "New PINs do not match"
     }
 
-    Popup {
+    MessagePopup {
         id: popupChangePinSuccess
         objectName: "popupChangePinSuccess"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupChangePinSuccessText"
-            text: "PIN changed successfully"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "PIN changed successfully"
     }
 
-    Popup {
+    MessagePopup {
         id: popupChangePinFailed
         objectName: "popupChangePinFailed"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupChangePinFailedText"
-            text: "PIN change failed"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "PIN change failed"
     }
 
     PinBlockedNotice {

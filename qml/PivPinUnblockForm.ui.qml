@@ -95,6 +95,8 @@ Page {
     TextField {
         id: pukField
         objectName: "pukField"
+        Accessible.name: "PUK"
+        Accessible.description: "6 to 8 digits"
         x: 173
         y: 118
         width: 315
@@ -107,6 +109,7 @@ Page {
     CheckBox {
         id: useDefaultCheckBox
         objectName: "useDefaultCheckBox"
+        Accessible.name: "Use the default PUK"
         x: 503
         y: 118
         text: "Use default"
@@ -117,6 +120,8 @@ Page {
     TextField {
         id: newPinField
         objectName: "newPinField"
+        Accessible.name: "New PIN"
+        Accessible.description: "6 to 8 digits"
         x: 173
         y: 162
         width: 315
@@ -129,6 +134,7 @@ Page {
     TextField {
         id: confirmNewPinField
         objectName: "confirmNewPinField"
+        Accessible.name: "Confirm new PIN"
         x: 173
         y: 202
         width: 315

@@ -91,6 +91,8 @@ Page {
     TextField {
         id: currentPukField
         objectName: "currentPukField"
+        Accessible.name: "Current PUK"
+        Accessible.description: "6 to 8 digits"
         x: 173
         y: 118
         width: 315
@@ -103,6 +105,7 @@ Page {
     CheckBox {
         id: useDefaultCheckBox
         objectName: "useDefaultCheckBox"
+        Accessible.name: "Use the default PUK"
         x: 503
         y: 118
         text: "Use default"
@@ -113,6 +116,8 @@ Page {
     TextField {
         id: newPukField
         objectName: "newPukField"
+        Accessible.name: "New PUK"
+        Accessible.description: "6 to 8 digits"
         x: 173
         y: 162
         width: 315
@@ -125,6 +130,7 @@ Page {
     TextField {
         id: confirmNewPukField
         objectName: "confirmNewPukField"
+        Accessible.name: "Confirm new PUK"
         x: 173
         y: 202
         width: 315
@@ -161,80 +167,28 @@ Page {
         Material.foreground: "#666666"
     }
 
-    Popup {
+    MessagePopup {
         id: popupPukTooShortError
         objectName: "popupPukTooShortError"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupPukTooShortErrorText"
-            text: "Error new PUK is short\nPIV PUK has to be at least 6 digits"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "Error new PUK is short\nPIV PUK has to be at least 6 digits"
     }
 
-    Popup {
+    MessagePopup {
         id: popupPukMatchError
         objectName: "popupPukMatchError"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupPukMatchErrorText"
-            text: "New PUKs do not match"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "New PUKs do not match"
     }
 
-    Popup {
+    MessagePopup {
         id: popupChangePukSuccess
         objectName: "popupChangePukSuccess"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupChangePukSuccessText"
-            text: "PUK changed successfully"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "PUK changed successfully"
     }
 
-    Popup {
+    MessagePopup {
         id: popupChangePukFailed
         objectName: "popupChangePukFailed"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        Label {
-            objectName: "popupChangePukFailedText"
-            text: "PUK change failed"
-            font.pointSize: 16
-            color: "#666666"
-        }
+        text: "PUK change failed"
     }
 
     MessagePopup {

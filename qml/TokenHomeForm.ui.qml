@@ -52,6 +52,7 @@ Page {
         color: "#ffffff"
 
         Label {
+            id: deviceNameLabel
             objectName: "deviceNameLabel"
             textFormat: Text.PlainText
             x: 34
@@ -71,6 +72,8 @@ Page {
             rotation: -75
             Image {
                 objectName: "deviceImage"
+                Accessible.role: Accessible.Graphic
+                Accessible.name: deviceNameLabel.text
                 anchors.fill: parent
                 source: deviceImageFileName
                 fillMode: Image.Stretch

@@ -91,6 +91,8 @@ ApplicationWindow {
         width: 196
         height: 81
         source: "pics/halvorn-km-logo.png"
+        // The window's title names the program: the logo is decoration.
+        Accessible.ignored: true
         fillMode: Image.Stretch
     }
 
@@ -157,40 +159,87 @@ ApplicationWindow {
         initialItem: "HomeForm.ui.qml"
     }
 
-    Popup {
+    MessagePopup {
         id: popupAbout
         objectName: "popupAbout"
-        x: 100
-        y: 25
-        width: 500
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        Label {
-            objectName: "aboutText"
-            text: "Ombrel Key Manager\nVersion " + buildSettings.version
-            font.pointSize: 16
-            color: "#666666"
+        textName: "aboutText"
+        text: "Ombrel Key Manager\nVersion " + buildSettings.version
+    }
+
+    // Widened, centred, so that its first line fits at its size.
+    MessagePopup {
+        id: popupWarning
+        objectName: "popupWarning"
+        textName: "warningText"
+        text: "Manager supports only one Ombrel Token at a time\nUnplug all tokens and plug one"
+    }
+
+    // Escape goes back one page, as the page's "< Back" does (a popup open over the page
+    // takes Escape first and closes).
+    Shortcut {
+        objectName: "backShortcut"
+        sequence: "Escape"
+        enabled: stackView.depth > 2
+        onActivated: {
+            var back = stackView.currentItem ? stackView.currentItem.backButton : null
+            if (back && back.visible && back.enabled)
+                back.clicked()
         }
     }
 
-    Popup {
-        id: popupWarning
-        objectName: "popupWarning"
-        // Widened, centred, so that its first line fits at its size.
-        x: width > 500 ? (window.width - width) / 2 : 100
-        y: 25
-        width: Math.max(500, implicitWidth)
-        height: 100
-        modal: true
-        padding: 20
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        Label {
-            objectName: "warningText"
-            text: "Manager supports only one Ombrel Token at a time\nUnplug all tokens and plug one"
-            font.pointSize: 16
-            color: "#666666"
+    // Alt+H does what the Home title does; Alt+A opens the Applications menu, whose entries
+    // the arrow keys then move through.
+    Shortcut {
+        objectName: "homeShortcut"
+        sequence: "Alt+H"
+        enabled: menuBar.enabled
+        onActivated: {
+            window.closeMenus()
+            window.goHome()
+        }
+    }
+    Shortcut {
+        objectName: "applicationsShortcut"
+        sequence: "Alt+A"
+        enabled: menuBar.enabled
+        onActivated: {
+            window.closeMenus()
+            // as a click on its title does: the bar places and opens the menu
+            menuBar.itemAt(1).triggered()
+        }
+    }
+
+    // Where the keyboard focus is: a 2 px ring in the heading colour (6:1 against the
+    // page, 7:1 against a popup) just outside the focused control, shown when the focus
+    // came by the keyboard.
+    Rectangle {
+        id: focusRing
+        objectName: "focusRing"
+        parent: window.contentItem.parent
+        z: 2000000
+        property Item target: window.activeFocusItem
+        readonly property bool shown: target !== null && target.visible && target.activeFocusOnTab
+                                      && (target.visualFocus === undefined || target.visualFocus)
+        visible: shown
+        color: "transparent"
+        border.width: 2
+        border.color: "#055b86"
+        radius: 3
+
+        function follow() {
+            if (!shown)
+                return
+            var place = target.mapToItem(parent, 0, 0)
+            x = place.x - 3
+            y = place.y - 3
+            width = target.width + 6
+            height = target.height + 6
+        }
+        onTargetChanged: follow()
+        onShownChanged: follow()
+        Connections {
+            target: window
+            function onFrameSwapped() { focusRing.follow() }
         }
     }
 

@@ -1,4 +1,5 @@
 #include "OutsideWorld.h"
+#include "ScreenProbe.h"
 #include "SimControl.h"
 
 #include <QQmlContext>
@@ -12,6 +13,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         new SimControl(engine->rootContext(), engine);
         engine->rootContext()->setContextProperty(QStringLiteral("outside"), new OutsideWorld(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("screenProbe"), new ScreenProbe(engine));
     }
 };
 

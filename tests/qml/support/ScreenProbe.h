@@ -1,0 +1,32 @@
+#pragma once
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+
+class QQuickItem;
+
+// Looks at a window as assistive technology and a person's eye would: what the
+// accessibility tree says of each control, and where texts and controls lie. Published
+// to the screen tests as "screenProbe".
+class ScreenProbe : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Turns the accessibility tree on (controls fill in their roles and names only then)
+    // or off again.
+    Q_INVOKABLE void setAccessibilityActive(bool active);
+    // Every visible control under `root` that the Tab key reaches but that the
+    // accessibility tree gives no name or no role, every open popup that is not a dialog
+    // or an alert, and every picture that has no name and is not marked decorative.
+    // Empty when all is well; otherwise one line per fault.
+    Q_INVOKABLE QStringList unnamed(QQuickItem* root) const;
+    // Every pair of visible texts or controls under `root` (a page, or the content of a
+    // popup; open popups are looked at on their own) whose boxes overlap, every text cut
+    // short, and every text or control that runs out of its window.
+    Q_INVOKABLE QStringList overlaps(QQuickItem* root) const;
+    // The popups declared under `under` (a page), menus included.
+    Q_INVOKABLE QVariantList popups(QObject* under) const;
+    // The accessible role and name of an item, "role:name", for the keyboard walks.
+    Q_INVOKABLE QString roleAndName(QQuickItem* item) const;
+};

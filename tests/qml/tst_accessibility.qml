@@ -1,0 +1,120 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+
+// Every page and every popup of the window, each visited once: what a screen reader finds
+// in the accessibility tree (a name and a role for each control the keyboard reaches, a
+// dialog or alert role for each popup, a name or a decorative mark for each picture), and
+// what the eye finds (no two texts or controls over each other, no text cut short or
+// running out of the window). The screen tests run this file again at larger scales.
+TestCase {
+    id: test
+    name: "Accessibility"
+    when: windowShown
+
+    property var win: null
+    readonly property string longSubject: "Ombrel Example Corporation Authentication Certificate for a Rather Long User Name"
+
+    function stack() { return findChild(win.contentItem, "stackView") }
+    function page() { return stack().currentItem }
+    function settle() { tryCompare(stack(), "busy", false) }
+    function root() { return win.contentItem.parent }
+
+    function initTestCase() { screenProbe.setAccessibilityActive(true) }
+    function cleanupTestCase() { screenProbe.setAccessibilityActive(false) }
+
+    function cleanup() {
+        if (win) win.destroy()
+        win = null
+    }
+
+    function openWindow(depth) {
+        var component = Qt.createComponent("qrc:/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = component.createObject(null)
+        verify(win)
+        win.requestActivate()
+        waitForRendering(win.contentItem)
+        tryCompare(stack(), "depth", depth)
+        settle()
+    }
+
+    // Steps: "otp", "fido2", "piv", "health" open the application from the menu; any
+    // other word clicks the control of that name on the page shown.
+    function walk(steps) {
+        for (var i = 0; i < steps.length; ++i) {
+            var step = steps[i]
+            if (step === "otp") win.processOtp()
+            else if (step === "fido2") win.processFido2()
+            else if (step === "piv") win.processPiv()
+            else if (step === "health") win.processHealth()
+            else {
+                var control = findChild(page(), step)
+                verify(control, step)
+                mouseClick(control)
+            }
+            settle()
+            waitForRendering(win.contentItem)
+        }
+    }
+
+    function faultsOf(item, what) {
+        var faults = screenProbe.unnamed(item).concat(screenProbe.overlaps(item))
+        return faults.map(function (f) { return what + ": " + f })
+    }
+
+    // The page as shown, then each of its popups opened over it in turn.
+    function look(where, popups) {
+        var faults = faultsOf(root(), "page")
+        for (var i = 0; i < popups.length; ++i) {
+            var popup = popups[i]
+            popup.open()
+            tryCompare(popup, "opened", true)
+            waitForRendering(win.contentItem)
+            faults = faults.concat(faultsOf(popup.contentItem.parent, popup.objectName || "popup"))
+            popup.close()
+            tryCompare(popup, "visible", false)
+        }
+        return faults
+    }
+
+    function test_everyScreen_data() {
+        return [
+            { tag: "start page without a key", key: false, steps: [], within: "" },
+            { tag: "key's page", steps: [], within: "", menus: true },
+            { tag: "OTP", steps: ["otp"] },
+            { tag: "FIDO2", steps: ["fido2"] },
+            { tag: "FIDO2 details", steps: ["fido2", "detailsLink"] },
+            { tag: "FIDO2 PIN", steps: ["fido2", "changeFido2PinButton"] },
+            { tag: "FIDO2 passkeys", steps: ["fido2", "passkeysLink"] },
+            { tag: "PIV", steps: ["piv"] },
+            { tag: "PIV PINs", steps: ["piv", "configurePinButton"] },
+            { tag: "PIV PIN", steps: ["piv", "configurePinButton", "changePinButton"] },
+            { tag: "PIV PUK", steps: ["piv", "configurePinButton", "changePukButton"] },
+            { tag: "PIV management key", steps: ["piv", "configurePinButton", "managementKeyButton"] },
+            { tag: "PIV unblock", steps: ["piv", "configurePinButton", "unblockPinButton"] },
+            { tag: "certificates", steps: ["piv", "configureCertificatesButton"], certificate: true },
+            { tag: "certificate details", steps: ["piv", "configureCertificatesButton", "detailsButton"], certificate: true },
+            { tag: "key health", steps: ["health"] },
+        ]
+    }
+
+    function test_everyScreen(data) {
+        simKeys.reset()
+        if (data.key !== false)
+            simKeys.plugKey(0, "01ABCDEF")
+        if (data.certificate) {
+            var url = simKeys.makeCertificateFile(longSubject, "Test Issuer", 365)
+            verify(url !== "")
+            verify(simKeys.putCertificateOnKey(0, "5FC105", url))
+        }
+        openWindow(data.key === false ? 1 : 2)
+        walk(data.steps)
+        var faults = look(page(), screenProbe.popups(page()))
+        if (data.menus) {
+            var menus = [findChild(win, "applicationsMenu"), findChild(win, "popupAbout")]
+            faults = faults.concat(look(page(), menus))
+        }
+        compare(faults, [], faults.join("\n"))
+    }
+}
