@@ -69,7 +69,6 @@ Page {
 
                 Label {
                     width: 200
-                    height: 17
                     text: modelData[0]
                     font.pointSize: 10
                     color: "#666666"
@@ -79,7 +78,6 @@ Page {
                     objectName: modelData[1]
                     textFormat: Text.PlainText
                     width: 400
-                    height: 17
                     text: modelData[2]
                     font.pointSize: 10
                     color: "#055b86"

@@ -197,6 +197,7 @@ Page {
                     height: 29
                     flat: true
                     text: "Delete"
+                    Accessible.name: "Delete passkey for " + modelData.rpId + ", user " + modelData.userName
                     font.pointSize: 8
                     font.capitalization: Font.MixedCase
                     Material.foreground: "#e2183d"

@@ -28,6 +28,25 @@ PivCertificatesForm {
         }
     }
 
+    // The tabs change with Ctrl+Tab and Ctrl+Shift+Tab anywhere on the page, and with the
+    // arrow keys while a tab has the focus; the focus follows to the tab chosen.
+    function showTab(step) {
+        var index = (tabBar.currentIndex + step + tabBar.count) % tabBar.count
+        tabBar.currentIndex = index
+        if (tabFocused)
+            tabBar.itemAt(index).forceActiveFocus(Qt.TabFocusReason)
+    }
+    readonly property bool tabFocused: {
+        for (var i = 0; i < tabBar.count; ++i)
+            if (tabBar.itemAt(i).activeFocus)
+                return true
+        return false
+    }
+    Shortcut { sequence: "Ctrl+Tab"; onActivated: pivCertificates.showTab(1) }
+    Shortcut { sequences: ["Ctrl+Shift+Tab", "Ctrl+Backtab"]; onActivated: pivCertificates.showTab(-1) }
+    Shortcut { sequence: "Right"; enabled: pivCertificates.tabFocused; onActivated: pivCertificates.showTab(1) }
+    Shortcut { sequence: "Left"; enabled: pivCertificates.tabFocused; onActivated: pivCertificates.showTab(-1) }
+
     // A red mark on the tab of a slot whose certificate has expired or expires soon.
     Repeater {
         model: [pivCert9a, pivCert9c, pivCert9d, pivCert9e]

@@ -99,6 +99,7 @@ Page {
         Accessible.name: "Use the default management key"
         x: 550
         y: 118
+        height: 44
         text: "Use default"
         tristate: false
         checked: false

@@ -126,7 +126,7 @@ ApplicationWindow {
         x: 600
         y: -90
         z: 2
-        width: 75
+        width: 70
         height: 50
         text: "Help"
         font.pointSize: 8

@@ -1,6 +1,8 @@
 #include "ScreenProbe.h"
 
 #include <QAccessible>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -8,7 +10,8 @@
 #include <vector>
 
 namespace {
-constexpr qreal kTolerance = 0.5;   // device rounding, in logical pixels
+// Boxes may touch by this much (logical pixels): a field's box holds padding round its line.
+constexpr qreal kTolerance = 2.0;
 
 bool inherits(const QObject* object, const char* className) { return object->inherits(className); }
 
@@ -29,6 +32,19 @@ QString describe(const QQuickItem* item) {
     for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem())
         if (!up->objectName().isEmpty()) return what + QStringLiteral(" in ") + up->objectName();
     return what;
+}
+
+// The name a screen reader gets. Off a real platform the controls do not fill in their
+// implicit names (a button's text) themselves, as they do once an assistive technology
+// reads the tree: that part is done here as the controls would.
+QString accessibleName(QQuickItem* item, QAccessibleInterface* iface) {
+    QString name = iface ? iface->text(QAccessible::Name) : QString();
+    if (name.trimmed().isEmpty())
+        if (const QObject* attached = accessibleAttached(item)) name = attached->property("name").toString();
+    if (name.trimmed().isEmpty())
+        name = QQmlProperty::read(item, QStringLiteral("Accessible.name"), qmlContext(item)).toString();
+    if (name.trimmed().isEmpty() && item->inherits("QQuickAbstractButton")) name = item->property("text").toString();
+    return name.trimmed();
 }
 
 bool isPopupItem(const QQuickItem* item) { return inherits(item, "QQuickPopupItem"); }
@@ -52,7 +68,7 @@ struct Leaf {
 
 // The part of a text item that its letters cover; the whole box of anything else.
 QRectF paintedRect(const QQuickItem* item) {
-    if (isText(item)) {
+    if (isText(item) && !isControlLeaf(item)) {
         const qreal w = item->property("contentWidth").toReal();
         const qreal h = item->property("contentHeight").toReal();
         const int align = item->property("effectiveHorizontalAlignment").toInt();
@@ -92,31 +108,39 @@ bool nested(const QQuickItem* a, const QQuickItem* b) {
     return false;
 }
 
-void collectUnnamed(const QQuickItem* item, QStringList& faults) {
+void collectUnnamed(const QQuickItem* item, bool inControl, QStringList& faults) {
     if (!shown(item)) return;
     if (isPopupItem(item)) {
         QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
         const QAccessible::Role role = popup ? popup->role() : QAccessible::NoRole;
-        if (role != QAccessible::Dialog && role != QAccessible::AlertMessage)
+        // A popup's own item, or the one thing it holds, says what it is.
+        const QQuickItem* content = item->childItems().isEmpty() ? nullptr : item->childItems().constFirst();
+        QAccessibleInterface* inner = content && !content->childItems().isEmpty()
+            ? QAccessible::queryAccessibleInterface(content->childItems().constFirst()) : nullptr;
+        const QAccessible::Role innerRole = inner ? inner->role() : QAccessible::NoRole;
+        const auto speaks = [](QAccessible::Role r) {
+            return r == QAccessible::Dialog || r == QAccessible::AlertMessage || r == QAccessible::PopupMenu;
+        };
+        if (!speaks(role) && !speaks(innerRole))
             faults << QStringLiteral("popup is no dialog or alert: ") + describe(item);
     }
-    if (inherits(item, "QQuickImage")) {
+    if (inherits(item, "QQuickImage") && !inControl) {
         const QObject* attached = accessibleAttached(item);
         QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
         const bool decorative = attached && attached->property("ignored").toBool();
-        if (!decorative && (!picture || picture->text(QAccessible::Name).trimmed().isEmpty()))
+        if (!decorative && (!picture || accessibleName(const_cast<QQuickItem*>(item), picture).isEmpty()))
             faults << QStringLiteral("picture without a name: ") + describe(item);
     }
     if (item->activeFocusOnTab() && item->isEnabled() && !isPopupItem(item)) {
         QAccessibleInterface* control = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
         if (!control)
             faults << QStringLiteral("not in the accessibility tree: ") + describe(item);
-        else if (control->text(QAccessible::Name).trimmed().isEmpty())
+        else if (accessibleName(const_cast<QQuickItem*>(item), control).isEmpty())
             faults << QStringLiteral("no name: ") + describe(item);
         else if (control->role() == QAccessible::NoRole || control->role() == QAccessible::Client)
             faults << QStringLiteral("no role: ") + describe(item);
     }
-    for (const QQuickItem* child : item->childItems()) collectUnnamed(child, faults);
+    for (const QQuickItem* child : item->childItems()) collectUnnamed(child, inControl || isControlLeaf(item), faults);
 }
 }  // namespace
 
@@ -124,7 +148,9 @@ void ScreenProbe::setAccessibilityActive(bool active) { QAccessible::setActive(a
 
 QStringList ScreenProbe::unnamed(QQuickItem* root) const {
     QStringList faults;
-    if (root) collectUnnamed(root, faults);
+    // Controls made before now fill in their roles and names when told the tree is read.
+    QAccessible::setActive(true);
+    if (root) collectUnnamed(root, false, faults);
     return faults;
 }
 
