@@ -74,16 +74,15 @@ Page {
         horizontalAlignment: Text.AlignRight
     }
 
-    TextField {
+    SecretField {
         id: pinField
         objectName: "pinField"
-        Accessible.name: "FIDO2 PIN"
+        accessibleName: "FIDO2 PIN"
         x: 173
         y: 118
         width: 529
         height: 44
         placeholderText: "FIDO2 PIN"
-        echoMode: TextInput.Password
         maximumLength: 64   // one more than a FIDO2 PIN, refused with a message rather than cut
         font.pointSize: 10
     }

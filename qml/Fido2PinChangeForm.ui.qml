@@ -79,7 +79,7 @@ Page {
         id: confirmNewPinTitle
         objectName: "confirmNewPinTitle"
         x: 39
-        y: 210
+        y: 214
         width: 117
         height: 15
         text: "Confirm new PIN"
@@ -88,10 +88,10 @@ Page {
         horizontalAlignment: Text.AlignRight
     }
 
-    TextField {
+    SecretField {
         id: currentPinField
         objectName: "currentPinField"
-        Accessible.name: "Current PIN"
+        accessibleName: "Current PIN"
         x: 173
         y: 118
         width: 529
@@ -99,14 +99,13 @@ Page {
         placeholderText: "Current PIN"
         font.pointSize: 10
         maximumLength: 64
-        echoMode: TextInput.Password
     }
 
-    TextField {
+    SecretField {
         id: newPinField
         objectName: "newPinField"
-        Accessible.name: "New PIN"
-        Accessible.description: "4 to 63 characters"
+        accessibleName: "New PIN"
+        accessibleDescription: "4 to 63 characters"
         x: 173
         y: 162
         width: 529
@@ -114,21 +113,19 @@ Page {
         placeholderText: "New PIN"
         font.pointSize: 10
         maximumLength: 64
-        echoMode: TextInput.Password
     }
 
-    TextField {
+    SecretField {
         id: confirmNewPinField
         objectName: "confirmNewPinField"
-        Accessible.name: "Confirm new PIN"
+        accessibleName: "Confirm new PIN"
         x: 173
-        y: 202
+        y: 206
         width: 529
         height: 44
         placeholderText: "Confirm new PIN"
         font.pointSize: 10
         maximumLength: 64
-        echoMode: TextInput.Password
     }
 
     KeyButton {

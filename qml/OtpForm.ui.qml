@@ -56,11 +56,11 @@ Page {
         color: "#666666"
     }
 
-    TextField {
+    SecretField {
         id: secretKey
         objectName: "secretKey"
-        Accessible.name: "OTP secret key"
-        Accessible.description: "32 to 64 hexadecimal characters"
+        accessibleName: "OTP secret key"
+        accessibleDescription: "32 to 64 hexadecimal characters"
         x: 145
         y: 156
         width: 557

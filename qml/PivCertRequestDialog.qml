@@ -69,13 +69,14 @@ Popup {
             font.pointSize: 10
             color: "#666666"
         }
-        TextField {
+        SecretField {
             id: entryField
+            echoMode: TextInput.Normal
             x: 112
             width: 185
             font.pointSize: 10
             color: "#666666"
-            Accessible.name: captionText.text
+            accessibleName: captionText.text
         }
     }
 

@@ -263,22 +263,21 @@ Item {
                 color: "#666666"
             }
 
-            TextField {
+            SecretField {
                 id: mgmtKey
                 objectName: "mgmtKey"
-                Accessible.description: "48 hexadecimal characters"
+                accessibleDescription: "48 hexadecimal characters"
                 x: 130
                 y: 50
                 width: 350
                 font.pointSize: 10
                 color: "#666666"
-                echoMode: TextInput.Password
                 placeholderText: "PIV Management Key"
                 maximumLength: 48
                 validator: RegularExpressionValidator {
                     regularExpression: /[0-9A-Fa-f]+/
                 }
-                Accessible.name: "Management key"
+                accessibleName: "Management key"
             }
 
             // A generation's own questions: the PIN (which lets the new key sign its
@@ -302,20 +301,19 @@ Item {
                     color: "#666666"
                 }
 
-                TextField {
+                SecretField {
                     id: pinField
                     objectName: "pinField"
-                    Accessible.description: "6 to 8 digits"
+                    accessibleDescription: "6 to 8 digits"
                     x: 130
                     y: 0
                     width: 200
                     visible: pivCertSlotForm.slotNeedsPin
                     font.pointSize: 10
                     color: "#666666"
-                    echoMode: TextInput.Password
                     placeholderText: "PIV PIN"
                     maximumLength: 8
-                    Accessible.name: "PIN"
+                    accessibleName: "PIN"
                 }
 
                 Label {

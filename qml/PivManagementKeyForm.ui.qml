@@ -79,17 +79,16 @@ Page {
         color: "#666666"
     }
 
-    TextField {
+    SecretField {
         id: currentKeyField
         objectName: "currentKeyField"
-        Accessible.name: "Current management key"
-        Accessible.description: "48 hexadecimal characters"
+        accessibleName: "Current management key"
+        accessibleDescription: "48 hexadecimal characters"
         x: 173
         y: 118
         width: 350
         height: 44
         maximumLength: 96
-        echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9A-Fa-f]+/ }
     }
 
@@ -105,11 +104,13 @@ Page {
         checked: false
     }
 
-    TextField {
+    // Shown as typed or generated, so that it can be written down.
+    SecretField {
         id: newKeyField
         objectName: "newKeyField"
-        Accessible.name: "New management key"
-        Accessible.description: "48 hexadecimal characters"
+        echoMode: TextInput.Normal
+        accessibleName: "New management key"
+        accessibleDescription: "48 hexadecimal characters"
         x: 173
         y: 162
         width: 350

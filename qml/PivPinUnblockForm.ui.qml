@@ -83,7 +83,7 @@ Page {
         id: confirmNewPinLabel
         objectName: "confirmNewPinLabel"
         x: 39
-        y: 210
+        y: 214
         width: 117
         height: 15
         text: "Confirm new PIN"
@@ -92,17 +92,16 @@ Page {
         color: "#666666"
     }
 
-    TextField {
+    SecretField {
         id: pukField
         objectName: "pukField"
-        Accessible.name: "PUK"
-        Accessible.description: "6 to 8 digits"
+        accessibleName: "PUK"
+        accessibleDescription: "6 to 8 digits"
         x: 173
         y: 118
         width: 315
         height: 44
         maximumLength: 64
-        echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
 
@@ -117,30 +116,28 @@ Page {
         checked: false
     }
 
-    TextField {
+    SecretField {
         id: newPinField
         objectName: "newPinField"
-        Accessible.name: "New PIN"
-        Accessible.description: "6 to 8 digits"
+        accessibleName: "New PIN"
+        accessibleDescription: "6 to 8 digits"
         x: 173
         y: 162
         width: 315
         height: 44
         maximumLength: 64
-        echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
 
-    TextField {
+    SecretField {
         id: confirmNewPinField
         objectName: "confirmNewPinField"
-        Accessible.name: "Confirm new PIN"
+        accessibleName: "Confirm new PIN"
         x: 173
-        y: 202
+        y: 206
         width: 315
         height: 44
         maximumLength: 64
-        echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
 

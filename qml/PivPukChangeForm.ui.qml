@@ -79,7 +79,7 @@ Page {
         id: confirmNewPukLabel
         objectName: "confirmNewPukLabel"
         x: 39
-        y: 210
+        y: 214
         width: 117
         height: 15
         text: "Confirm new PUK"
@@ -88,17 +88,16 @@ Page {
         color: "#666666"
     }
 
-    TextField {
+    SecretField {
         id: currentPukField
         objectName: "currentPukField"
-        Accessible.name: "Current PUK"
-        Accessible.description: "6 to 8 digits"
+        accessibleName: "Current PUK"
+        accessibleDescription: "6 to 8 digits"
         x: 173
         y: 118
         width: 315
         height: 44
         maximumLength: 64
-        echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
 
@@ -113,30 +112,28 @@ Page {
         checked: false
     }
 
-    TextField {
+    SecretField {
         id: newPukField
         objectName: "newPukField"
-        Accessible.name: "New PUK"
-        Accessible.description: "6 to 8 digits"
+        accessibleName: "New PUK"
+        accessibleDescription: "6 to 8 digits"
         x: 173
         y: 162
         width: 315
         height: 44
         maximumLength: 64
-        echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
 
-    TextField {
+    SecretField {
         id: confirmNewPukField
         objectName: "confirmNewPukField"
-        Accessible.name: "Confirm new PUK"
+        accessibleName: "Confirm new PUK"
         x: 173
-        y: 202
+        y: 206
         width: 315
         height: 44
         maximumLength: 64
-        echoMode: TextInput.Password
         validator: RegularExpressionValidator { regularExpression: /[0-9]+/ }
     }
 

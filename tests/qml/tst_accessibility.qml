@@ -63,22 +63,33 @@ TestCase {
         return faults.map(function (f) { return what + ": " + f })
     }
 
-    // The page as shown, then each of its popups opened over it in turn.
-    function look(where, popups) {
-        var faults = faultsOf(root(), "page")
-        for (var i = 0; i < popups.length; ++i) {
-            var popup = popups[i]
-            popup.open()
-            // A notice shown only while its card work runs closes again at once.
-            for (var waited = 0; waited < 1000 && !popup.opened; waited += 50)
-                wait(50)
-            if (!popup.opened) {
-                popup.close()
-                continue
-            }
-            faults = faults.concat(faultsOf(popup.contentItem ? popup.contentItem.parent : null, popup.objectName || "popup"))
+    // One popup opened over the page; none when it is a notice shown only while its card
+    // work runs (it closes again at once).
+    function lookAtPopup(popup) {
+        popup.open()
+        for (var waited = 0; waited < 1000 && !popup.opened; waited += 50)
+            wait(50)
+        if (!popup.opened) {
             popup.close()
-            tryCompare(popup, "visible", false)
+            return []
+        }
+        var faults = faultsOf(popup.contentItem ? popup.contentItem.parent : null, popup.objectName || "popup")
+        popup.close()
+        tryCompare(popup, "visible", false)
+        return faults
+    }
+
+    // The page as shown, then each of its popups opened over it in turn. A popup whose
+    // closing leaves the page (a success that rebuilds the pages) is followed by a fresh
+    // walk to the page.
+    function look(reach) {
+        var faults = faultsOf(root(), "page")
+        var count = screenProbe.popups(page()).length
+        for (var i = 0; i < count; ++i) {
+            var shown = page()
+            faults = faults.concat(lookAtPopup(screenProbe.popups(shown)[i]))
+            if (page() !== shown && i + 1 < count)
+                reach()
         }
         return faults
     }
@@ -105,20 +116,25 @@ TestCase {
     }
 
     function test_everyScreen(data) {
-        simKeys.reset()
-        if (data.key !== false)
-            simKeys.plugKey(0, "01ABCDEF")
-        if (data.certificate) {
-            var url = simKeys.makeCertificateFile(longSubject, "Test Issuer", 365)
-            verify(url !== "")
-            verify(simKeys.putCertificateOnKey(0, "5FC105", url))
+        var reach = function () {
+            if (win) win.destroy()
+            simKeys.reset()
+            if (data.key !== false)
+                simKeys.plugKey(0, "01ABCDEF")
+            if (data.certificate) {
+                var url = simKeys.makeCertificateFile(longSubject, "Test Issuer", 365)
+                verify(url !== "")
+                verify(simKeys.putCertificateOnKey(0, "5FC105", url))
+            }
+            openWindow(data.key === false ? 1 : 2)
+            walk(data.steps)
         }
-        openWindow(data.key === false ? 1 : 2)
-        walk(data.steps)
-        var faults = look(page(), screenProbe.popups(page()))
+        reach()
+        var faults = look(reach)
         if (data.menus) {
             var menus = [findChild(win, "applicationsMenu"), findChild(win, "popupAbout")]
-            faults = faults.concat(look(page(), menus))
+            for (var i = 0; i < menus.length; ++i)
+                faults = faults.concat(lookAtPopup(menus[i]))
         }
         compare(faults, [], faults.join("\n"))
     }

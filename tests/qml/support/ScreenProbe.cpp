@@ -12,6 +12,8 @@
 namespace {
 // Boxes may touch by this much (logical pixels): a field's box holds padding round its line.
 constexpr qreal kTolerance = 2.0;
+// TextInput.Normal: a field that shows what is typed.
+constexpr int kEchoNormal = 0;
 
 bool inherits(const QObject* object, const char* className) { return object->inherits(className); }
 
@@ -139,6 +141,13 @@ void collectUnnamed(const QQuickItem* item, bool inControl, QStringList& faults)
             faults << QStringLiteral("no name: ") + describe(item);
         else if (control->role() == QAccessible::NoRole || control->role() == QAccessible::Client)
             faults << QStringLiteral("no role: ") + describe(item);
+        // A field that hides what is typed is read out as a password field, so that a screen
+        // reader does not speak the characters either.
+        if (control && isText(item) && item->property("echoMode").toInt() != kEchoNormal && !control->state().passwordEdit)
+            faults << QStringLiteral("hidden characters not marked as a password: ") + describe(item);
+        const QString description = item->property("accessibleDescription").toString();
+        if (control && !description.isEmpty() && control->text(QAccessible::Description) != description)
+            faults << QStringLiteral("description \"%1\" lost: ").arg(description) + describe(item);
     }
     for (const QQuickItem* child : item->childItems()) collectUnnamed(child, inControl || isControlLeaf(item), faults);
 }
@@ -148,7 +157,9 @@ void ScreenProbe::setAccessibilityActive(bool active) { QAccessible::setActive(a
 
 QStringList ScreenProbe::unnamed(QQuickItem* root) const {
     QStringList faults;
-    // Controls made before now fill in their roles and names when told the tree is read.
+    // As when a screen reader starts while the window is open: controls made before now fill
+    // in their roles and names (and Qt's fields change theirs) when told the tree is read.
+    QAccessible::setActive(false);
     QAccessible::setActive(true);
     if (root) collectUnnamed(root, false, faults);
     return faults;

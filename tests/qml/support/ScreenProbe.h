@@ -18,7 +18,10 @@ public:
     Q_INVOKABLE void setAccessibilityActive(bool active);
     // Every visible control under `root` that the Tab key reaches but that the
     // accessibility tree gives no name or no role, every open popup that is not a dialog
-    // or an alert, and every picture that has no name and is not marked decorative.
+    // or an alert, every picture that has no name and is not marked decorative, every field
+    // hiding its characters that is not read out as a password field, and every field whose
+    // description did not survive. The tree is switched off and on first, as when a screen
+    // reader starts while the window is open.
     // Empty when all is well; otherwise one line per fault.
     Q_INVOKABLE QStringList unnamed(QQuickItem* root) const;
     // Every pair of visible texts or controls under `root` (a page, or the content of a
