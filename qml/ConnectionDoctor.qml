@@ -14,6 +14,9 @@ Popup {
     modal: true
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    focus: true
+    // Close has the keyboard focus while it is open.
+    onOpened: closeButton.forceActiveFocus()
     font.family: "Open Sans"
 
     property var findings: []
@@ -90,6 +93,7 @@ Popup {
         onClicked: connectionDoctor.look()
     }
     Button {
+        id: closeButton
         objectName: "doctorCloseButton"
         x: 566
         y: 304

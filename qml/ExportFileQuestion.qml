@@ -16,6 +16,9 @@ Popup {
     modal: true
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    focus: true
+    // Cancel (or Close) has the keyboard focus while it is open.
+    onOpened: cancelButton.forceActiveFocus()
     background: Rectangle {
         color: "#f1f2f2"
     }

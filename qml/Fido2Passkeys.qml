@@ -135,6 +135,8 @@ Fido2PasskeysForm {
         deleteConfirm.close()
     }
 
+    // Cancel, the safe answer, has the keyboard focus while the question is open.
+    deleteConfirm.onOpened: deleteCancelButton.forceActiveFocus()
     deleteConfirmButton.onClicked: {
         deleteConfirm.close()
         if (pendingDelete === null)

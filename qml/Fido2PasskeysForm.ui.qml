@@ -233,6 +233,7 @@ Page {
         y: 25
         width: 500
         modal: true
+        focus: true
         padding: 20
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 

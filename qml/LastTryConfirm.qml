@@ -15,6 +15,9 @@ Popup {
     modal: true
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    focus: true
+    // Cancel, the safe answer, has the keyboard focus while it is open.
+    onOpened: cancelButton.forceActiveFocus()
 
     Label {
         id: confirmText
@@ -25,6 +28,7 @@ Popup {
         wrapMode: Text.WordWrap
     }
     Button {
+        id: cancelButton
         objectName: lastTryConfirm.objectName + "Cancel"
         x: 272
         y: 106

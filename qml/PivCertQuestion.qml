@@ -16,6 +16,9 @@ Popup {
     modal: true
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    focus: true
+    // Cancel, the safe answer, has the keyboard focus while it is open.
+    onOpened: cancelButton.forceActiveFocus()
 
     Label {
         id: questionText
@@ -27,6 +30,7 @@ Popup {
         wrapMode: Text.WordWrap
     }
     Button {
+        id: cancelButton
         objectName: pivCertQuestion.objectName + "Cancel"
         x: 510 - 90 - 8 - confirmButton.width
         y: pivCertQuestion.availableHeight - 44

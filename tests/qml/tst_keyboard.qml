@@ -1,0 +1,158 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+
+// The main tasks done with the keyboard alone: from the key's page, Alt+A opens the
+// Applications menu, the arrow keys and Return pick the application, Tab moves to each
+// control, characters are typed, Return or Space acts, and the answer's "OK" (which has the
+// focus) closes it with Return. No click, and no focus set by the test.
+TestCase {
+    id: test
+    name: "Keyboard"
+    when: windowShown
+
+    property var win: null
+    readonly property string fidoPin: "24681357"
+    readonly property int generationWait: 60000
+
+    function stack() { return findChild(win.contentItem, "stackView") }
+    function page() { return stack().currentItem }
+    function settle() { tryCompare(stack(), "busy", false) }
+    function focused() { return win.activeFocusItem }
+    function focusedName() { return focused() ? focused().objectName : "(none)" }
+
+    function cleanup() {
+        if (win) win.destroy()
+        win = null
+    }
+
+    function openWindow() {
+        var component = Qt.createComponent("qrc:/main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = component.createObject(null)
+        verify(win)
+        win.requestActivate()
+        waitForRendering(win.contentItem)
+        tryCompare(stack(), "depth", 2)
+        settle()
+    }
+
+    // Alt+A, then Down until `entry` is the highlighted entry, then Return.
+    function openApplication(entry) {
+        var menu = findChild(win, "applicationsMenu")
+        keyClick(Qt.Key_A, Qt.AltModifier)
+        tryCompare(menu, "opened", true)
+        var highlighted = function () { return menu.currentIndex < 0 ? "" : menu.itemAt(menu.currentIndex).objectName }
+        for (var i = 0; i < menu.count && highlighted() !== entry; ++i)
+            keyClick(Qt.Key_Down)
+        compare(highlighted(), entry)
+        keyClick(Qt.Key_Return)
+        tryCompare(menu, "visible", false)
+        settle()
+    }
+
+    // Tab until the control named `name` has the focus.
+    function tabTo(name) {
+        var seen = []
+        for (var i = 0; i < 40 && focusedName() !== name; ++i) {
+            keyClick(Qt.Key_Tab)
+            seen.push(focusedName())
+        }
+        compare(focusedName(), name, "Tab went through: " + seen.join(", "))
+    }
+
+    function type(text) {
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
+    // The popup `name` on the page opens with its "OK" focused; Return closes it.
+    function answer(name, timeout) {
+        var popup = findChild(page(), name)
+        verify(popup, name)
+        tryCompare(popup, "opened", true, timeout || 5000)
+        compare(focusedName(), name + "OkButton")
+        keyClick(Qt.Key_Return)
+        tryCompare(popup, "visible", false)
+        settle()
+    }
+
+    // Steps: ["app", menu entry], ["tab", control], ["type", text], ["key", key],
+    // ["answer", popup (, time to wait)], ["page", page name].
+    function run(steps) {
+        for (var i = 0; i < steps.length; ++i) {
+            var step = steps[i]
+            if (step[0] === "app") openApplication(step[1])
+            else if (step[0] === "tab") tabTo(step[1])
+            else if (step[0] === "type") type(step[1])
+            else if (step[0] === "key") { keyClick(step[1]); settle() }
+            else if (step[0] === "answer") answer(step[1], step[2])
+            else if (step[0] === "page") tryCompare(page(), "objectName", step[1])
+            else fail("unknown step " + step[0])
+        }
+    }
+
+    // The key keeps the PIV PIN as 8 bytes, the digits' codes then FF, in hexadecimal.
+    function paddedHex(digits) {
+        var hex = ""
+        for (var i = 0; i < digits.length; ++i)
+            hex += digits.charCodeAt(i).toString(16).toUpperCase()
+        return hex + "FF".repeat(8 - digits.length)
+    }
+
+    function arrangePasskeys() {
+        simKeys.fidoSetPin(fidoPin, 8)
+        verify(simKeys.fidoMakePasskey("bank.example", "alice", "Alice", fidoPin))
+        verify(simKeys.fidoMakePasskey("example.com", "bob", "Bob", fidoPin))
+    }
+
+    function test_task_data() {
+        var otpSecret = "0123456789abcdef0123456789abcdef"
+        return [
+            { tag: "change the PIV PIN", steps: [
+                  ["app", "pivMenuItem"], ["tab", "configurePinButton"], ["key", Qt.Key_Return],
+                  ["tab", "changePinButton"], ["key", Qt.Key_Space], ["page", "pivPinChange"],
+                  ["tab", "currentPinField"], ["type", buildSettings.defaultPivPin],
+                  ["tab", "newPinField"], ["type", "24681357"],
+                  ["tab", "confirmNewPinField"], ["type", "24681357"],
+                  ["tab", "finishButton"], ["key", Qt.Key_Return], ["answer", "popupChangePinSuccess"]],
+              done: function () { compare(simKeys.keyState(0, "piv.pin"), paddedHex("24681357")) } },
+            { tag: "write the OTP secret", steps: [
+                  ["app", "otpMenuItem"], ["page", "otp"], ["tab", "secretKey"], ["type", otpSecret],
+                  ["tab", "finishButton"], ["key", Qt.Key_Return], ["answer", "popupUpdateSuccess"]],
+              done: function () { compare(simKeys.keyState(0, "otp.secret"), otpSecret.toUpperCase()) } },
+            { tag: "set the FIDO2 PIN", steps: [
+                  ["app", "fido2MenuItem"], ["tab", "changeFido2PinButton"], ["key", Qt.Key_Return],
+                  ["page", "fido2PinChange"], ["tab", "newPinField"], ["type", fidoPin],
+                  ["tab", "confirmNewPinField"], ["type", fidoPin], ["key", Qt.Key_Return],
+                  ["answer", "popupPinChangeSuccess"], ["page", "fido2"]],
+              done: function () { verify(simKeys.fidoPinIs(fidoPin)) } },
+            { tag: "generate a certificate", steps: [
+                  ["app", "pivMenuItem"], ["tab", "configureCertificatesButton"], ["key", Qt.Key_Return],
+                  ["tab", "generateButton"], ["key", Qt.Key_Return],
+                  ["tab", "pinField"], ["type", buildSettings.defaultPivPin],
+                  ["tab", "useDefaultCheckBox"], ["key", Qt.Key_Space],
+                  ["tab", "okButton"], ["key", Qt.Key_Return]],
+              done: function () {
+                  tryCompare(findChild(page(), "generationBusy"), "visible", false, generationWait)
+                  compare(simKeys.keyCertificateCommonName(0, "5FC105"), "Admin")
+              } },
+            { tag: "delete a passkey", arrange: arrangePasskeys, steps: [
+                  ["app", "fido2MenuItem"], ["tab", "passkeysLink"], ["key", Qt.Key_Return],
+                  ["page", "fido2Passkeys"], ["tab", "pinField"], ["type", fidoPin], ["key", Qt.Key_Return],
+                  ["tab", "deleteButton"], ["key", Qt.Key_Return],
+                  ["tab", "deleteConfirmButton"], ["key", Qt.Key_Return], ["answer", "passkeysMessage"]],
+              done: function () { compare(simKeys.fidoPasskeyCount(), 1) } },
+        ]
+    }
+
+    function test_task(data) {
+        simKeys.reset()
+        simKeys.plugKey(0)
+        if (data.arrange)
+            data.arrange()
+        openWindow()
+        run(data.steps)
+        data.done()
+    }
+}
