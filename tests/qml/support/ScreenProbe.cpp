@@ -96,6 +96,13 @@ void collectLeaves(const QQuickItem* item, bool top, std::vector<Leaf>& leaves) 
     for (const QQuickItem* child : item->childItems()) collectLeaves(child, false, leaves);
 }
 
+// Columns, rows and grids place their children when the window is next drawn; a model
+// just changed (a list filled again) leaves new children at their first place until then.
+void placeChildrenNow(QQuickItem* item) {
+    if (item->inherits("QQuickBasePositioner")) QMetaObject::invokeMethod(item, "forceLayout");
+    for (QQuickItem* child : item->childItems()) placeChildrenNow(child);
+}
+
 bool overlap(const QRectF& a, const QRectF& b) {
     const QRectF both = a.intersected(b);
     return both.width() > kTolerance && both.height() > kTolerance;
@@ -169,6 +176,7 @@ QStringList ScreenProbe::overlaps(QQuickItem* root) const {
     QStringList faults;
     if (!root || !root->window()) return faults;
     const QRectF window(QPointF(0, 0), QSizeF(root->window()->width(), root->window()->height()));
+    placeChildrenNow(root);
     std::vector<Leaf> leaves;
     collectLeaves(root, true, leaves);
     for (std::size_t i = 0; i < leaves.size(); ++i) {
