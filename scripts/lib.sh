@@ -38,3 +38,20 @@ ombrel_build() {
   cmake -S "$OMBREL_ROOT" -B "$dir" "$@"
   cmake --build "$dir" -j2
 }
+
+# Runs every test of a build; when one fails, the failing checks (QtTest's FAIL! lines with
+# their locations, sanitizer and assertion reports) are printed again at the end, where a
+# long log's last lines still show them.
+ombrel_ctest() {
+  local dir=$1
+  if (cd "$dir" && ctest --output-on-failure); then
+    return 0
+  fi
+  local log="$dir/Testing/Temporary/LastTest.log"
+  echo "---- failed checks in $dir ----"
+  if [ -f "$log" ]; then
+    grep -a -E -A2 '^(FAIL!|XPASS)|ERROR: (Address|Leak)Sanitizer|runtime error:|Assertion .* failed' "$log" \
+      | head -n 80 || true
+  fi
+  return 1
+}
