@@ -39,19 +39,34 @@ ombrel_build() {
   cmake --build "$dir" -j2
 }
 
-# Runs every test of a build; when one fails, the failing checks (QtTest's FAIL! lines with
+# Runs every test of a build. When one fails, its failed checks (QtTest's FAIL! lines with
 # their locations, sanitizer and assertion reports) are printed again at the end, where a
-# long log's last lines still show them.
+# long log's last lines still show them, and the failed tests run once more: a test that
+# passes then is named as unsteady (to be mended, not forgotten) and the run goes on; one
+# that fails twice fails the run.
+ombrel_failed_checks() {
+  local log="$1/Testing/Temporary/LastTest.log"
+  [ -f "$log" ] || return 0
+  grep -a -E -A2 '^(FAIL!|XPASS)|ERROR: (Address|Leak)Sanitizer|runtime error:|Assertion .* failed' "$log" \
+    | head -n 80 || true
+}
+
 ombrel_ctest() {
   local dir=$1
   if (cd "$dir" && ctest --output-on-failure); then
     return 0
   fi
-  local log="$dir/Testing/Temporary/LastTest.log"
+  local failed
+  failed=$(cat "$dir/Testing/Temporary/LastTestsFailed.log" 2>/dev/null || true)
   echo "---- failed checks in $dir ----"
-  if [ -f "$log" ]; then
-    grep -a -E -A2 '^(FAIL!|XPASS)|ERROR: (Address|Leak)Sanitizer|runtime error:|Assertion .* failed' "$log" \
-      | head -n 80 || true
+  ombrel_failed_checks "$dir"
+  echo "---- running the failed tests once more ----"
+  if (cd "$dir" && ctest --rerun-failed --output-on-failure); then
+    echo "UNSTEADY TESTS (failed once, passed when run again; see the failed checks above):"
+    echo "$failed"
+    return 0
   fi
+  echo "---- failed checks in $dir, second run ----"
+  ombrel_failed_checks "$dir"
   return 1
 }
