@@ -15,8 +15,8 @@ Popup {
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     focus: true
-    // Close has the keyboard focus while it is open.
-    onOpened: closeButton.forceActiveFocus()
+    // Close has the keyboard focus, with its ring, while it is open.
+    onOpened: closeButton.forceActiveFocus(Qt.TabFocusReason)
     font.family: "Open Sans"
 
     property var findings: []

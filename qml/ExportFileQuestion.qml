@@ -17,8 +17,8 @@ Popup {
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     focus: true
-    // Cancel (or Close) has the keyboard focus while it is open.
-    onOpened: cancelButton.forceActiveFocus()
+    // Cancel (or Close) has the keyboard focus, with its ring, while it is open.
+    onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
     background: Rectangle {
         color: "#f1f2f2"
     }

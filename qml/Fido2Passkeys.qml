@@ -135,8 +135,9 @@ Fido2PasskeysForm {
         deleteConfirm.close()
     }
 
-    // Cancel, the safe answer, has the keyboard focus while the question is open.
-    deleteConfirm.onOpened: deleteCancelButton.forceActiveFocus()
+    // Cancel, the safe answer, has the keyboard focus (and the focus ring, marking what
+    // Return presses) while the question is open.
+    deleteConfirm.onOpened: deleteCancelButton.forceActiveFocus(Qt.TabFocusReason)
     deleteConfirmButton.onClicked: {
         deleteConfirm.close()
         if (pendingDelete === null)

@@ -16,8 +16,8 @@ Popup {
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     focus: true
-    // Cancel, the safe answer, has the keyboard focus while it is open.
-    onOpened: cancelButton.forceActiveFocus()
+    // Cancel, the safe answer, has the keyboard focus, with its ring, while it is open.
+    onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
 
     Label {
         id: confirmText

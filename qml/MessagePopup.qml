@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// One message over a page: modal, closed by its "OK" button (which has the focus while it
-// is open), Escape or a press outside; the focus then goes back where it was. Its label is
-// named after the popup with "Text" added, its button with "OkButton" added (unless `textName` names the label otherwise). A text wider
-// or taller than the usual box widens it (centred over the page) or makes it taller, at the
-// same font size; with `wrapText` the text wraps at the popup's width instead.
+// One message over a page: modal, closed by its "OK" button (which has the focus, with its
+// ring, while it is open), Escape or a press outside; the focus then goes back where it
+// was. Its label is named after the popup with "Text" added (unless `textName` names it
+// otherwise), its button with "OkButton" added. A text wider or taller than the usual box
+// widens it (centred over the page) or makes it taller, at the same font size; with
+// `wrapText` the text wraps at the popup's width instead.
 Popup {
     id: messagePopup
     x: width > 500 && parent ? (parent.width - width) / 2 : 100
@@ -21,7 +22,7 @@ Popup {
     property bool wrapText: false
     property string textName: objectName + "Text"
 
-    onOpened: okButton.forceActiveFocus()
+    onOpened: okButton.forceActiveFocus(Qt.TabFocusReason)
 
     Column {
         spacing: 8
@@ -44,7 +45,6 @@ Popup {
             id: okButton
             objectName: messagePopup.objectName + "OkButton"
             x: messagePopup.availableWidth - width
-            focus: true
             text: "OK"
             font.capitalization: Font.MixedCase
             Accessible.name: "OK"

@@ -66,19 +66,25 @@ TestCase {
             keyClick(text.charAt(i))
     }
 
-    // The popup `name` on the page opens with its "OK" focused; Return closes it.
+    // The control named `name` has the focus, and the focus ring shows it.
+    function ringed(name) {
+        tryVerify(function () { return focusedName() === name }, 5000, "focus on " + name + ", not " + focusedName())
+        verify(findChild(win.contentItem.parent, "focusRing").visible, "focus ring on " + name)
+    }
+
+    // The popup `name` on the page opens with its "OK" focused and ringed; Return closes it.
     function answer(name, timeout) {
         var popup = findChild(page(), name)
         verify(popup, name)
         tryCompare(popup, "opened", true, timeout || 5000)
-        compare(focusedName(), name + "OkButton")
+        ringed(name + "OkButton")
         keyClick(Qt.Key_Return)
         tryCompare(popup, "visible", false)
         settle()
     }
 
     // Steps: ["app", menu entry], ["tab", control], ["type", text], ["key", key],
-    // ["answer", popup (, time to wait)], ["page", page name].
+    // ["answer", popup (, time to wait)], ["page", page name], ["focus", control].
     function run(steps) {
         for (var i = 0; i < steps.length; ++i) {
             var step = steps[i]
@@ -87,6 +93,7 @@ TestCase {
             else if (step[0] === "type") type(step[1])
             else if (step[0] === "key") { keyClick(step[1]); settle() }
             else if (step[0] === "answer") answer(step[1], step[2])
+            else if (step[0] === "focus") ringed(step[1])
             else if (step[0] === "page") tryCompare(page(), "objectName", step[1])
             else fail("unknown step " + step[0])
         }
@@ -140,7 +147,7 @@ TestCase {
             { tag: "delete a passkey", arrange: arrangePasskeys, steps: [
                   ["app", "fido2MenuItem"], ["tab", "passkeysLink"], ["key", Qt.Key_Return],
                   ["page", "fido2Passkeys"], ["tab", "pinField"], ["type", fidoPin], ["key", Qt.Key_Return],
-                  ["tab", "deleteButton"], ["key", Qt.Key_Return],
+                  ["tab", "deleteButton"], ["key", Qt.Key_Return], ["focus", "deleteCancelButton"],
                   ["tab", "deleteConfirmButton"], ["key", Qt.Key_Return], ["answer", "passkeysMessage"]],
               done: function () { compare(simKeys.fidoPasskeyCount(), 1) } },
         ]
