@@ -18,7 +18,6 @@ namespace {
 
 constexpr char kPublicKeyType[] = "public-key";
 constexpr char kAttestationFormat[] = "packed";
-constexpr std::uint64_t kCredProtectOptional = 1;   // userVerificationOptional
 
 bool isType(const CborValue* value, CborValue::Type type) { return value == nullptr || value->type == type; }
 
@@ -128,6 +127,7 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
     const CborValue* user = root.find(mc::kUser);
     const CborValue* algorithms = root.find(mc::kPubKeyCredParams);
     const CborValue* excludeList = root.find(mc::kExcludeList);
+    const CborValue* extensions = root.find(mc::kExtensions);
     const CborValue* options = root.find(mc::kOptions);
     const CborValue* pinUvAuthParam = root.find(mc::kPinUvAuthParam);
     const CborValue* protocol = root.find(mc::kPinUvAuthProtocol);
@@ -135,7 +135,8 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
         return fail(status::kMissingParameter);
     if (!isType(clientDataHash, CborValue::Type::Bytes) || !isType(rp, CborValue::Type::Map)
         || !isType(user, CborValue::Type::Map) || !isType(algorithms, CborValue::Type::Array)
-        || !isType(excludeList, CborValue::Type::Array) || !isType(options, CborValue::Type::Map)
+        || !isType(excludeList, CborValue::Type::Array) || !isType(extensions, CborValue::Type::Map)
+        || !isType(options, CborValue::Type::Map)
         || !isType(pinUvAuthParam, CborValue::Type::Bytes) || !isType(protocol, CborValue::Type::Unsigned))
         return fail(status::kCborUnexpectedType);
 
@@ -184,6 +185,15 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
         resident = rk != nullptr && rk->flag;
     }
 
+    // credProtect: the level asked for is kept with the credential; other extensions are not served.
+    std::uint64_t protection = 0;
+    if (const CborValue* asked = extensions != nullptr ? findText(*extensions, credprotect::kName) : nullptr) {
+        if (asked->type != CborValue::Type::Unsigned) return fail(status::kCborUnexpectedType);
+        if (asked->number < credprotect::kUvOptional || asked->number > credprotect::kUvRequired)
+            return fail(status::kInvalidParameter);
+        protection = asked->number;
+    }
+
     const std::string id = textOf(*rpId);
     bool verified = false;
     if (pinUvAuthParam != nullptr) {
@@ -195,6 +205,8 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
         verified = true;
     } else if (state_.pinSet) {
         return fail(status::kPuatRequired);
+    } else if (state_.alwaysUv) {
+        return fail(status::kPinNotSet);   // every credential needs the PIN, and there is none yet
     }
 
     if (excludeList != nullptr) {
@@ -220,6 +232,7 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
     pendingClientDataHash_ = clientDataHash->bytes;
     pendingResident_ = resident;
     pendingVerified_ = verified;
+    pendingProtection_ = protection;
     touchFor_ = TouchFor::MakeCredential;
     step.awaitingTouch = awaitingTouch_ = true;
     return step;
@@ -231,6 +244,7 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
 Bytes SoftCtap2::finishMakeCredential() {
     SoftCredential c = std::move(pendingCredential_);
     pendingCredential_ = SoftCredential{};
+    if (pendingProtection_ != 0) c.protection = pendingProtection_;
     c.id.assign(kCredentialIdSize, 0);
     if (!newCredentialKey(c.privateKey) || RAND_bytes(c.id.data(), static_cast<int>(c.id.size())) != 1)
         return statusOnly(status::kOther);
@@ -238,7 +252,8 @@ Bytes SoftCtap2::finishMakeCredential() {
     Bytes authData = rpIdHash(c.rpId);
     if (authData.empty()) return statusOnly(status::kOther);
     authData.push_back(static_cast<std::uint8_t>(mc::kFlagUserPresent | mc::kFlagAttestedCredential
-                                                 | (pendingVerified_ ? mc::kFlagUserVerified : 0)));
+                                                 | (pendingVerified_ ? mc::kFlagUserVerified : 0)
+                                                 | (pendingProtection_ != 0 ? mc::kFlagExtensionData : 0)));
     ++state_.signCount;
     stateChanged_ = true;
     appendBigEndian(authData, state_.signCount, 4);
@@ -248,6 +263,13 @@ Bytes SoftCtap2::finishMakeCredential() {
     CborWriter key;
     if (!writePublicKey(key, c.privateKey)) return statusOnly(status::kOther);
     authData.insert(authData.end(), key.data().begin(), key.data().end());
+    if (pendingProtection_ != 0) {   // the extension's output: the level the credential got
+        CborWriter extensionOutput;
+        extensionOutput.map(1);
+        extensionOutput.text(credprotect::kName);
+        extensionOutput.unsignedInt(c.protection);
+        authData.insert(authData.end(), extensionOutput.data().begin(), extensionOutput.data().end());
+    }
 
     Bytes signedData(authData);
     signedData.insert(signedData.end(), pendingClientDataHash_.begin(), pendingClientDataHash_.end());
@@ -430,7 +452,7 @@ Bytes SoftCtap2::nextListed() {
         w.unsignedInt(listed_.size());
     }
     w.unsignedInt(cm::kRespCredProtect);
-    w.unsignedInt(kCredProtectOptional);
+    w.unsignedInt(c.protection);
     return okWith(w);
 }
 
