@@ -279,7 +279,7 @@ Page {
                     font.capitalization: Font.MixedCase
                     Material.background: "#e2183d"
                     Material.foreground: "#ffffff"
-                    Accessible.name: text
+                    Accessible.name: text !== "" ? text : "Make the change"
                 }
             }
         }

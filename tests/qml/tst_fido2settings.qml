@@ -135,6 +135,7 @@ TestCase {
         // Cancel sends nothing.
         var before = simKeys.fidoRequestCount()
         click("questionCancelButton")
+        tryCompare(item("settingsQuestion"), "visible", false)
         compare(simKeys.fidoRequestCount(), before)
         click("forceChangeButton")
         compare(answer(pin), "PIN change forced\nThe token asks for a new PIN before its next use")

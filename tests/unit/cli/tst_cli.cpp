@@ -886,7 +886,7 @@ private slots:
             QCOMPARE(passkey.value("userId").toString(), QString::fromLatin1(("id-" + user).toLatin1().toHex()));
             QVERIFY(QRegularExpression(QStringLiteral("^([0-9a-f]{2})+$")).match(passkey.value("credentialId").toString()).hasMatch());
             if (user == QLatin1String("bob")) bobId = passkey.value("credentialId").toString();
-            QVERIFY(passkey.value("protection").isNull());   // the key was not asked for a level
+            QCOMPARE(passkey.value("protection").toInt(), 1);   // the lowest level, when none was asked
             QCOMPARE(passkey.size(), 7);
         }
         QCOMPARE(users, (QSet<QString>{"alice", "bob"}));
@@ -934,7 +934,9 @@ private slots:
         QVERIFY(cli.err().contains(QLatin1String("no FIDO2 PIN is set")));
         QCOMPARE(cli.run({"fido2", "config", "min-pin-length", "5"}), 0);
         QCOMPARE(cli.out(), QStringLiteral("Minimum PIN length set to 5.\n"));
-        QCOMPARE(cli.run({"fido2", "set-pin", "--stdin"}, lines({"1234"})), 2);   // refused before the key: too short
+        QCOMPARE(cli.run({"fido2", "set-pin", "--stdin"}, lines({"1234"})), 1);
+        QVERIFY2(cli.err().contains(QLatin1String("the key refused the new FIDO2 PIN: this key asks for at least 5 characters")),
+                 qPrintable(cli.err()));
         QCOMPARE(cli.run({"fido2", "set-pin", "--stdin"}, lines({"12345"})), 0);
 
         // With a PIN: a wrong one counts a try, lowering is refused before anything is sent.

@@ -210,10 +210,10 @@ void TestSoftCtap2::getInfoAnswer() {
     QCOMPARE(maxMsg, std::int64_t(kMaxCborMessage));
     // options: "clientPin" is false on a fresh key; credential management is offered
     const CborValue* options = info.find(info::kOptions);
-    QVERIFY(options && options->items.size() == 14);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(options->items[8].bytes.data()), 9), QByteArray("clientPin"));
-    QCOMPARE(options->items[9].flag, false);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(options->items[6].bytes.data()), 8), QByteArray("credMgmt"));
+    QVERIFY(options && options->items.size() == 20);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(options->items[12].bytes.data()), 9), QByteArray("clientPin"));
+    QCOMPARE(options->items[13].flag, false);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(options->items[8].bytes.data()), 8), QByteArray("credMgmt"));
     std::int64_t remaining = 0;
     QVERIFY(info.find(info::kRemainingDiscoverableCredentials)
             && info.find(info::kRemainingDiscoverableCredentials)->asInt(remaining));
