@@ -59,7 +59,7 @@ Fido2SettingsForm {
     function ask(change, heading, lines, confirmText) {
         pendingChange = change
         questionHeading.text = heading
-        questionText.text = lines.join("\n")
+        questionText.text = lines.join(" ")
         questionConfirmButton.text = confirmText
         questionPinField.text = ""
         questionPinField.visible = values.pinSet === true

@@ -61,23 +61,23 @@ Page {
         id: stateText
         objectName: "stateText"
         x: 31
-        y: 84
-        width: 690
-        height: 19
+        y: 94
+        width: 671
+        height: 17
         font.pointSize: 10
         color: "#666666"
     }
 
     Column {
         x: 31
-        y: 112
-        spacing: 4
+        y: 124
+        spacing: 2
 
         Item {
             id: minPinBlock
             objectName: "minPinBlock"
             width: 690
-            height: 56
+            height: 54
             visible: false
 
             Label {
@@ -91,9 +91,9 @@ Page {
             Label {
                 objectName: "minPinText"
                 y: 21
-                width: 420
+                width: 430
                 wrapMode: Text.WordWrap
-                text: "Can only be raised. A current PIN that is shorter must then be changed before the key is used."
+                text: "Can only be raised. A shorter current PIN must then be changed before use."
                 font.pointSize: 8
                 color: "#666666"
             }
@@ -101,7 +101,7 @@ Page {
                 id: minPinField
                 objectName: "minPinField"
                 x: 440
-                y: 4
+                y: 2
                 width: 135
                 height: 44
                 editable: true
@@ -113,7 +113,7 @@ Page {
                 id: raiseMinPinButton
                 objectName: "raiseMinPinButton"
                 x: 583
-                y: 4
+                y: 2
                 width: 107
                 height: 44
                 text: "Raise"
@@ -128,7 +128,7 @@ Page {
             id: forceChangeBlock
             objectName: "forceChangeBlock"
             width: 690
-            height: 56
+            height: 54
             visible: false
 
             Label {
@@ -143,9 +143,9 @@ Page {
                 id: forceChangeText
                 objectName: "forceChangeText"
                 y: 21
-                width: 420
+                width: 430
                 wrapMode: Text.WordWrap
-                text: "For a key handed out with a temporary PIN: its holder must set a new PIN before using it."
+                text: "For a key handed out with a temporary PIN: its holder sets a new one first."
                 font.pointSize: 8
                 color: "#666666"
             }
@@ -153,7 +153,7 @@ Page {
                 id: forceChangeButton
                 objectName: "forceChangeButton"
                 x: 533
-                y: 4
+                y: 2
                 width: 157
                 height: 44
                 text: "Force PIN change"
@@ -168,7 +168,7 @@ Page {
             id: alwaysUvBlock
             objectName: "alwaysUvBlock"
             width: 690
-            height: 56
+            height: 54
             visible: false
 
             Label {
@@ -182,9 +182,9 @@ Page {
             Label {
                 objectName: "alwaysUvText"
                 y: 21
-                width: 420
+                width: 430
                 wrapMode: Text.WordWrap
-                text: "When on, every sign-in needs the PIN, and some older services stop working with the key."
+                text: "On: every sign-in needs the PIN; some older services stop working."
                 font.pointSize: 8
                 color: "#666666"
             }
@@ -192,7 +192,7 @@ Page {
                 id: alwaysUvButton
                 objectName: "alwaysUvButton"
                 x: 583
-                y: 4
+                y: 2
                 width: 107
                 height: 44
                 text: "Turn on"

@@ -97,7 +97,7 @@ TestCase {
         item("minPinField").value = 6
         click("raiseMinPinButton")
         compare(item("questionHeading").text, "Raise the minimum PIN length to 6?")
-        compare(item("questionText").text, "The token never lowers it again. If the current PIN is\n"
+        compare(item("questionText").text, "The token never lowers it again. If the current PIN is "
                                            + "shorter than 6 characters, it must be changed before use.")
         compare(answer("1357"), "Wrong PIN, 7 retries left")
         compare(simKeys.fidoSettings().minPinLength, 4)
@@ -131,7 +131,7 @@ TestCase {
         openSettings()
         click("forceChangeButton")
         compare(item("questionHeading").text, "Force a PIN change?")
-        verify(item("questionText").text.indexOf("\"PIN must be changed\nbefore use\"") >= 0)
+        verify(item("questionText").text.indexOf("\"PIN must be changed before use\"") >= 0)
         // Cancel sends nothing.
         var before = simKeys.fidoRequestCount()
         click("questionCancelButton")
