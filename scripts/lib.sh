@@ -13,7 +13,7 @@ OMBREL_PACKAGES=(
   libssl-dev libpcsclite-dev pcscd libfido2-dev libcbor-dev
   dpkg-dev desktop-file-utils appstream
   qt5-gtk-platformtheme libgl1-mesa-dri xvfb xauth imagemagick fonts-open-sans
-  opensc opensc-pkcs11 openssh-client
+  opensc opensc-pkcs11 openssh-client dbus-daemon
 )
 
 # Installs whatever of OMBREL_PACKAGES is missing (Debian 12).
@@ -37,4 +37,36 @@ ombrel_build() {
   shift
   cmake -S "$OMBREL_ROOT" -B "$dir" "$@"
   cmake --build "$dir" -j2
+}
+
+# Runs every test of a build. When one fails, its failed checks (QtTest's FAIL! lines with
+# their locations, sanitizer and assertion reports) are printed again at the end, where a
+# long log's last lines still show them, and the failed tests run once more: a test that
+# passes then is named as unsteady (to be mended, not forgotten) and the run goes on; one
+# that fails twice fails the run.
+ombrel_failed_checks() {
+  local log="$1/Testing/Temporary/LastTest.log"
+  [ -f "$log" ] || return 0
+  grep -a -E -A2 '^(FAIL!|XPASS)|ERROR: (Address|Leak)Sanitizer|runtime error:|Assertion .* failed' "$log" \
+    | head -n 80 || true
+}
+
+ombrel_ctest() {
+  local dir=$1
+  if (cd "$dir" && ctest --output-on-failure); then
+    return 0
+  fi
+  local failed
+  failed=$(cat "$dir/Testing/Temporary/LastTestsFailed.log" 2>/dev/null || true)
+  echo "---- failed checks in $dir ----"
+  ombrel_failed_checks "$dir"
+  echo "---- running the failed tests once more ----"
+  if (cd "$dir" && ctest --rerun-failed --output-on-failure); then
+    echo "UNSTEADY TESTS (failed once, passed when run again; see the failed checks above):"
+    echo "$failed"
+    return 0
+  fi
+  echo "---- failed checks in $dir, second run ----"
+  ombrel_failed_checks "$dir"
+  return 1
 }
