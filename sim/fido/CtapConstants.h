@@ -197,13 +197,9 @@ constexpr std::uint64_t kUvOptionalWithList = 2;       // without the PIN only w
 constexpr std::uint64_t kUvRequired = 3;               // always with the PIN
 }  // namespace credprotect
 
-// authenticatorConfig request keys, subcommands and their parameters.
+// authenticatorConfig subcommands and their parameters (the request's keys are those of
+// credential management).
 namespace cfg {
-constexpr int kReqSubCommand = 0x01;
-constexpr int kReqSubCommandParams = 0x02;
-constexpr int kReqPinUvAuthProtocol = 0x03;
-constexpr int kReqPinUvAuthParam = 0x04;
-
 constexpr int kEnableEnterpriseAttestation = 0x01;
 constexpr int kToggleAlwaysUv = 0x02;
 constexpr int kSetMinPinLength = 0x03;

@@ -7,27 +7,16 @@ namespace sim {
 
 using namespace ctap;
 
-namespace {
-
-bool isType(const CborValue* value, CborValue::Type type) { return value == nullptr || value->type == type; }
-
-}  // namespace
-
 Bytes SoftCtap2::authenticatorConfig(const std::uint8_t* params, std::size_t size) {
     if (!state_.credentialManagement) return statusOnly(status::kInvalidCommand);   // a CTAP 2.0 model
 
-    CborValue root;
-    if (decodeCbor(params, size, root) != CborResult::Ok) return statusOnly(status::kInvalidCbor);
-    if (root.type != CborValue::Type::Map) return statusOnly(status::kCborUnexpectedType);
-    const CborValue* subValue = root.find(cfg::kReqSubCommand);
-    const CborValue* subParams = root.find(cfg::kReqSubCommandParams);
-    const CborValue* protocol = root.find(cfg::kReqPinUvAuthProtocol);
-    const CborValue* pinUvAuthParam = root.find(cfg::kReqPinUvAuthParam);
-    if (subValue == nullptr) return statusOnly(status::kMissingParameter);
-    if (!isType(subValue, CborValue::Type::Unsigned) || !isType(subParams, CborValue::Type::Map)
-        || !isType(protocol, CborValue::Type::Unsigned) || !isType(pinUvAuthParam, CborValue::Type::Bytes))
-        return statusOnly(status::kCborUnexpectedType);
-    const std::uint64_t sub = subValue->number;
+    SubcommandRequest request;
+    const std::uint8_t decoded = decodeSubcommandRequest(params, size, request);
+    if (decoded != status::kOk) return statusOnly(decoded);
+    const CborValue* subParams = request.subCommandParams;
+    const CborValue* protocol = request.protocol;
+    const CborValue* pinUvAuthParam = request.pinUvAuthParam;
+    const std::uint64_t sub = request.subCommand->number;
     if (sub == cfg::kEnableEnterpriseAttestation) return statusOnly(status::kUnsupportedOption);
     if (sub != cfg::kToggleAlwaysUv && sub != cfg::kSetMinPinLength) return statusOnly(status::kInvalidSubcommand);
 

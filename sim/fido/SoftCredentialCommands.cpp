@@ -19,8 +19,6 @@ namespace {
 constexpr char kPublicKeyType[] = "public-key";
 constexpr char kAttestationFormat[] = "packed";
 
-bool isType(const CborValue* value, CborValue::Type type) { return value == nullptr || value->type == type; }
-
 // A name as the key keeps it: at most kMaxNameLength bytes, cut before a UTF-8 sequence
 // that would not fit whole.
 std::string keptName(const CborValue* value) {
@@ -311,18 +309,13 @@ Bytes SoftCtap2::credentialManagement(const std::uint8_t* params, std::size_t si
     listing_ = Listing::None;
     if (!state_.credentialManagement) return statusOnly(status::kInvalidCommand);
 
-    CborValue root;
-    if (decodeCbor(params, size, root) != CborResult::Ok) return statusOnly(status::kInvalidCbor);
-    if (root.type != CborValue::Type::Map) return statusOnly(status::kCborUnexpectedType);
-    const CborValue* subValue = root.find(cm::kReqSubCommand);
-    const CborValue* subParams = root.find(cm::kReqSubCommandParams);
-    const CborValue* protocol = root.find(cm::kReqPinUvAuthProtocol);
-    const CborValue* pinUvAuthParam = root.find(cm::kReqPinUvAuthParam);
-    if (subValue == nullptr) return statusOnly(status::kMissingParameter);
-    if (!isType(subValue, CborValue::Type::Unsigned) || !isType(subParams, CborValue::Type::Map)
-        || !isType(protocol, CborValue::Type::Unsigned) || !isType(pinUvAuthParam, CborValue::Type::Bytes))
-        return statusOnly(status::kCborUnexpectedType);
-    const std::uint64_t sub = subValue->number;
+    SubcommandRequest request;
+    const std::uint8_t decoded = decodeSubcommandRequest(params, size, request);
+    if (decoded != status::kOk) return statusOnly(decoded);
+    const CborValue* subParams = request.subCommandParams;
+    const CborValue* protocol = request.protocol;
+    const CborValue* pinUvAuthParam = request.pinUvAuthParam;
+    const std::uint64_t sub = request.subCommand->number;
 
     if (sub == cm::kEnumerateRpsGetNextRp || sub == cm::kEnumerateCredentialsGetNextCredential) {
         const Listing wanted = sub == cm::kEnumerateRpsGetNextRp ? Listing::RelyingParties : Listing::Credentials;

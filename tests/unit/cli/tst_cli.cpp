@@ -53,6 +53,13 @@ bool plainText(const QString& text) {
 
 QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// Whether an authenticatorConfig request reached the authenticator since its record was cleared.
+bool sentConfig(const sim::SoftAuthenticator& authenticator) {
+    for (const auto& request : authenticator.receivedRequests())
+        if (!request.empty() && request[0] == sim::ctap::cmd::kAuthenticatorConfig) return true;
+    return false;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -946,6 +953,7 @@ private slots:
         QCOMPARE(cli.run({"fido2", "config", "min-pin-length", "4", "--stdin"}, lines({"12345"})), 1);
         QVERIFY(cli.oneErrorLine());
         QVERIFY(cli.err().contains(QLatin1String("can only be raised: it is 5 now; nothing was sent")));
+        QVERIFY(!sentConfig(authenticator));
         QCOMPARE(cli.run({"fido2", "config", "min-pin-length", "6", "--stdin"}, lines({"12345"})), 0);
         QCOMPARE(cli.out(), QStringLiteral("Minimum PIN length set to 6.\n"
                                            "The FIDO2 PIN must now be changed before the key is used (fido2 change-pin).\n"));
@@ -965,6 +973,7 @@ private slots:
         authenticator.clearReceived();
         QCOMPARE(cli.run({"fido2", "config", "always-uv", "ON", "--stdin"}, lines({"abcdef"})), 0);   // already on
         QVERIFY(authenticator.state().alwaysUv);
+        QVERIFY(!sentConfig(authenticator));
         QCOMPARE(cli.run({"fido2", "config", "force-pin-change", "--stdin"}, lines({"abcdef"})), 2);
         QVERIFY(cli.err().contains(QLatin1String("forcing a PIN change needs a confirmation")));
         QCOMPARE(cli.run({"fido2", "config", "force-pin-change", "--stdin", "--force"}, lines({"abcdef"})), 0);

@@ -5,31 +5,19 @@
 #include "sim/fido/PlatformCredential.h"
 #include "sim/fido/SoftAuthenticator.h"
 #include "sim/fido/SoftFidoTransport.h"
+#include "SoftFidoDevice.h"
 
 #include <QtTest>
 
 #include <fido.h>
 #include <fido/config.h>
-#include <fido/credman.h>
 
 #include <cstring>
 
 using sim::SoftAuthenticator;
+using namespace fidotest;
 
 namespace {
-
-// One libfido2 handle opened through the simulated transport.
-struct Device {
-    fido_dev_t* dev = fido_dev_new();
-    int open = FIDO_ERR_INTERNAL;
-    explicit Device(const std::string& path) {
-        if (fido_dev_set_io_functions(dev, sim::softFidoIo()) == FIDO_OK) open = fido_dev_open(dev, path.c_str());
-    }
-    ~Device() {
-        if (open == FIDO_OK) fido_dev_close(dev);
-        fido_dev_free(&dev);
-    }
-};
 
 // What getInfo says of the settings.
 struct Settings {
@@ -60,13 +48,6 @@ Settings settings(Device& d) {
     return s;
 }
 
-int metadata(Device& d, const char* pin) {
-    fido_credman_metadata_t* m = fido_credman_metadata_new();
-    const int r = fido_credman_get_dev_metadata(d.dev, m, pin);
-    fido_credman_metadata_free(&m);
-    return r;
-}
-
 sim::PlatformCredentialRequest passkey(const std::string& user, int protection) {
     sim::PlatformCredentialRequest r;
     r.rpId = "example.com";
@@ -74,20 +55,6 @@ sim::PlatformCredentialRequest passkey(const std::string& user, int protection) 
     r.userName = user;
     r.protection = protection;
     return r;
-}
-
-// "user=level" of the relying party's passkeys, as credential management lists them.
-QStringList protections(Device& d, const char* pin) {
-    fido_credman_rk_t* rk = fido_credman_rk_new();
-    QStringList out;
-    const int r = fido_credman_get_dev_rk(d.dev, "example.com", rk, pin);
-    if (r != FIDO_OK) out << QStringLiteral("error %1").arg(r);
-    for (std::size_t i = 0; r == FIDO_OK && i < fido_credman_rk_count(rk); ++i) {
-        const fido_cred_t* c = fido_credman_rk(rk, i);
-        out << QStringLiteral("%1=%2").arg(QString::fromUtf8(fido_cred_user_name(c))).arg(fido_cred_prot(c));
-    }
-    fido_credman_rk_free(&rk);
-    return out;
 }
 
 }  // namespace
@@ -154,9 +121,9 @@ void TestSoftAuthenticatorConfig::forcedChangeRefusesTokensUntilNewPin() {
     QVERIFY(settings(d).forcePinChange);
 
     // The right PIN gets no token (and costs no try); a wrong one still counts.
-    QCOMPARE(metadata(d, "1234"), FIDO_ERR_PIN_POLICY_VIOLATION);
+    QCOMPARE(metadata(d, "1234").result, FIDO_ERR_PIN_POLICY_VIOLATION);
     QCOMPARE(key.pinRetries(), 8);
-    QCOMPARE(metadata(d, "9999"), FIDO_ERR_PIN_INVALID);
+    QCOMPARE(metadata(d, "9999").result, FIDO_ERR_PIN_INVALID);
     QCOMPARE(fido_dev_set_pin_minlen(d.dev, 6, "1234"), FIDO_ERR_PIN_POLICY_VIOLATION);
     QCOMPARE(sim::makePlatformCredential(port.path(), passkey("alice", 0), "1234"), FIDO_ERR_PIN_POLICY_VIOLATION);
 
@@ -165,7 +132,7 @@ void TestSoftAuthenticatorConfig::forcedChangeRefusesTokensUntilNewPin() {
     QVERIFY(settings(d).forcePinChange);
     QCOMPARE(fido_dev_set_pin(d.dev, "5678", "1234"), FIDO_OK);
     QVERIFY(!settings(d).forcePinChange);
-    QCOMPARE(metadata(d, "5678"), FIDO_OK);
+    QCOMPARE(metadata(d, "5678").result, FIDO_OK);
 }
 
 void TestSoftAuthenticatorConfig::raisingAboveThePinForcesAChange() {
@@ -219,7 +186,9 @@ void TestSoftAuthenticatorConfig::credProtectStoredAndListed() {
     QCOMPARE(sim::makePlatformCredential(port.path(), passkey("always", FIDO_CRED_PROT_UV_REQUIRED), nullptr), FIDO_OK);
     Device d(port.path());
     QCOMPARE(fido_dev_set_pin(d.dev, "1234", nullptr), FIDO_OK);
-    QCOMPARE(protections(d, "1234"), (QStringList{"plain=1", "optional=1", "listed=2", "always=3"}));
+    const Listed listed = credentials(d, "example.com", "1234");
+    QCOMPARE(listed.users, (QStringList{"plain|", "optional|", "listed|", "always|"}));
+    QCOMPARE(listed.protections, (QList<int>{1, 1, 2, 3}));
 }
 
 void TestSoftAuthenticatorConfig::settingsSurviveRestartAndGoWithReset() {
@@ -248,7 +217,7 @@ void TestSoftAuthenticatorConfig::settingsSurviveRestartAndGoWithReset() {
         QVERIFY(s.alwaysUv);
         QVERIFY(s.forcePinChange);
         QCOMPARE(fido_dev_set_pin(d.dev, "654321", "123456"), FIDO_OK);
-        QCOMPARE(protections(d, "654321"), QStringList{"always=3"});
+        QCOMPARE(credentials(d, "example.com", "654321").protections, QList<int>{3});
         QCOMPARE(fido_dev_reset(d.dev), FIDO_OK);
     }
     Device d(port.path());
