@@ -363,7 +363,8 @@ QVariantList healthForScreen(const std::vector<health::Item>& items) {
         out << QVariantMap{{QStringLiteral("kind"), health::kindName(item.kind)},
                            {QStringLiteral("text"), item.text},
                            {QStringLiteral("page"), item.page},
-                           {QStringLiteral("keyId"), item.keyId}};
+                           {QStringLiteral("keyId"), item.keyId},
+                           {QStringLiteral("keyNote"), health::keyNote(item)}};
     return out;
 }
 }  // namespace
@@ -373,6 +374,7 @@ QVariantList QmlCppBridge::getKeyHealth() {
     in.card = presence_->connection();
     in.factoryManagementKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
     in.now = QDateTime::currentDateTimeUtc();
+    in.keyOrigins = &keyOrigins_;
     // The FIDO2 page's device when it is open, else one opened for this question alone.
     if (currentFidoDevice && currentFidoDevice->isOpen()) {
         in.fidoPinSet = fido::clientPinSet(currentFidoDevice.get());

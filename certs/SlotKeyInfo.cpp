@@ -51,10 +51,14 @@ bool samePublicKey(const X509* a, const X509* b) {
     return ka != nullptr && kb != nullptr && EVP_PKEY_eq(ka, kb) == 1;
 }
 
+std::optional<piv::KeyAlgorithm> slotKeyAlgorithm(const X509* cert) {
+    return piv::keyAlgorithmOf(cert != nullptr ? X509_get0_pubkey(cert) : nullptr);
+}
+
 std::optional<QByteArray> sshPublicKeyLine(const X509* cert, const QString& comment) {
-    EVP_PKEY* key = cert != nullptr ? X509_get0_pubkey(cert) : nullptr;
-    const auto algorithm = piv::keyAlgorithmOf(key);
+    const auto algorithm = slotKeyAlgorithm(cert);
     if (!algorithm) return std::nullopt;
+    EVP_PKEY* key = X509_get0_pubkey(cert);
     std::vector<std::uint8_t> blob;
     const char* type = nullptr;
     if (*algorithm == piv::KeyAlgorithm::Rsa2048) {
@@ -80,7 +84,7 @@ std::optional<QByteArray> sshPublicKeyLine(const X509* cert, const QString& comm
 }
 
 QString keyTypeText(const X509* cert) {
-    const auto algorithm = piv::keyAlgorithmOf(cert != nullptr ? X509_get0_pubkey(cert) : nullptr);
+    const auto algorithm = slotKeyAlgorithm(cert);
     return algorithm ? QString::fromLatin1(piv::keyAlgorithmText(*algorithm)) : QString();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "KeyAlgorithm.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,6 +19,10 @@ bool samePublicKey(const X509* a, const X509* b);
 // "ecdsa-sha2-nistp256 ..." or "ecdsa-sha2-nistp384 ..."; nothing for a key of another
 // kind. The comment is given as it stands (no spaces turned, no newline allowed).
 std::optional<QByteArray> sshPublicKeyLine(const X509* cert, const QString& comment);
+
+// The kind of key the certificate holds, when it is one a slot can hold: RSA 2048, ECC
+// P-256, ECC P-384; nothing for any other key or no certificate.
+std::optional<piv::KeyAlgorithm> slotKeyAlgorithm(const X509* cert);
 
 // "RSA 2048", "ECC P-256", "ECC P-384"; empty for any other key.
 QString keyTypeText(const X509* cert);

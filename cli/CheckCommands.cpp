@@ -119,10 +119,17 @@ int checkHealth(const Context& context, const QStringList&) {
 
     if (context.options().json) {
         QJsonArray list;
-        for (const health::Item& item : items)
-            list.append(QJsonObject{{QStringLiteral("kind"), health::kindName(item.kind)},
-                                    {QStringLiteral("slot"), item.keyId != 0 ? QJsonValue(slotId(item.keyId)) : QJsonValue()},
-                                    {QStringLiteral("text"), item.text}});
+        for (const health::Item& item : items) {
+            QJsonObject entry{{QStringLiteral("kind"), health::kindName(item.kind)},
+                              {QStringLiteral("slot"), item.keyId != 0 ? QJsonValue(slotId(item.keyId)) : QJsonValue()},
+                              {QStringLiteral("text"), item.text + health::keyNote(item)}};
+            // A slot's certificate: the kind of its key and where it was made (here: unknown).
+            if (item.keyId != 0) {
+                entry.insert(QStringLiteral("keyType"), item.keyType.isEmpty() ? QJsonValue() : QJsonValue(item.keyType));
+                entry.insert(QStringLiteral("keyOrigin"), certs::keyOriginText(item.keyOrigin));
+            }
+            list.append(entry);
+        }
         printJson(context, QJsonObject{{QStringLiteral("serial"), access.chosen().serial},
                                        {QStringLiteral("fidoChecked"), fido.pinSet.has_value()},
                                        {QStringLiteral("items"), list}});
@@ -133,7 +140,7 @@ int checkHealth(const Context& context, const QStringList&) {
                             : QStringLiteral("FIDO2:          not checked (%1)").arg(fido.notChecked));
     if (items.empty()) context.say(QStringLiteral("Nothing needs attention."));
     for (const health::Item& item : items) {
-        context.say(QStringLiteral("- ") + item.text);
+        context.say(QStringLiteral("- ") + item.text + health::keyNote(item));
         context.say(QStringLiteral("    fix: ") + mendingCommand(item));
     }
     return kExitDone;

@@ -67,13 +67,20 @@ std::vector<Item> check(const Inputs& in) {
         items.push_back(noFidoPin());
 
     if (const auto certificates = certs::readKeyCertificates(in.card)) {
+        const auto certificateItem = [&in](Item::Kind kind, const certs::KeyCertificate& c, const QString& text) {
+            const X509* cert = c.holder->certificate();
+            return Item{kind, c.keyId, text, QStringLiteral("PivCertificates"), certs::keyTypeText(cert),
+                        in.keyOrigins != nullptr ? in.keyOrigins->originOf(c.keyId, cert) : certs::KeyOrigin::Unknown};
+        };
         for (const certs::ExpiryNote& note : certs::expiryNotes(*certificates, in.now)) {
+            const auto c = std::find_if(certificates->begin(), certificates->end(),
+                                        [&note](const certs::KeyCertificate& held) { return held.keyId == note.keyId; });
+            if (c == certificates->end()) continue;
             const bool expired = note.expiry.state == certs::Expiry::State::Expired;
-            items.push_back({expired ? Item::Kind::CertificateExpired : Item::Kind::CertificateExpiringSoon,
-                             note.keyId,
-                             QStringLiteral("%1 certificate %2")
-                                 .arg(certs::slotName(note.keyId), certs::expiryMark(note.expiry)),
-                             QStringLiteral("PivCertificates")});
+            items.push_back(certificateItem(expired ? Item::Kind::CertificateExpired : Item::Kind::CertificateExpiringSoon,
+                                            *c,
+                                            QStringLiteral("%1 certificate %2")
+                                                .arg(certs::slotName(note.keyId), certs::expiryMark(note.expiry))));
         }
         // A certificate whose private key was never put into its slot (the slot has none,
         // or another): knowable for the card authentication slot alone, see SlotKeyCheck.
@@ -81,9 +88,9 @@ std::vector<Item> check(const Inputs& in) {
             if (c.keyId != piv::kSlot9E) continue;
             const SlotKey key = cardAuthenticationKeyOf(in.card, c.holder->certificate());
             if (key == SlotKey::Missing || key == SlotKey::Differs)
-                items.push_back({Item::Kind::CertificateWithoutKey, c.keyId,
-                                 QStringLiteral("%1 certificate has no matching private key").arg(certs::slotName(c.keyId)),
-                                 QStringLiteral("PivCertificates")});
+                items.push_back(certificateItem(
+                    Item::Kind::CertificateWithoutKey, c,
+                    QStringLiteral("%1 certificate has no matching private key").arg(certs::slotName(c.keyId))));
         }
     }
     return items;
@@ -102,6 +109,12 @@ void fidoPinRemoved(std::vector<Item>& items) {
     // In check()'s order: before the certificates.
     items.insert(std::find_if(items.begin(), items.end(), [](const Item& item) { return isCertificateItem(item.kind); }),
                  noFidoPin());
+}
+
+QString keyNote(const Item& item) {
+    if (item.keyType.isEmpty()) return {};
+    if (item.keyOrigin == certs::KeyOrigin::Unknown) return QStringLiteral(" (%1 key)").arg(item.keyType);
+    return QStringLiteral(" (%1 key, %2)").arg(item.keyType, certs::keyOriginText(item.keyOrigin));
 }
 
 QString kindName(Item::Kind kind) {

@@ -2,6 +2,7 @@
 // What a careful administrator checks on a key, from what can be read without using up a
 // PIN or PUK try, each finding with the page that fixes it.
 #include "CardConnection.h"
+#include "SlotKeyInfo.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,9 +26,13 @@ struct Item {
     };
     Kind kind;
     int keyId = 0;    // the slot, for the certificate items
-    QString text;     // one line, as the health page shows it
+    QString text;     // one line, as the key's page shows it (the health page adds keyNote())
     QString page;     // the page that fixes it: "PivManagementKey", "Fido2", "PivPinUnblock",
                       // "PivPinChange", "PivCertificates"
+    // The certificate items': the kind of the certificate's key ("RSA 2048", "ECC P-256",
+    // "ECC P-384"; empty for another kind) and where it was made, as far as known.
+    QString keyType = {};
+    certs::KeyOrigin keyOrigin = certs::KeyOrigin::Unknown;
 };
 
 // PIN tries at or below this count are few.
@@ -40,6 +45,8 @@ struct Inputs {
     // The factory management key as text (48 hex digits); empty skips that check.
     QString factoryManagementKey;
     QDateTime now;
+    // Where the keys this program made were made; none knows nothing of any key.
+    const certs::KeyOrigins* keyOrigins = nullptr;
 };
 
 // The items that need attention, most urgent first. Card checks that cannot be made (no
@@ -60,5 +67,10 @@ std::optional<bool> managementKeyIs(CardConnection* card, const QString& key);
 
 // The key for the page that links the item: "managementKey", "fidoPin", ...
 QString kindName(Item::Kind kind);
+
+// What a certificate item adds to its text where there is room (the health page, the
+// command line): " (ECC P-256 key, made here on the card)", or " (RSA 2048 key)" while
+// where the key was made is not known; empty for other items and keys of another kind.
+QString keyNote(const Item& item);
 
 }  // namespace health

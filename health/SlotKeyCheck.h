@@ -12,13 +12,14 @@ namespace health {
 enum class SlotKey {
     Matches,   // the key in the slot answers as the certificate's public key expects
     Differs,   // the slot holds another key
-    Missing,   // the card has no RSA-2048 key in the slot to use
-    Unknown,   // not asked (no RSA-2048 certificate, no key reached) or no clear answer
+    Missing,   // the card has no key of the certificate's kind in the slot to use
+    Unknown,   // not asked (a certificate of a kind a slot cannot hold, no key reached) or no clear answer
 };
 
-// Asks the card to apply the slot 9E key to a random block (GENERAL AUTHENTICATE, raw
-// RSA-2048) and checks the result with `certificate`'s public key. Connects, selects the
-// PIV application and asks within one transaction, then disconnects leaving the card.
+// Asks the card to apply the slot 9E key (GENERAL AUTHENTICATE) and checks the result with
+// `certificate`'s public key: for RSA 2048 raw RSA on a random block, opened again; for
+// ECC P-256 and P-384 an ECDSA signature of a random hash, verified. Selects the PIV
+// application and asks within one transaction, leaving the card as it was.
 SlotKey cardAuthenticationKeyOf(CardConnection* card, X509* certificate);
 
 }  // namespace health

@@ -67,7 +67,8 @@ Page {
             delegate: Item {
                 objectName: "healthItem_" + modelData.kind + (modelData.keyId ? "_" + modelData.keyId.toString(16) : "")
                 width: 680
-                height: 34
+                // Two lines where a certificate's key is named and the line is full.
+                height: Math.max(34, itemText.y + itemText.height + 6)
                 Rectangle {
                     x: 0
                     y: 12
@@ -77,12 +78,16 @@ Page {
                     color: "#e2183d"
                 }
                 Label {
+                    id: itemText
                     objectName: "healthItemText"
                     textFormat: Text.PlainText
                     x: 20
                     y: 8
                     width: 520
-                    text: modelData.text
+                    // A certificate's item names its key: " (ECC P-256 key, made here on the card)"
+                    text: modelData.text + (modelData.keyNote || "")
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     font.pointSize: 11
                     color: "#666666"

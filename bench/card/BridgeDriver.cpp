@@ -3,6 +3,7 @@
 #include "BenchCertificates.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QThread>
 #include <QUrl>
@@ -55,6 +56,22 @@ Cost BridgeDriver::measure(const std::function<bool()>& op, bool* ok, double* ba
     }
     *ok = *ok && bareOk;
     return cost;
+}
+
+int BridgeDriver::awaitCardWork(void (CardWork::*finished)(int, int, QVariantMap),
+                                const std::function<bool()>& start) {
+    CardWork* work = bridge_.cardWork();
+    QEventLoop loop;
+    int result = kNotStarted;
+    // The completion signal comes first, then the end of `busy`.
+    const auto told = QObject::connect(work, finished, &loop, [&result](int, int code, const QVariantMap&) { result = code; });
+    const auto ended = QObject::connect(work, &CardWork::busyChanged, &loop, [&loop, work] {
+        if (!work->busy()) loop.quit();
+    });
+    if (start() && work->busy()) loop.exec();
+    QObject::disconnect(told);
+    QObject::disconnect(ended);
+    return result;
 }
 
 std::size_t BridgeDriver::cachedCertificateSize(int keyId) {

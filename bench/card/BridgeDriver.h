@@ -38,6 +38,12 @@ public:
     // always goes first.
     Cost measure(const std::function<bool()>& op, bool* ok, double* bareMs = nullptr, bool bareFirst = false);
 
+    // Starts a piece of the bridge's asynchronous card work with `start` and turns the event
+    // loop until the piece has ended: the result its completion signal `finished` gave, or
+    // kNotStarted.
+    static constexpr int kNotStarted = -2;
+    int awaitCardWork(void (CardWork::*finished)(int, int, QVariantMap), const std::function<bool()>& start);
+
     QmlCppBridge& bridge() { return bridge_; }
     // DER size of the certificate the bridge holds for a slot; 0 when it holds none.
     std::size_t cachedCertificateSize(int keyId);

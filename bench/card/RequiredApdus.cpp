@@ -10,6 +10,10 @@ constexpr std::size_t kNextSegmentMax = 249;
 constexpr std::size_t kTagListSize = 5;         // 5C 03 T1 T2 T3
 constexpr std::size_t kObjectTrailerSize = 5;   // 71 01 00 FE 00
 constexpr int kSelectAndAuthenticate = 3;
+constexpr std::size_t kLongestCommandData = 255;
+constexpr std::size_t kRsaBytes = 256;
+constexpr std::size_t kRsaExponentBytes = 3;   // 65537, as keys make it
+constexpr int kVerify = 1;
 
 // Bytes of a BER length field for `length`.
 std::size_t lengthFieldSize(std::size_t length) { return length < 0x80 ? 1 : length < 0x100 ? 2 : 3; }
@@ -19,6 +23,24 @@ std::size_t objectContentSize(std::size_t certificateSize) {
 }
 
 std::size_t ceilDiv(std::size_t a, std::size_t b) { return (a + b - 1) / b; }
+
+// Bytes of a TLV item with a tag of `tagSize` bytes around `valueSize` bytes.
+std::size_t tlvSize(std::size_t tagSize, std::size_t valueSize) {
+    return tagSize + lengthFieldSize(valueSize) + valueSize;
+}
+
+// One command of `data` bytes (chained in parts of 255) whose answer has `answer` bytes:
+// the last part's answer carries the first 256, each GET RESPONSE the next 256.
+int exchanges(std::size_t data, std::size_t answer) {
+    const std::size_t parts = data == 0 ? 1 : ceilDiv(data, kLongestCommandData);
+    const std::size_t answers = answer == 0 ? 1 : ceilDiv(answer, kShortAnswerData);
+    return static_cast<int>(parts + answers - 1);
+}
+
+bool isRsa(piv::KeyAlgorithm algorithm) { return algorithm == piv::KeyAlgorithm::Rsa2048; }
+
+// The longest DER ECDSA-Sig-Value: 30 L { 02 L r, 02 L s }, r and s with a leading zero.
+std::size_t longestEcdsaSignature(std::size_t field) { return tlvSize(1, 2 * tlvSize(1, field + 1)); }
 }  // namespace
 
 std::size_t certificateObjectSize(std::size_t certificateSize) {
@@ -41,5 +63,27 @@ int certificateImport(std::size_t certificateSize) {
 }
 
 int generation(std::size_t certificateSize) { return certificateImport(certificateSize) + kKeyImport; }
+
+int keyPairGeneration(piv::KeyAlgorithm algorithm) {
+    const std::size_t control = tlvSize(1, tlvSize(1, 1));  // AC 03 80 01 alg
+    const std::size_t items = isRsa(algorithm) ? tlvSize(1, kRsaBytes) + tlvSize(1, kRsaExponentBytes)
+                                               : tlvSize(1, 1 + 2 * piv::eccFieldLength(algorithm));
+    return exchanges(control, tlvSize(2, items));
+}
+
+int slotKeySigning(piv::KeyAlgorithm algorithm) {
+    const std::size_t input = isRsa(algorithm) ? kRsaBytes : piv::eccFieldLength(algorithm);
+    const std::size_t result = isRsa(algorithm) ? kRsaBytes : longestEcdsaSignature(piv::eccFieldLength(algorithm));
+    return exchanges(tlvSize(1, tlvSize(1, 0) + tlvSize(1, input)), tlvSize(1, tlvSize(1, result)));
+}
+
+int onCardGeneration(piv::KeyAlgorithm algorithm, std::size_t certificateSize) {
+    return kSelectAndAuthenticate + kVerify + keyPairGeneration(algorithm) + slotKeySigning(algorithm) +
+           putDataSegments(certificateSize);
+}
+
+int certificateRequest(piv::KeyAlgorithm algorithm, std::size_t certificateSize) {
+    return certificateRead(certificateSize) + kVerify + slotKeySigning(algorithm);
+}
 
 }  // namespace bench::required

@@ -2,6 +2,8 @@
 // How many command/answer exchanges each of the manager's card operations needs at the
 // least, worked out from its command sequence. An operation that sends more has an extra
 // exchange, which is a fault.
+#include "KeyAlgorithm.h"
+
 #include <cstddef>
 
 namespace bench::required {
@@ -42,5 +44,23 @@ int putDataSegments(std::size_t certificateSize);
 int certificateImport(std::size_t certificateSize);
 // The certificate import, then the key import.
 int generation(std::size_t certificateSize);
+
+// GENERATE ASYMMETRIC KEY PAIR: the command in one exchange, its answer (the public key
+// template 7F49: RSA-2048's 270 bytes, a P-256 point's 70, a P-384 point's 102) in parts of
+// 256 bytes at most.
+int keyPairGeneration(piv::KeyAlgorithm algorithm);
+// GENERAL AUTHENTICATE with a slot's key, 7C { 82 00, 81 input }: RSA-2048's block of 256
+// bytes makes 266 bytes of data, two chained parts, and its 264-byte answer one GET
+// RESPONSE more; ECC's hash (32 or 48 bytes) goes in one command and its DER signature
+// (at most 72 or 104 bytes) comes in one answer.
+int slotKeySigning(piv::KeyAlgorithm algorithm);
+// A key pair made on the card in a slot whose key wants the PIN once (9A, 9D): SELECT,
+// VERIFY, challenge request, challenge answer, the generation, the certificate signed by the
+// new key, then the PUT DATA segments of the certificate of `certificateSize` bytes.
+int onCardGeneration(piv::KeyAlgorithm algorithm, std::size_t certificateSize);
+// A certificate request for such a slot's key, whose certificate (the public key's only
+// source) has `certificateSize` bytes: its read (SELECT, GET DATA, GET RESPONSEs), VERIFY,
+// the request signed by the key.
+int certificateRequest(piv::KeyAlgorithm algorithm, std::size_t certificateSize);
 
 }  // namespace bench::required

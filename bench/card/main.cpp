@@ -1,8 +1,9 @@
 // The manager's card work through the real pcscd, driven through its bridge (QmlCppBridge
 // on SystemPcsc, behind a counting PcscApi): time and exchanges of the identity reads, of
-// opening the certificate page, of an import and of a generation, each against a baseline
-// taken in the same run, and every card operation's number of exchanges against the number
-// its command sequence needs.
+// opening the certificate page, of an import, of a generation on the computer, of key pairs
+// made on the card (RSA-2048, P-256, P-384) and of certificate requests signed by them, each
+// against a baseline taken in the same run, and every card operation's number of exchanges
+// against the number its command sequence needs.
 //
 //   ombrel_bench_card prepare STATE_FILE   puts 2 KB certificates in the four slots of a key's
 //                                          state file (before pcscd starts on it)
@@ -12,6 +13,7 @@
 #include "BridgeDriver.h"
 #include "BuildSettings.h"
 #include "DebugChannel.h"
+#include "KeyAlgorithm.h"
 #include "KeyState.h"
 #include "RequiredApdus.h"
 
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,19 +47,39 @@ const QString kDefaultPin = QString::fromLatin1(buildsettings::kDefaultPivPin);
 const QString kDefaultPuk = QString::fromLatin1(buildsettings::kDefaultPivPuk);
 const QString kDefaultKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
 const QString kOtpSecret = QStringLiteral("00112233445566778899aabbccddeeff");
-const QStringList kGenpkeyArguments = {"genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048",
-                                       "-out", "/dev/null"};
+constexpr piv::KeyAlgorithm kCardAlgorithms[] = {piv::KeyAlgorithm::Rsa2048, piv::KeyAlgorithm::EccP256,
+                                                 piv::KeyAlgorithm::EccP384};
+const QVariantMap kRequestSubject = {{QStringLiteral("commonName"), QStringLiteral("Ombrel Bench")}};
+
+// "RSA-2048", "P-256", "P-384".
+std::string algorithmLabel(piv::KeyAlgorithm algorithm) {
+    switch (algorithm) {
+    case piv::KeyAlgorithm::Rsa2048: return "RSA-2048";
+    case piv::KeyAlgorithm::EccP256: return "P-256";
+    case piv::KeyAlgorithm::EccP384: return "P-384";
+    }
+    return {};
+}
+
+// openssl genpkey making a key of the same kind, written nowhere.
+QStringList genpkeyArguments(piv::KeyAlgorithm algorithm) {
+    const QStringList kind = algorithm == piv::KeyAlgorithm::Rsa2048
+                                 ? QStringList{"-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048"}
+                                 : QStringList{"-algorithm", "EC", "-pkeyopt",
+                                               QString::fromStdString("ec_paramgen_curve:" + algorithmLabel(algorithm))};
+    return QStringList{"genpkey"} + kind + QStringList{"-out", "/dev/null"};
+}
 
 [[noreturn]] void fail(const std::string& why) {
     std::cerr << "ombrel_bench_card: " << why << "\n";
     std::exit(kExitFailed);
 }
 
-double genpkeyMs() {
+double genpkeyMs(piv::KeyAlgorithm algorithm = piv::KeyAlgorithm::Rsa2048) {
     QProcess openssl;
     QElapsedTimer t;
     t.start();
-    openssl.start(QStringLiteral("openssl"), kGenpkeyArguments);
+    openssl.start(QStringLiteral("openssl"), genpkeyArguments(algorithm));
     if (!openssl.waitForFinished(-1) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
         fail("openssl genpkey failed (is the openssl command installed?)");
     return elapsedMs(t.nsecsElapsed());
@@ -101,6 +124,10 @@ public:
         timeCertificatePage();
         timeImport();
         timeGeneration();
+        for (std::size_t i = 0; i < std::size(kCardAlgorithms); ++i) {
+            timeOnCardGeneration(kCardAlgorithms[i], onCard_[i]);
+            timeRequest(kCardAlgorithms[i], request_[i]);
+        }
         countTheOtherOperations();
         return report();
     }
@@ -200,6 +227,58 @@ private:
         }
     }
 
+    // A key pair made on the card in the slot, with its certificate signed there.
+    bool generateOnCard(piv::KeyAlgorithm algorithm) {
+        return driver_.awaitCardWork(&CardWork::pivKeyGenerated, [this, algorithm] {
+                   return b_.generatePivKeyAsync(kDefaultKey, kDefaultPin, kGenerateSlot, piv::algorithmId(algorithm));
+               }) == 0;
+    }
+
+    bool requestForSlotKey() {
+        return driver_.awaitCardWork(&CardWork::certificateRequestMade, [this] {
+                   return b_.makeCertificateRequestAsync(kDefaultPin, kGenerateSlot, kRequestSubject);
+               }) == 0;
+    }
+
+    // Against openssl genpkey making a key of the same kind: what the card costs beyond
+    // the key itself is its exchanges and the certificate it signs.
+    void timeOnCardGeneration(piv::KeyAlgorithm algorithm, Timed& timed) {
+        const std::string label = algorithmLabel(algorithm);
+        const int runs = kGenerationRunFactor * runs_;
+        for (int i = 0; i < runs; ++i) {
+            double baseline = i % 2 == 1 ? genpkeyMs(algorithm) : 0;
+            const Cost c = measure("on-card generation " + label, [this, algorithm] { return generateOnCard(algorithm); });
+            if (i % 2 == 0) baseline = genpkeyMs(algorithm);
+            timed.add(c, baseline);
+            // The certificate's size varies by a byte or so (the serial, an ECDSA signature).
+            const std::size_t size = driver_.cachedCertificateSize(kGenerateSlot);
+            const int needed = required::onCardGeneration(algorithm, size);
+            if (i == 0 || c.calls.transmits != needed)
+                rows_.push_back({"on-card generation, " + label + " (certificate of " + std::to_string(size) +
+                                     " B signed on the card)",
+                                 needed, c.calls});
+            std::cerr << "  on-card " << label << " run " << i + 1 << "/" << runs << ": " << fixed(c.ms, 0)
+                      << " ms, openssl " << fixed(baseline, 0) << " ms\n";
+        }
+    }
+
+    // For the key just made on the card: the request built here, signed there.
+    void timeRequest(piv::KeyAlgorithm algorithm, Timed& timed) {
+        const std::string label = algorithmLabel(algorithm);
+        const std::size_t size = driver_.cachedCertificateSize(kGenerateSlot);
+        for (int i = 0; i < kCardWorkRunFactor * runs_; ++i) {
+            double bare = 0;
+            const Cost c = measure("certificate request " + label, [this] { return requestForSlotKey(); }, &bare,
+                                   i % 2 == 1);
+            timed.add(c, bare);
+            const int needed = required::certificateRequest(algorithm, size);
+            if (i == 0 || c.calls.transmits != needed)
+                rows_.push_back({"certificate request, " + label + " key (slot certificate of " + std::to_string(size) +
+                                     " B)",
+                                 needed, c.calls});
+        }
+    }
+
     void countTheOtherOperations() {
         const auto once = [this](const std::string& name, int needed, const std::function<bool()>& op) {
             rows_.push_back({name, needed, measure(name, op).calls});
@@ -225,7 +304,10 @@ private:
     int report() const {
         Table timing({"Card work through pcscd", "runs", "APDUs", "manager, ms (min / median / max)", "baseline",
                       "baseline, ms (min / median / max)", "ratio of medians", "ratio per run (min / median / max)"});
-        for (const Timed* t : {&identity_, &page_, &import_, &generation_}) {
+        std::vector<const Timed*> timed = {&identity_, &page_, &import_, &generation_};
+        for (const Timed& t : onCard_) timed.push_back(&t);
+        for (const Timed& t : request_) timed.push_back(&t);
+        for (const Timed* t : timed) {
             const Summary manager = summarize(t->ms);
             const Summary baseline = summarize(t->baselineMs);
             timing.add({t->name, std::to_string(manager.count), std::to_string(t->apdus), spread(manager, 1),
@@ -236,7 +318,8 @@ private:
         std::cout << "\n" << timing.render()
                   << "(\"sent bare\": the recorded connect / transaction / transmit / disconnect calls replayed straight\n"
                      " to pcscd;"
-                     " the replayed authentication fails, so the key stores nothing then.)\n";
+                     " the replayed authentication fails, so the key stores nothing then; a replayed request\n"
+                     " is signed again, its PIN and key being the same.)\n";
 
         Table exchanges({"Card operation", "APDUs required", "APDUs sent",
                          "pcscd calls (connect + transmit + disconnect + list + transaction)", "verdict"});
@@ -267,6 +350,14 @@ private:
     Timed page_{"certificate page (4 slots, 2 KB certificates)", "same exchanges sent bare", {}, {}, 0};
     Timed import_{"import of a 2 KB certificate", "same exchanges sent bare", {}, {}, 0};
     Timed generation_{"generation (RSA-2048 key and certificate)", "openssl genpkey RSA-2048 alone", {}, {}, 0};
+    Timed onCard_[3] = {
+        {"on-card generation (RSA-2048 key, certificate signed on the card)", "openssl genpkey RSA-2048 alone", {}, {}, 0},
+        {"on-card generation (P-256 key, certificate signed on the card)", "openssl genpkey P-256 alone", {}, {}, 0},
+        {"on-card generation (P-384 key, certificate signed on the card)", "openssl genpkey P-384 alone", {}, {}, 0}};
+    Timed request_[3] = {
+        {"certificate request signed by the RSA-2048 key", "same exchanges sent bare", {}, {}, 0},
+        {"certificate request signed by the P-256 key", "same exchanges sent bare", {}, {}, 0},
+        {"certificate request signed by the P-384 key", "same exchanges sent bare", {}, {}, 0}};
 };
 
 }  // namespace

@@ -125,15 +125,16 @@ TestCase {
             { tag: "certificate expiring", setup: function() { putOnKey("5FC10A", 12) },
               row: "healthItem_certificateExpiringSoon_9c", text: "Digital Signature certificate expires in 12 days",
               page: "pivCertificates", tab: 1 },
+            // The certificate's P-256 key is not in the slot either.
             { tag: "certificate expired", setup: function() { putOnKey("5FC101", -400) },
               row: "healthItem_certificateExpired_9e", text: "Card Authentication certificate expired on ",
-              page: "pivCertificates", tab: 3 },
+              page: "pivCertificates", tab: 3, count: 2 },
             { tag: "certificate without its key",
               setup: function() {
                   verify(simKeys.putCertificateOnKey(0, "5FC101",
                                                      simKeys.makeCertificateFile("Door", "CA", 300, "pem", "rsa")))
               },
-              row: "healthItem_certificateWithoutKey_9e", text: "Card Authentication certificate has no matching private key",
+              row: "healthItem_certificateWithoutKey_9e", text: "Card Authentication certificate has no matching private key (RSA 2048 key)",
               page: "pivCertificates", tab: 3 },
         ]
     }
@@ -143,7 +144,7 @@ TestCase {
         data.setup()
         var triesBefore = simKeys.keyState(0, "piv.pinTries")
         openHealth()
-        compare(kinds().length, 1)
+        compare(kinds().length, data.count || 1)
         verify(findChild(item(data.row), "healthItemText").text.indexOf(data.text) === 0)
         compare(simKeys.keyState(0, "piv.pinTries"), triesBefore)   // no try used
         fix(data.row)

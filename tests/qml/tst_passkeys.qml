@@ -11,7 +11,8 @@ TestCase {
     when: windowShown
 
     property var win: null
-    readonly property string pin: "2468"
+    // Letters and digits that no number or pointer in the log can hold by chance.
+    readonly property string pin: "Kiwi-2468"
 
     function stack() { return findChild(win.contentItem, "stackView") }
     function page() { return stack().currentItem }
@@ -180,9 +181,9 @@ TestCase {
         compare(item("stateText").text, "Enter the FIDO2 PIN to show the passkeys on this token")
         compare(item("pinField").echoMode, TextInput.Password)
         compare(item("unlockButton").enabled, false)
-        typePin("246")
+        typePin(pin.substring(0, 3))
         compare(item("unlockButton").enabled, false)   // not yet four characters
-        typePin("8")
+        typePin(pin.substring(3))
         click("unlockButton")
         compare(item("pinField").text, "")
         compare(item("pinField").visible, false)

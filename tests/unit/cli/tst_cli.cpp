@@ -1110,6 +1110,8 @@ private slots:
         QCOMPARE(items.at(1).toObject().value("kind").toString(), QStringLiteral("certificateExpiringSoon"));
         QCOMPARE(items.at(1).toObject().value("slot").toString(), QStringLiteral("9d"));
         QVERIFY(items.at(1).toObject().value("text").toString().startsWith(QLatin1String("Key Management certificate expires in")));
+        QCOMPARE(items.at(1).toObject().value("keyType").toString(), QStringLiteral("ECC P-256"));
+        QCOMPARE(items.at(1).toObject().value("keyOrigin").toString(), QStringLiteral("unknown"));
         QCOMPARE(cli.state("piv.pinTries"), std::string("1"));
 
         QCOMPARE(cli.run({"health"}), 0);
@@ -1125,7 +1127,7 @@ private slots:
         X509_free(door);
         QCOMPARE(cli.run({"piv", "import", "9e", doorFile, "--stdin"}, lines({kOtherKey})), 0);
         QCOMPARE(cli.run({"health"}), 0);
-        QVERIFY2(cli.out().contains(QLatin1String("- Card Authentication certificate has no matching private key\n"
+        QVERIFY2(cli.out().contains(QLatin1String("- Card Authentication certificate has no matching private key (RSA 2048 key)\n"
                                                   "    fix: ombrel-key piv generate 9e (a new key with its certificate), "
                                                   "or piv delete 9e\n")),
                  qPrintable(cli.out()));

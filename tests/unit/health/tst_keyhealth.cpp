@@ -35,8 +35,18 @@ void putCertificate(SimKeyFixture& k, const char* tag, const QDateTime& notAfter
     setState(k, std::string("piv.object.") + tag, object.toHex().toStdString());
 }
 
-// Puts `key`'s RSA-2048 private key into the slot, as an import would.
+// Puts `key`'s private key into the slot, as an import (RSA-2048) or a generation would.
 void putPrivateKey(SimKeyFixture& k, const char* slot, EVP_PKEY* key) {
+    if (EVP_PKEY_is_a(key, "EC")) {
+        unsigned char* der = nullptr;
+        const int length = i2d_PrivateKey(key, &der);
+        QVERIFY(length > 0);
+        const QByteArray bytes(reinterpret_cast<const char*>(der), length);
+        OPENSSL_free(der);
+        setState(k, std::string("piv.key.") + slot + (EVP_PKEY_get_bits(key) == 384 ? ".ecP384" : ".ecP256"),
+                 bytes.toHex().toStdString());
+        return;
+    }
     for (const char* component : {"n", "d"}) {
         BIGNUM* bn = nullptr;
         QVERIFY(EVP_PKEY_get_bn_param(key, component, &bn) == 1);
@@ -119,8 +129,11 @@ private slots:
                                      << "PIV PIN blocked: unblock it with the PUK";
         QTest::newRow("one PIN try") << "1 try" << QList<Kind>{Kind::FewPinTries} << "Only 1 PIV PIN try left";
         QTest::newRow("two PIN tries") << "2 tries" << QList<Kind>{Kind::FewPinTries} << "Only 2 PIV PIN tries left";
-        QTest::newRow("certificates") << "certs" << QList<Kind>{Kind::CertificateExpiringSoon, Kind::CertificateExpired}
-                                      << "Authentication certificate expires in 12 days";
+        // 9E's certificate (P-256) has no key in the slot either.
+        QTest::newRow("certificates") << "certs"
+                                      << QList<Kind>{Kind::CertificateExpiringSoon, Kind::CertificateExpired,
+                                                     Kind::CertificateWithoutKey}
+                                      << "Authentication certificate expires in 12 days (ECC P-256 key)";
         QTest::newRow("all well") << "well" << QList<Kind>{} << "";
         QTest::newRow("everything") << "everything"
                                     << QList<Kind>{Kind::PinBlocked, Kind::FactoryManagementKey, Kind::NoFidoPin}
@@ -151,7 +164,7 @@ private slots:
         in.now = now;
         const auto items = health::check(in);
         QCOMPARE(kinds(items), expected);
-        if (!items.empty()) QCOMPARE(items.front().text, text);
+        if (!items.empty()) QCOMPARE(items.front().text + health::keyNote(items.front()), text);
         QCOMPARE(k.state("piv.pinTries"), pinTries);   // no try used
         QCOMPARE(k.state("piv.pukTries"), std::string("3"));
     }
@@ -167,40 +180,59 @@ private slots:
     }
 
     // A certificate whose private key was never put into its slot. The card authentication
-    // slot uses its key without a PIN, so the key is asked (no try used); the other slots
-    // are not asked at all.
+    // slot uses its key without a PIN, so the key is asked (no try used), whatever its kind;
+    // the other slots are not asked at all. The finding names the key's kind, and where it
+    // was made when this program made it.
     void certificateWithoutKey_data() {
         QTest::addColumn<QString>("slot");         // the certificate's slot
-        QTest::addColumn<QString>("keyInSlot");    // "same", "other" or "none"
-        QTest::addColumn<bool>("rsaCertificate");
-        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("keyInSlot");    // "same", "other" (of the same kind), "RSA" or "none"
+        QTest::addColumn<QString>("certificateKey");  // "RSA", "P-256" or "P-384"
+        QTest::addColumn<bool>("madeHere");        // the program remembers making the certificate's key on the card
+        QTest::addColumn<QString>("found");        // the finding's text; empty for none
         QTest::addColumn<bool>("asked");           // a GENERAL AUTHENTICATE went to the slot
-        QTest::newRow("9E, its key") << "9E" << "same" << true << false << true;
-        QTest::newRow("9E, no key") << "9E" << "none" << true << true << true;
-        QTest::newRow("9E, another key") << "9E" << "other" << true << true << true;
-        QTest::newRow("9E, EC certificate") << "9E" << "none" << false << false << false;
-        QTest::newRow("9A, no key") << "9A" << "none" << true << false << false;
+        const QString without = QStringLiteral("Card Authentication certificate has no matching private key");
+        QTest::newRow("9E, its key") << "9E" << "same" << "RSA" << false << "" << true;
+        QTest::newRow("9E, no key") << "9E" << "none" << "RSA" << false << without + " (RSA 2048 key)" << true;
+        QTest::newRow("9E, another key") << "9E" << "other" << "RSA" << false << without + " (RSA 2048 key)" << true;
+        QTest::newRow("9E, its P-256 key") << "9E" << "same" << "P-256" << false << "" << true;
+        QTest::newRow("9E, its P-384 key") << "9E" << "same" << "P-384" << false << "" << true;
+        QTest::newRow("9E, P-256 made here, another key")
+            << "9E" << "other" << "P-256" << true << without + " (ECC P-256 key, made here on the card)" << true;
+        QTest::newRow("9E, P-256, an RSA key") << "9E" << "RSA" << "P-256" << false << without + " (ECC P-256 key)" << true;
+        QTest::newRow("9A, no key") << "9A" << "none" << "RSA" << false << "" << false;
     }
     void certificateWithoutKey() {
         QFETCH(QString, slot);
         QFETCH(QString, keyInSlot);
-        QFETCH(bool, rsaCertificate);
-        QFETCH(bool, found);
+        QFETCH(QString, certificateKey);
+        QFETCH(bool, madeHere);
+        QFETCH(QString, found);
         QFETCH(bool, asked);
         SimKeyFixture k;
         setState(k, "piv.mgmtKey", kOtherKey.toStdString());
-        EVP_PKEY* other = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(2048));
-        EVP_PKEY* certKey = rsaCertificate ? testcerts::rsaKey() : testcerts::ecKey();
+        const bool rsa = certificateKey == "RSA";
+        const ossl::EvpPkeyPtr p384(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-384"));
+        EVP_PKEY* certKey = rsa ? testcerts::rsaKey() : certificateKey == "P-256" ? testcerts::ecKey() : p384.get();
+        const ossl::EvpPkeyPtr other(rsa ? EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(2048))
+                                         : EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", qPrintable(certificateKey)));
         putCertificate(k, slot == "9E" ? "5FC101" : "5FC105", QDateTime::currentDateTimeUtc().addYears(2), certKey);
-        if (keyInSlot != "none") putPrivateKey(k, qPrintable(slot), keyInSlot == "same" ? testcerts::rsaKey() : other);
-        EVP_PKEY_free(other);
+        // A key of another kind than the certificate's: the card refuses the certificate's algorithm.
+        if (keyInSlot == "RSA") putPrivateKey(k, qPrintable(slot), testcerts::rsaKey());
+        if (keyInSlot == "same" || keyInSlot == "other")
+            putPrivateKey(k, qPrintable(slot), keyInSlot == "same" ? certKey : other.get());
         k.key->clearReceived();
 
-        health::Inputs in{k.card.get(), true, kFactoryKey, QDateTime::currentDateTimeUtc()};
+        certs::KeyOrigins origins;
+        if (madeHere) {
+            X509* made = testcerts::make({{"CN", "Made"}}, {}, 0, 0, certKey);
+            origins.remember(0x9e, made, certs::KeyOrigin::OnCard);
+            X509_free(made);
+        }
+        health::Inputs in{k.card.get(), true, kFactoryKey, QDateTime::currentDateTimeUtc(), &origins};
         const auto items = health::check(in);
-        QCOMPARE(kinds(items), found ? QList<Kind>{Kind::CertificateWithoutKey} : QList<Kind>{});
-        if (found) {
-            QCOMPARE(items.front().text, QStringLiteral("Card Authentication certificate has no matching private key"));
+        QCOMPARE(kinds(items), found.isEmpty() ? QList<Kind>{} : QList<Kind>{Kind::CertificateWithoutKey});
+        if (!found.isEmpty()) {
+            QCOMPARE(items.front().text + health::keyNote(items.front()), found);
             QCOMPARE(items.front().keyId, 0x9e);
             QCOMPARE(items.front().page, QStringLiteral("PivCertificates"));
         }
