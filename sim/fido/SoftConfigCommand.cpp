@@ -3,6 +3,8 @@
 #include "sim/fido/CtapReply.h"
 #include "sim/fido/SoftCtap2.h"
 
+#include <utility>
+
 namespace sim {
 
 using namespace ctap;
@@ -13,9 +15,6 @@ Bytes SoftCtap2::authenticatorConfig(const std::uint8_t* params, std::size_t siz
     SubcommandRequest request;
     const std::uint8_t decoded = decodeSubcommandRequest(params, size, request);
     if (decoded != status::kOk) return statusOnly(decoded);
-    const CborValue* subParams = request.subCommandParams;
-    const CborValue* protocol = request.protocol;
-    const CborValue* pinUvAuthParam = request.pinUvAuthParam;
     const std::uint64_t sub = request.subCommand->number;
     if (sub == cfg::kEnableEnterpriseAttestation) return statusOnly(status::kUnsupportedOption);
     if (sub != cfg::kToggleAlwaysUv && sub != cfg::kSetMinPinLength) return statusOnly(status::kInvalidSubcommand);
@@ -23,15 +22,10 @@ Bytes SoftCtap2::authenticatorConfig(const std::uint8_t* params, std::size_t siz
     // A key protected by a PIN (or asking for one always) takes a change only with a token that
     // carries the acfg permission, over 32 x 0xFF || 0x0D || subCommand || subCommandParams.
     if (state_.pinSet || state_.alwaysUv) {
-        if (pinUvAuthParam == nullptr) return statusOnly(status::kPuatRequired);
-        if (protocol == nullptr) return statusOnly(status::kMissingParameter);
-        if (protocol->number != pin::kProtocolOne) return statusOnly(status::kInvalidParameter);
-        Bytes message(cfg::kAuthPrefixSize, cfg::kAuthPrefixByte);
-        message.push_back(cmd::kAuthenticatorConfig);
-        message.push_back(static_cast<std::uint8_t>(sub));
-        if (subParams != nullptr) message.insert(message.end(), params + subParams->begin, params + subParams->end);
+        Bytes prefix(cfg::kAuthPrefixSize, cfg::kAuthPrefixByte);
+        prefix.push_back(cmd::kAuthenticatorConfig);
         const std::uint8_t check =
-            checkPinUvAuth(pinUvAuthParam->bytes, message, pin::kPermissionAuthenticatorConfig);
+            checkSubcommandAuth(request, params, std::move(prefix), pin::kPermissionAuthenticatorConfig);
         if (check != status::kOk) return statusOnly(check);
     }
 
@@ -40,7 +34,7 @@ Bytes SoftCtap2::authenticatorConfig(const std::uint8_t* params, std::size_t siz
         stateChanged_ = true;
         return statusOnly(status::kOk);
     }
-    return setMinPinLength(subParams);
+    return setMinPinLength(request.subCommandParams);
 }
 
 // The minimum is never lowered. A PIN shorter than the new minimum, or forceChangePin, makes

@@ -108,6 +108,17 @@ std::uint8_t SoftCtap2::checkPinUvAuth(const Bytes& param, const Bytes& message,
     return status::kOk;
 }
 
+std::uint8_t SoftCtap2::checkSubcommandAuth(const SubcommandRequest& request, const std::uint8_t* params,
+                                            Bytes message, std::uint64_t permission) const {
+    if (request.pinUvAuthParam == nullptr) return status::kPuatRequired;
+    if (request.protocol == nullptr) return status::kMissingParameter;
+    if (request.protocol->number != pin::kProtocolOne) return status::kInvalidParameter;
+    message.push_back(static_cast<std::uint8_t>(request.subCommand->number));
+    if (const CborValue* subParams = request.subCommandParams)
+        message.insert(message.end(), params + subParams->begin, params + subParams->end);
+    return checkPinUvAuth(request.pinUvAuthParam->bytes, message, permission);
+}
+
 // ------------------------------------------------------------------ makeCredential
 
 SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_t size) {
@@ -313,8 +324,6 @@ Bytes SoftCtap2::credentialManagement(const std::uint8_t* params, std::size_t si
     const std::uint8_t decoded = decodeSubcommandRequest(params, size, request);
     if (decoded != status::kOk) return statusOnly(decoded);
     const CborValue* subParams = request.subCommandParams;
-    const CborValue* protocol = request.protocol;
-    const CborValue* pinUvAuthParam = request.pinUvAuthParam;
     const std::uint64_t sub = request.subCommand->number;
 
     if (sub == cm::kEnumerateRpsGetNextRp || sub == cm::kEnumerateCredentialsGetNextCredential) {
@@ -327,13 +336,8 @@ Bytes SoftCtap2::credentialManagement(const std::uint8_t* params, std::size_t si
 
     // Every other subcommand carries LEFT(HMAC(token, subCommand || subCommandParams), 16),
     // the parameters as they were sent.
-    if (pinUvAuthParam == nullptr) return statusOnly(status::kPuatRequired);
-    if (protocol == nullptr) return statusOnly(status::kMissingParameter);
-    if (protocol->number != pin::kProtocolOne) return statusOnly(status::kInvalidParameter);
-    Bytes message{static_cast<std::uint8_t>(sub)};
-    if (subParams != nullptr) message.insert(message.end(), params + subParams->begin, params + subParams->end);
     const std::uint8_t check =
-        checkPinUvAuth(pinUvAuthParam->bytes, message, pin::kPermissionCredentialManagement);
+        checkSubcommandAuth(request, params, Bytes{}, pin::kPermissionCredentialManagement);
     if (check != status::kOk) return statusOnly(check);
 
     auto& credentials = state_.credentials;

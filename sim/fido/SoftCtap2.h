@@ -1,6 +1,7 @@
 #pragma once
 #include "sim/fido/Cbor.h"
 #include "sim/fido/CtapConstants.h"
+#include "sim/fido/CtapReply.h"
 #include "sim/fido/FidoStateFile.h"
 #include "sim/fido/PinProtocolOne.h"
 
@@ -110,6 +111,10 @@ private:
     // Checks a pinUvAuthParam: LEFT(HMAC-SHA-256(token, message), 16) with a token that
     // carries `permission`.
     std::uint8_t checkPinUvAuth(const Bytes& param, const Bytes& message, std::uint64_t permission) const;
+    // The same for a request with subcommands, over `message` || subCommand || subCommandParams
+    // as they were sent; a missing pinUvAuthParam or protocol answers as CTAP 2.1 says.
+    std::uint8_t checkSubcommandAuth(const ctap::SubcommandRequest& request, const std::uint8_t* params, Bytes message,
+                                     std::uint64_t permission) const;
     Bytes getInfo() const;
     Bytes clientPin(const std::uint8_t* params, std::size_t size);
     Bytes keyAgreement() const;
