@@ -57,7 +57,8 @@ QmlCppBridge::QmlCppBridge(PcscApi& pcsc, const HidDiscovery& hid, FidoIoSelecto
       presence_(std::make_unique<TokenPresence>(pcsc)),
       hidDiscovery_(hid),
       fidoIo_(std::move(fidoIo)),
-      cardWork_(new CardWork(pcsc, this)) {
+      cardWork_(new CardWork(pcsc, this)),
+      fidoSettings_(new FidoSettings([this] { return currentFidoDevice.get(); }, this)) {
     new ButtonKeys(this);
     qDebug().noquote() << QStringLiteral("QmlCppBridge::constructor\n");
 }

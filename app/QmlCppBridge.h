@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 #include "CardWork.h"
+#include "FidoSettings.h"
 #include "FidoDevice.h"
 #include "KeyHealth.h"
 #include "Passkeys.h"
@@ -31,6 +32,8 @@ class QmlCppBridge : public QObject {
     // Its `busy` state and completion signals (signals of the bridge itself would move
     // the indices of its methods).
     Q_PROPERTY(CardWork* cardWork READ cardWork CONSTANT)
+    // The FIDO2 settings page's calls, on the FIDO2 page's device.
+    Q_PROPERTY(FidoSettings* fidoSettings READ fidoSettings CONSTANT)
 
 public:
     // Talks to the platform's smart-card service.
@@ -45,6 +48,7 @@ public:
     ~QmlCppBridge() override;
 
     CardWork* cardWork() { return cardWork_; }
+    FidoSettings* fidoSettings() { return fidoSettings_; }
 
 signals:
     void fidoTokenCountChanged(int count);
@@ -209,6 +213,7 @@ private:
     QSet<int> certWithoutKey_;
 
     CardWork* cardWork_;  // a child: ends with the bridge, waiting for work still running
+    FidoSettings* fidoSettings_;   // a child
     certs::KeyOrigins keyOrigins_;
     QByteArray certificateRequest_;  // the last request made, PEM
 

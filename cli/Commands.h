@@ -33,6 +33,10 @@ int changeFidoPin(const Context& context, const QStringList& args);
 int resetFido(const Context& context, const QStringList& args);
 int listPasskeys(const Context& context, const QStringList& args);
 int deletePasskey(const Context& context, const QStringList& args);
+int showFidoConfig(const Context& context, const QStringList& args);
+int setFidoMinPinLength(const Context& context, const QStringList& args);
+int forceFidoPinChange(const Context& context, const QStringList& args);
+int setFidoAlwaysUv(const Context& context, const QStringList& args);
 
 int runDoctor(const Context& context, const QStringList& args);
 int checkHealth(const Context& context, const QStringList& args);

@@ -87,6 +87,37 @@ int FidoAccess::tryOpen(QString& why) {
                   QStringLiteral("the key's FIDO2 device %1 cannot be opened: %2").arg(chosen->path, fidoErrorText(result)));
 }
 
+int checkFidoPin(const Context& context, const fido::FidoPin& pin, const QString& what) {
+    switch (pin.fit()) {
+    case fido::PinFit::Fits:
+        return kExitDone;
+    case fido::PinFit::TooShort:
+        return context.fail(kExitUsage, QStringLiteral("the %1 must be at least 4 characters; nothing was sent").arg(what));
+    case fido::PinFit::TooLong:
+        return context.fail(kExitUsage, QStringLiteral("the %1 must be at most 63 bytes in UTF-8 (a digit takes 1, "
+                                                       "an accented letter 2 or more); nothing was sent").arg(what));
+    case fido::PinFit::NotText:
+        break;
+    }
+    return context.fail(kExitUsage, QStringLiteral("the %1 is not UTF-8 text (is the terminal set to UTF-8?); nothing was sent").arg(what));
+}
+
+int failPinRefusal(const Context& context, FidoDevice& device, int result) {
+    switch (result) {
+    case FIDO_ERR_PIN_INVALID: {
+        const int tries = fido::pinRetryCount(&device);
+        return context.fail(kExitRefused, tries >= 0 ? QStringLiteral("wrong FIDO2 PIN; %1").arg(triesLeft(tries))
+                                                     : QStringLiteral("wrong FIDO2 PIN"));
+    }
+    case FIDO_ERR_PIN_BLOCKED:
+        return context.fail(kExitRefused, QStringLiteral("the FIDO2 PIN is blocked; only a reset makes the key usable again"));
+    case FIDO_ERR_PIN_AUTH_BLOCKED:
+        return context.fail(kExitRefused, QStringLiteral("too many wrong FIDO2 PINs in a row: unplug the key and plug it in again"));
+    default:
+        return kNotPinRefusal;
+    }
+}
+
 QString fidoErrorText(int result) {
     return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(fido_strerr(result))).arg(result);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "Context.h"
 #include "FidoDevice.h"
+#include "FidoPin.h"
 #include "HidDiscovery.h"
 
 #include <QString>
@@ -54,6 +55,15 @@ private:
     std::unique_ptr<OneInterfaceDiscovery> discovery_;
     std::unique_ptr<FidoDevice> device_;
 };
+
+// The PIN typed or read from standard input, made as every path makes it: kExitDone when it
+// can be sent, else the reason is reported and nothing was sent.
+int checkFidoPin(const Context& context, const fido::FidoPin& pin, const QString& what);
+
+// What the key's refusal of a FIDO2 PIN means to the person at the key (wrong, with the tries
+// left; blocked; too many wrong in a row), reported; kNotPinRefusal for any other result.
+constexpr int kNotPinRefusal = -1;
+int failPinRefusal(const Context& context, FidoDevice& device, int result);
 
 // libfido2's result as a person reads it.
 QString fidoErrorText(int result);

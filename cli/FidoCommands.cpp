@@ -15,37 +15,23 @@
 namespace cli {
 namespace {
 
-// The PIN typed or read from standard input, made as every path makes it: kExitDone when it
-// can be sent, else the reason is reported and nothing was sent.
-int checkFidoPin(const Context& context, const fido::FidoPin& pin, const QString& what) {
-    switch (pin.fit()) {
-    case fido::PinFit::Fits:
-        return kExitDone;
-    case fido::PinFit::TooShort:
-        return context.fail(kExitUsage, QStringLiteral("the %1 must be at least 4 characters; nothing was sent").arg(what));
-    case fido::PinFit::TooLong:
-        return context.fail(kExitUsage, QStringLiteral("the %1 must be at most 63 bytes in UTF-8 (a digit takes 1, "
-                                                       "an accented letter 2 or more); nothing was sent").arg(what));
-    case fido::PinFit::NotText:
-        break;
-    }
-    return context.fail(kExitUsage, QStringLiteral("the %1 is not UTF-8 text (is the terminal set to UTF-8?); nothing was sent").arg(what));
-}
-
 // What a failed PIN operation means to the person at the key.
 int failPin(const Context& context, FidoDevice& device, int result) {
+    const int refused = failPinRefusal(context, device, result);
+    if (refused != kNotPinRefusal) return refused;
     switch (result) {
-    case FIDO_ERR_PIN_INVALID: {
-        const int tries = fido::pinRetryCount(&device);
-        return context.fail(kExitRefused, tries >= 0 ? QStringLiteral("wrong FIDO2 PIN; %1").arg(triesLeft(tries))
-                                                     : QStringLiteral("wrong FIDO2 PIN"));
-    }
-    case FIDO_ERR_PIN_BLOCKED:
-        return context.fail(kExitRefused, QStringLiteral("the FIDO2 PIN is blocked; only a reset makes the key usable again"));
-    case FIDO_ERR_PIN_AUTH_BLOCKED:
-        return context.fail(kExitRefused, QStringLiteral("too many wrong FIDO2 PINs in a row: unplug the key and plug it in again"));
-    case FIDO_ERR_PIN_POLICY_VIOLATION:
+    case FIDO_ERR_PIN_POLICY_VIOLATION: {
+        // A key that raised its minimum, or asks for a PIN change, says so in its description.
+        fido::AuthenticatorInfo info;
+        const bool described = fido::readAuthenticatorInfo(device.handle(), info) == FIDO_OK;
+        if (described && info.forcePinChange)
+            return context.fail(kExitRefused, QStringLiteral("the key refused the new FIDO2 PIN: it must differ from the current "
+                                                             "one and have at least %1 characters").arg(info.minPinLength));
+        if (described && info.minPinLength > fido::kMinPinCharacters)
+            return context.fail(kExitRefused, QStringLiteral("the key refused the new FIDO2 PIN: this key asks for at least %1 "
+                                                             "characters").arg(info.minPinLength));
         return context.fail(kExitRefused, QStringLiteral("the key refused the new FIDO2 PIN (too short or too simple)"));
+    }
     default:
         return context.fail(fidoExitCode(result), QStringLiteral("the FIDO2 PIN was not changed: %1").arg(fidoErrorText(result)));
     }
@@ -166,7 +152,8 @@ QJsonObject passkeyJson(const fido::Passkey& passkey) {
                        {QStringLiteral("userName"), passkey.userName},
                        {QStringLiteral("displayName"), passkey.displayName},
                        {QStringLiteral("userId"), QString::fromLatin1(passkey.userId.toHex())},
-                       {QStringLiteral("credentialId"), QString::fromLatin1(passkey.credentialId.toHex())}};
+                       {QStringLiteral("credentialId"), QString::fromLatin1(passkey.credentialId.toHex())},
+                       {QStringLiteral("protection"), passkey.protection > 0 ? QJsonValue(passkey.protection) : QJsonValue()}};
 }
 
 }  // namespace
@@ -186,9 +173,12 @@ int listPasskeys(const Context& context, const QStringList&) {
         return kExitDone;
     }
     if (listing.passkeys.empty()) context.say(QStringLiteral("No passkeys on this key."));
-    for (const fido::Passkey& passkey : listing.passkeys)
+    for (const fido::Passkey& passkey : listing.passkeys) {
+        const QString protection = fido::protectionText(passkey.protection);
         context.say(QStringLiteral("%1  %2  %3").arg(QString::fromLatin1(passkey.credentialId.toHex()), escapeControls(passkey.rpId),
-                                                     escapeControls(passkey.userName.isEmpty() ? passkey.displayName : passkey.userName)));
+                                                     escapeControls(passkey.userName.isEmpty() ? passkey.displayName : passkey.userName))
+                    + (protection.isEmpty() ? QString() : QStringLiteral("  (protection: %1)").arg(protection)));
+    }
     if (listing.remaining >= 0) context.say(QStringLiteral("Room for %1 more.").arg(listing.remaining));
     return kExitDone;
 }

@@ -53,11 +53,15 @@ int readAuthenticatorInfo(fido_dev_t* dev, AuthenticatorInfo& out) {
         if (std::strcmp(names[i], "clientPin") == 0) out.clientPin = value;
         else if (std::strcmp(names[i], "rk") == 0) out.residentKeys = value;
         else if (std::strcmp(names[i], "uv") == 0) out.userVerification = value;
+        else if (std::strcmp(names[i], "alwaysUv") == 0) out.alwaysUv = value;
+        else if (std::strcmp(names[i], "authnrCfg") == 0) out.authenticatorConfig = values[i];
+        else if (std::strcmp(names[i], "setMinPINLength") == 0) out.setMinPinLength = values[i];
         else if ((std::strcmp(names[i], "credMgmt") == 0 || std::strcmp(names[i], "credentialMgmtPreview") == 0)
                  && values[i])
             out.credentialManagement = true;
     }
     out.minPinLength = fido_cbor_info_minpinlen(ci);
+    out.forcePinChange = fido_cbor_info_new_pin_required(ci);
     out.firmwareVersion = fido_cbor_info_fwversion(ci);
     const std::uint8_t* protocols = fido_cbor_info_protocols_ptr(ci);
     for (std::size_t i = 0; protocols != nullptr && i < fido_cbor_info_protocols_len(ci); ++i)

@@ -19,6 +19,10 @@ struct AuthenticatorInfo {
     Option residentKeys = Option::Absent;
     Option userVerification = Option::Absent;
     bool credentialManagement = false;   // credMgmt or credentialMgmtPreview
+    Option alwaysUv = Option::Absent;    // every credential needs the PIN (or built-in verification)
+    bool authenticatorConfig = false;    // authnrCfg: the settings below can be changed
+    bool setMinPinLength = false;        // setMinPINLength (with forceChangePin)
+    bool forcePinChange = false;         // the PIN must be changed before the key is used
     std::uint64_t minPinLength = 0;      // 0: not reported
     std::uint64_t firmwareVersion = 0;   // 0: not reported
     QList<int> pinProtocols;

@@ -86,9 +86,9 @@ std::size_t encodeUtf8(char32_t codePoint, char (&out)[kMaxUtf8Length]) {
 }
 
 // The UTF-8 of `text` into `out` (zero-terminated), counting code points on the way.
-PinFit toPinBytes(const QString& text, char (&out)[kMaxPinBytes + 1], std::size_t& size) {
+PinFit toPinBytes(const QString& text, char (&out)[kMaxPinBytes + 1], std::size_t& size, std::size_t& characters) {
     size = 0;
-    std::size_t characters = 0;
+    characters = 0;
     char encoded[kMaxUtf8Length] = {};
     WipeOnExit<char, kMaxUtf8Length> wipeEncoded(encoded);
     const int units = text.size();
@@ -130,7 +130,7 @@ void FidoPin::take(const QString& typed) {
     // A letter typed as a base and a combining mark becomes the one precomposed character a
     // browser would send.
     QString normal = typed.normalized(QString::NormalizationForm_C);
-    fit_ = toPinBytes(normal, bytes_, size_);
+    fit_ = toPinBytes(normal, bytes_, size_, characters_);
     secureWipe(normal);
     if (!fits()) wipe();
 }
@@ -138,6 +138,7 @@ void FidoPin::take(const QString& typed) {
 void FidoPin::wipe() {
     secureWipe(bytes_, sizeof bytes_);
     size_ = 0;
+    characters_ = 0;
 }
 
 PinFit pinFit(const QString& typed) { return FidoPin(typed).fit(); }

@@ -37,6 +37,8 @@ public:
     // Zero-terminated, for libfido2.
     const char* utf8() const { return bytes_; }
     std::size_t size() const { return size_; }
+    // Code points, as the authenticator counts them against its minimum length.
+    std::size_t characters() const { return fits() ? characters_ : 0; }
 
 private:
     void take(const QString& typed);
@@ -44,6 +46,7 @@ private:
 
     char bytes_[kMaxPinBytes + 1] = {};
     std::size_t size_ = 0;
+    std::size_t characters_ = 0;
     PinFit fit_ = PinFit::TooShort;
 };
 

@@ -49,6 +49,7 @@ int listRelyingParty(fido_dev_t* dev, const char* pin, const char* rpId, const Q
         p.displayName = text(fido_cred_display_name(cred));
         p.userId = bytes(fido_cred_user_id_ptr(cred), fido_cred_user_id_len(cred));
         p.credentialId = bytes(fido_cred_id_ptr(cred), fido_cred_id_len(cred));
+        p.protection = fido_cred_prot(cred);
         out.push_back(p);
     }
     return FIDO_OK;
@@ -85,6 +86,17 @@ int deletePasskey(fido_dev_t* dev, const char* pin, const QByteArray& credential
     if (credentialId.isEmpty()) return FIDO_ERR_INVALID_ARGUMENT;
     return fido_credman_del_dev_rk(dev, reinterpret_cast<const unsigned char*>(credentialId.constData()),
                                    static_cast<std::size_t>(credentialId.size()), pin);
+}
+
+QString protectionText(int level) {
+    switch (level) {
+    case FIDO_CRED_PROT_UV_REQUIRED:
+        return QStringLiteral("always needs PIN");
+    case FIDO_CRED_PROT_UV_OPTIONAL_WITH_ID:
+        return QStringLiteral("needs PIN when not listed");
+    default:
+        return QString();
+    }
 }
 
 QString shortCredentialId(const QByteArray& credentialId) {

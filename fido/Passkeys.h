@@ -19,6 +19,7 @@ struct Passkey {
     QString displayName;
     QByteArray userId;
     QByteArray credentialId;
+    int protection = 0;   // its credProtect level (FIDO_CRED_PROT_*); 0 when the key does not say
 };
 
 struct PasskeyListing {
@@ -30,6 +31,10 @@ struct PasskeyListing {
 // without credentials gives FIDO_OK and an empty listing. `pin` is zero-terminated.
 int listPasskeys(fido_dev_t* dev, const char* pin, PasskeyListing& out);
 int deletePasskey(fido_dev_t* dev, const char* pin, const QByteArray& credentialId);
+
+// What a passkey's protection asks, for showing ("always needs PIN"); empty for the lowest
+// level, which asks nothing more than any passkey.
+QString protectionText(int level);
 
 // "a1b2c3d4…9f0e": the start and end of a credential id in hexadecimal, for showing.
 QString shortCredentialId(const QByteArray& credentialId);

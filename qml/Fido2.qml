@@ -22,7 +22,9 @@ Fido2Form {
             return
         }
         var retries = qmlCppBridge.getFidoDevicePinRetryCount()
-        if (retries >= 0)
+        if (qmlCppBridge.fidoSettings.read().forcePinChange === true)
+            fido2PinText.text = "PIN must be changed before use"
+        else if (retries >= 0)
             fido2PinText.text = "PIN is set, " + retries + " retries left"
         else
             fido2PinText.text = "PIN is set, retries unknown"
@@ -64,6 +66,12 @@ Fido2Form {
     }
 
     Component.onCompleted: openAuthenticator()
+
+    // A setting changed on the settings page (a PIN change forced) shows here on the way back.
+    Connections {
+        target: qmlCppBridge.fidoSettings
+        function onChanged() { showPinState() }
+    }
 
     changeFido2PinButton.onClicked: {
         console.debug("changeFido2Pin clicked")
@@ -115,7 +123,7 @@ Fido2Form {
     // The authenticator's details and its passkeys, once the authenticator is open.
     Fido2Links {
         objectName: "fido2Links"
-        x: 532
+        x: 447   // its links end where the page's buttons end
         y: 296
         stack: fido2.StackView.view
         enabled: resetFidoButton.enabled

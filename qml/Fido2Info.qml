@@ -23,6 +23,9 @@ Fido2InfoForm {
             ["Credential management", "credentialManagementValue", info.credentialManagement],
             ["User verification", "userVerificationValue", info.userVerification],
             ["Minimum PIN length", "minPinLengthValue", info.minPinLength],
+            ["Always require PIN", "alwaysUvValue", info.alwaysUv],
+            ["PIN change required", "pinChangeRequiredValue", info.pinChangeRequired],
+            ["Settings", "settingsValue", info.settings],
             ["Firmware version", "firmwareVersionValue", info.firmwareVersion],
             ["PIN protocols", "pinProtocolsValue", info.pinProtocols],
             ["Room for passkeys", "remainingValue", info.remaining]

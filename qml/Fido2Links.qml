@@ -38,4 +38,20 @@ Row {
             links.stack.push(Qt.resolvedUrl("Fido2Passkeys.qml"))
         }
     }
+
+    Button {
+        objectName: "settingsLink"
+        width: 80
+        height: 31
+        flat: true
+        text: "Settings >"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+        Accessible.name: "FIDO2 settings"
+        onClicked: {
+            console.debug("settings clicked")
+            links.stack.push(Qt.resolvedUrl("Fido2Settings.qml"))
+        }
+    }
 }

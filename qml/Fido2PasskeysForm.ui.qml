@@ -135,7 +135,7 @@ Page {
         delegate: Item {
             objectName: "passkey" + index
             width: passkeyList.width - 12
-            height: 30
+            height: modelData.protection ? 44 : 30
 
             Rectangle {
                 width: parent.width
@@ -202,6 +202,18 @@ Page {
                     Material.foreground: "#e2183d"
                     onClicked: fido2PasskeysForm.deleteRequested(modelData)
                 }
+            }
+
+            // What the passkey asks before it is used, under its site.
+            Label {
+                objectName: "protection"
+                y: 27
+                width: 400
+                height: 15
+                visible: text !== ""
+                text: modelData.protection
+                font.pointSize: 8
+                color: "#055b86"
             }
         }
     }

@@ -29,7 +29,8 @@ Fido2PinChangeForm {
             popupPinTooLongError.open()
             return
         }
-        if (newFit === pinTooShort) {
+        if (newFit === pinTooShort
+                || (minPinLength > 4 && qmlCppBridge.fidoSettings.pinCharacters(newPin) < minPinLength)) {
             popupPinTooShortError.open()
             return
         }
@@ -68,6 +69,23 @@ Fido2PinChangeForm {
         currentPinField.enabled = pinSet
         currentPinField.visible = pinSet
         currentPinTitle.visible = pinSet
+        var settings = qmlCppBridge.fidoSettings.read()
+        if (settings.result === 0) {
+            minPinLength = settings.minPinLength
+            forcedChangeText.visible = pinSet && settings.forcePinChange === true
+        }
+    }
+
+    // The key takes nothing with its PIN until a new one is set.
+    Label {
+        id: forcedChangeText
+        objectName: "forcedChangeText"
+        x: 173
+        y: 92
+        visible: false
+        text: "PIN must be changed before use: choose a new PIN of at least " + fido2PinChange.minPinLength + " characters"
+        font.pointSize: 9
+        color: "#e2183d"
     }
 
     StackView.onActivated: (currentPinField.visible ? currentPinField : newPinField).forceActiveFocus()

@@ -14,6 +14,8 @@ Page {
     font.pointSize: 10
     font.preferShaping: true
 
+    // The key's minimum PIN length, in characters, when it has raised it above 4.
+    property int minPinLength: 4
     property alias backButton: backButton
     property alias currentPinTitle: currentPinTitle
     property alias currentPinField: currentPinField
@@ -160,7 +162,9 @@ Page {
     MessagePopup {
         id: popupPinTooShortError
         objectName: "popupPinTooShortError"
-        text: "Error new PIN is short\nFIDO2 PIN has to be at least 4 digits"
+        text: fido2PinChangeForm.minPinLength > 4
+              ? "Error new PIN is short\nThis key asks for at least " + fido2PinChangeForm.minPinLength + " characters"
+              : "Error new PIN is short\nFIDO2 PIN has to be at least 4 digits"
     }
 
     MessagePopup {

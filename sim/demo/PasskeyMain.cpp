@@ -1,4 +1,4 @@
-// ombrel-sim-passkey --key-state DIR --site SITE --user NAME [--name DISPLAY NAME]
+// ombrel-sim-passkey --key-state DIR --site SITE --user NAME [--name DISPLAY NAME] [--protection 1|2|3]
 //
 // Makes a passkey on the demo key's simulated authenticator (DIR/fido.state) through
 // libfido2, as a browser would, so the passkeys page has something to show. When the key has
@@ -22,6 +22,7 @@ constexpr std::size_t kPinBufferSize = 128;
 
 int usage() {
     std::fprintf(stderr, "usage: ombrel-sim-passkey --key-state DIR --site SITE --user NAME [--name DISPLAY NAME]\n"
+                         "       [--protection 1|2|3] (the credProtect level asked)\n"
                          "       (the FIDO2 PIN, when one is set, on standard input)\n");
     return 2;
 }
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
         else if (option == "--site") request.rpId = argv[i + 1];
         else if (option == "--user") request.userName = argv[i + 1];
         else if (option == "--name") request.displayName = argv[i + 1];
+        else if (option == "--protection" && std::strlen(argv[i + 1]) == 1 && argv[i + 1][0] >= '1' && argv[i + 1][0] <= '3')
+            request.protection = argv[i + 1][0] - '0';
         else return usage();
     }
     if (argc % 2 == 0 || stateDir.empty() || request.rpId.empty() || request.userName.empty()) return usage();

@@ -66,6 +66,7 @@ constexpr std::uint8_t kClientPin = 0x06;
 constexpr std::uint8_t kReset = 0x07;
 constexpr std::uint8_t kGetNextAssertion = 0x08;
 constexpr std::uint8_t kCredentialManagement = 0x0A;
+constexpr std::uint8_t kAuthenticatorConfig = 0x0D;
 constexpr std::uint8_t kCredentialManagementPreview = 0x41;   // the same command, as FIDO_2_1_PRE keys number it
 }  // namespace cmd
 
@@ -131,12 +132,14 @@ constexpr std::uint64_t kPermissionLargeBlobWrite = 0x10;
 constexpr std::uint64_t kPermissionAuthenticatorConfig = 0x20;
 // What getPinToken gives, and what this authenticator can grant at all.
 constexpr std::uint64_t kLegacyPermissions = kPermissionMakeCredential | kPermissionGetAssertion;
-constexpr std::uint64_t kGrantablePermissions = kLegacyPermissions | kPermissionCredentialManagement;
+constexpr std::uint64_t kGrantablePermissions =
+    kLegacyPermissions | kPermissionCredentialManagement | kPermissionAuthenticatorConfig;
 
 constexpr int kProtocolOne = 1;
 constexpr int kMaxRetries = 8;
 constexpr int kMaxConsecutiveMismatches = 3;   // then a power cycle is needed
-constexpr std::size_t kMinPinCodePoints = 4;   // the minimum counts characters, not bytes
+constexpr std::size_t kMinPinCodePoints = 4;   // the minimum counts characters, not bytes; the
+                                               // factory value, which authenticatorConfig can raise
 constexpr std::size_t kMaxPinBytes = 63;
 constexpr std::size_t kPaddedPinSize = 64;
 constexpr std::size_t kPinHashSize = 16;       // LEFT(SHA-256(PIN), 16)
@@ -147,6 +150,7 @@ constexpr std::size_t kPinTokenSize = 32;
 // authenticatorGetInfo answer keys.
 namespace info {
 constexpr int kVersions = 0x01;
+constexpr int kExtensions = 0x02;
 constexpr int kAaguid = 0x03;
 constexpr int kOptions = 0x04;
 constexpr int kMaxMsgSize = 0x05;
@@ -155,6 +159,7 @@ constexpr int kMaxCredentialCountInList = 0x07;
 constexpr int kMaxCredentialIdLength = 0x08;
 constexpr int kTransports = 0x09;
 constexpr int kAlgorithms = 0x0A;
+constexpr int kForcePinChange = 0x0C;
 constexpr int kMinPinLength = 0x0D;
 constexpr int kFirmwareVersion = 0x0E;
 constexpr int kRemainingDiscoverableCredentials = 0x14;
@@ -181,7 +186,32 @@ constexpr std::size_t kClientDataHashSize = 32;
 constexpr std::uint8_t kFlagUserPresent = 0x01;
 constexpr std::uint8_t kFlagUserVerified = 0x04;
 constexpr std::uint8_t kFlagAttestedCredential = 0x40;
+constexpr std::uint8_t kFlagExtensionData = 0x80;
 }  // namespace mc
+
+// The credProtect extension: how much a credential asks before it is used or listed.
+namespace credprotect {
+constexpr char kName[] = "credProtect";
+constexpr std::uint64_t kUvOptional = 1;               // whenever asked
+constexpr std::uint64_t kUvOptionalWithList = 2;       // without the PIN only when the site names it
+constexpr std::uint64_t kUvRequired = 3;               // always with the PIN
+}  // namespace credprotect
+
+// authenticatorConfig subcommands and their parameters (the request's keys are those of
+// credential management).
+namespace cfg {
+constexpr int kEnableEnterpriseAttestation = 0x01;
+constexpr int kToggleAlwaysUv = 0x02;
+constexpr int kSetMinPinLength = 0x03;
+
+constexpr int kParamNewMinPinLength = 0x01;
+constexpr int kParamMinPinLengthRpIds = 0x02;
+constexpr int kParamForceChangePin = 0x03;
+
+// pinUvAuthParam covers 32 bytes of 0xFF, the command byte, the subcommand and its parameters.
+constexpr std::size_t kAuthPrefixSize = 32;
+constexpr std::uint8_t kAuthPrefixByte = 0xFF;
+}  // namespace cfg
 
 // authenticatorCredentialManagement request keys, subcommands and answer keys.
 namespace cm {

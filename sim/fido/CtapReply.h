@@ -31,6 +31,39 @@ inline const CborValue* findText(const CborValue& map, const char* key) {
     return nullptr;
 }
 
+// An optional parameter: absent, or of the type asked.
+inline bool isType(const CborValue* value, CborValue::Type type) { return value == nullptr || value->type == type; }
+
+// The frame shared by the commands with subcommands (authenticatorCredentialManagement,
+// authenticatorConfig): {1: subCommand, 2: subCommandParams, 3: pinUvAuthProtocol,
+// 4: pinUvAuthParam}. The pointers lead into `root`, so the object is not copied.
+struct SubcommandRequest {
+    CborValue root;
+    const CborValue* subCommand = nullptr;       // present once decoded
+    const CborValue* subCommandParams = nullptr;
+    const CborValue* protocol = nullptr;
+    const CborValue* pinUvAuthParam = nullptr;
+
+    SubcommandRequest() = default;
+    SubcommandRequest(const SubcommandRequest&) = delete;
+    SubcommandRequest& operator=(const SubcommandRequest&) = delete;
+};
+
+// kOk with `out` filled, or the status that refuses the request.
+inline std::uint8_t decodeSubcommandRequest(const std::uint8_t* params, std::size_t size, SubcommandRequest& out) {
+    if (decodeCbor(params, size, out.root) != CborResult::Ok) return status::kInvalidCbor;
+    if (out.root.type != CborValue::Type::Map) return status::kCborUnexpectedType;
+    out.subCommand = out.root.find(cm::kReqSubCommand);
+    out.subCommandParams = out.root.find(cm::kReqSubCommandParams);
+    out.protocol = out.root.find(cm::kReqPinUvAuthProtocol);
+    out.pinUvAuthParam = out.root.find(cm::kReqPinUvAuthParam);
+    if (out.subCommand == nullptr) return status::kMissingParameter;
+    if (!isType(out.subCommand, CborValue::Type::Unsigned) || !isType(out.subCommandParams, CborValue::Type::Map)
+        || !isType(out.protocol, CborValue::Type::Unsigned) || !isType(out.pinUvAuthParam, CborValue::Type::Bytes))
+        return status::kCborUnexpectedType;
+    return status::kOk;
+}
+
 inline std::string textOf(const CborValue& value) { return std::string(value.bytes.begin(), value.bytes.end()); }
 
 }  // namespace sim::ctap

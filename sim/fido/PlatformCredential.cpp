@@ -48,7 +48,8 @@ int makePlatformCredential(const std::string& path, const PlatformCredentialRequ
         || (r = fido_cred_set_user(h.cred, bytesOf(request.userId), request.userId.size(), userName, displayName,
                                    nullptr))
                != FIDO_OK
-        || (r = fido_cred_set_rk(h.cred, request.discoverable ? FIDO_OPT_TRUE : FIDO_OPT_OMIT)) != FIDO_OK)
+        || (r = fido_cred_set_rk(h.cred, request.discoverable ? FIDO_OPT_TRUE : FIDO_OPT_OMIT)) != FIDO_OK
+        || (request.protection != 0 && (r = fido_cred_set_prot(h.cred, request.protection)) != FIDO_OK))
         return r;
     if ((r = fido_dev_make_cred(h.dev, h.cred, pin)) != FIDO_OK) return r;
     return fido_cred_verify_self(h.cred);

@@ -13,6 +13,7 @@ struct PlatformCredentialRequest {
     std::string userName;
     std::string displayName;
     bool discoverable = true;
+    int protection = 0;        // the credProtect level asked (FIDO_CRED_PROT_*); 0 asks none
 };
 
 // fido_dev_make_cred with ES256 (and the PIN when `pin` is not null), then fido_cred_verify_self

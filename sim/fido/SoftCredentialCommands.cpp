@@ -18,9 +18,6 @@ namespace {
 
 constexpr char kPublicKeyType[] = "public-key";
 constexpr char kAttestationFormat[] = "packed";
-constexpr std::uint64_t kCredProtectOptional = 1;   // userVerificationOptional
-
-bool isType(const CborValue* value, CborValue::Type type) { return value == nullptr || value->type == type; }
 
 // A name as the key keeps it: at most kMaxNameLength bytes, cut before a UTF-8 sequence
 // that would not fit whole.
@@ -111,6 +108,17 @@ std::uint8_t SoftCtap2::checkPinUvAuth(const Bytes& param, const Bytes& message,
     return status::kOk;
 }
 
+std::uint8_t SoftCtap2::checkSubcommandAuth(const SubcommandRequest& request, const std::uint8_t* params,
+                                            Bytes message, std::uint64_t permission) const {
+    if (request.pinUvAuthParam == nullptr) return status::kPuatRequired;
+    if (request.protocol == nullptr) return status::kMissingParameter;
+    if (request.protocol->number != pin::kProtocolOne) return status::kInvalidParameter;
+    message.push_back(static_cast<std::uint8_t>(request.subCommand->number));
+    if (const CborValue* subParams = request.subCommandParams)
+        message.insert(message.end(), params + subParams->begin, params + subParams->end);
+    return checkPinUvAuth(request.pinUvAuthParam->bytes, message, permission);
+}
+
 // ------------------------------------------------------------------ makeCredential
 
 SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_t size) {
@@ -128,6 +136,7 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
     const CborValue* user = root.find(mc::kUser);
     const CborValue* algorithms = root.find(mc::kPubKeyCredParams);
     const CborValue* excludeList = root.find(mc::kExcludeList);
+    const CborValue* extensions = root.find(mc::kExtensions);
     const CborValue* options = root.find(mc::kOptions);
     const CborValue* pinUvAuthParam = root.find(mc::kPinUvAuthParam);
     const CborValue* protocol = root.find(mc::kPinUvAuthProtocol);
@@ -135,7 +144,8 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
         return fail(status::kMissingParameter);
     if (!isType(clientDataHash, CborValue::Type::Bytes) || !isType(rp, CborValue::Type::Map)
         || !isType(user, CborValue::Type::Map) || !isType(algorithms, CborValue::Type::Array)
-        || !isType(excludeList, CborValue::Type::Array) || !isType(options, CborValue::Type::Map)
+        || !isType(excludeList, CborValue::Type::Array) || !isType(extensions, CborValue::Type::Map)
+        || !isType(options, CborValue::Type::Map)
         || !isType(pinUvAuthParam, CborValue::Type::Bytes) || !isType(protocol, CborValue::Type::Unsigned))
         return fail(status::kCborUnexpectedType);
 
@@ -184,6 +194,15 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
         resident = rk != nullptr && rk->flag;
     }
 
+    // credProtect: the level asked for is kept with the credential; other extensions are not served.
+    std::uint64_t protection = 0;
+    if (const CborValue* asked = extensions != nullptr ? findText(*extensions, credprotect::kName) : nullptr) {
+        if (asked->type != CborValue::Type::Unsigned) return fail(status::kCborUnexpectedType);
+        if (asked->number < credprotect::kUvOptional || asked->number > credprotect::kUvRequired)
+            return fail(status::kInvalidParameter);
+        protection = asked->number;
+    }
+
     const std::string id = textOf(*rpId);
     bool verified = false;
     if (pinUvAuthParam != nullptr) {
@@ -195,6 +214,8 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
         verified = true;
     } else if (state_.pinSet) {
         return fail(status::kPuatRequired);
+    } else if (state_.alwaysUv) {
+        return fail(status::kPinNotSet);   // every credential needs the PIN, and there is none yet
     }
 
     if (excludeList != nullptr) {
@@ -220,6 +241,7 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
     pendingClientDataHash_ = clientDataHash->bytes;
     pendingResident_ = resident;
     pendingVerified_ = verified;
+    pendingProtection_ = protection;
     touchFor_ = TouchFor::MakeCredential;
     step.awaitingTouch = awaitingTouch_ = true;
     return step;
@@ -231,6 +253,7 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
 Bytes SoftCtap2::finishMakeCredential() {
     SoftCredential c = std::move(pendingCredential_);
     pendingCredential_ = SoftCredential{};
+    if (pendingProtection_ != 0) c.protection = pendingProtection_;
     c.id.assign(kCredentialIdSize, 0);
     if (!newCredentialKey(c.privateKey) || RAND_bytes(c.id.data(), static_cast<int>(c.id.size())) != 1)
         return statusOnly(status::kOther);
@@ -238,7 +261,8 @@ Bytes SoftCtap2::finishMakeCredential() {
     Bytes authData = rpIdHash(c.rpId);
     if (authData.empty()) return statusOnly(status::kOther);
     authData.push_back(static_cast<std::uint8_t>(mc::kFlagUserPresent | mc::kFlagAttestedCredential
-                                                 | (pendingVerified_ ? mc::kFlagUserVerified : 0)));
+                                                 | (pendingVerified_ ? mc::kFlagUserVerified : 0)
+                                                 | (pendingProtection_ != 0 ? mc::kFlagExtensionData : 0)));
     ++state_.signCount;
     stateChanged_ = true;
     appendBigEndian(authData, state_.signCount, 4);
@@ -248,6 +272,13 @@ Bytes SoftCtap2::finishMakeCredential() {
     CborWriter key;
     if (!writePublicKey(key, c.privateKey)) return statusOnly(status::kOther);
     authData.insert(authData.end(), key.data().begin(), key.data().end());
+    if (pendingProtection_ != 0) {   // the extension's output: the level the credential got
+        CborWriter extensionOutput;
+        extensionOutput.map(1);
+        extensionOutput.text(credprotect::kName);
+        extensionOutput.unsignedInt(c.protection);
+        authData.insert(authData.end(), extensionOutput.data().begin(), extensionOutput.data().end());
+    }
 
     Bytes signedData(authData);
     signedData.insert(signedData.end(), pendingClientDataHash_.begin(), pendingClientDataHash_.end());
@@ -289,18 +320,11 @@ Bytes SoftCtap2::credentialManagement(const std::uint8_t* params, std::size_t si
     listing_ = Listing::None;
     if (!state_.credentialManagement) return statusOnly(status::kInvalidCommand);
 
-    CborValue root;
-    if (decodeCbor(params, size, root) != CborResult::Ok) return statusOnly(status::kInvalidCbor);
-    if (root.type != CborValue::Type::Map) return statusOnly(status::kCborUnexpectedType);
-    const CborValue* subValue = root.find(cm::kReqSubCommand);
-    const CborValue* subParams = root.find(cm::kReqSubCommandParams);
-    const CborValue* protocol = root.find(cm::kReqPinUvAuthProtocol);
-    const CborValue* pinUvAuthParam = root.find(cm::kReqPinUvAuthParam);
-    if (subValue == nullptr) return statusOnly(status::kMissingParameter);
-    if (!isType(subValue, CborValue::Type::Unsigned) || !isType(subParams, CborValue::Type::Map)
-        || !isType(protocol, CborValue::Type::Unsigned) || !isType(pinUvAuthParam, CborValue::Type::Bytes))
-        return statusOnly(status::kCborUnexpectedType);
-    const std::uint64_t sub = subValue->number;
+    SubcommandRequest request;
+    const std::uint8_t decoded = decodeSubcommandRequest(params, size, request);
+    if (decoded != status::kOk) return statusOnly(decoded);
+    const CborValue* subParams = request.subCommandParams;
+    const std::uint64_t sub = request.subCommand->number;
 
     if (sub == cm::kEnumerateRpsGetNextRp || sub == cm::kEnumerateCredentialsGetNextCredential) {
         const Listing wanted = sub == cm::kEnumerateRpsGetNextRp ? Listing::RelyingParties : Listing::Credentials;
@@ -312,13 +336,8 @@ Bytes SoftCtap2::credentialManagement(const std::uint8_t* params, std::size_t si
 
     // Every other subcommand carries LEFT(HMAC(token, subCommand || subCommandParams), 16),
     // the parameters as they were sent.
-    if (pinUvAuthParam == nullptr) return statusOnly(status::kPuatRequired);
-    if (protocol == nullptr) return statusOnly(status::kMissingParameter);
-    if (protocol->number != pin::kProtocolOne) return statusOnly(status::kInvalidParameter);
-    Bytes message{static_cast<std::uint8_t>(sub)};
-    if (subParams != nullptr) message.insert(message.end(), params + subParams->begin, params + subParams->end);
     const std::uint8_t check =
-        checkPinUvAuth(pinUvAuthParam->bytes, message, pin::kPermissionCredentialManagement);
+        checkSubcommandAuth(request, params, Bytes{}, pin::kPermissionCredentialManagement);
     if (check != status::kOk) return statusOnly(check);
 
     auto& credentials = state_.credentials;
@@ -430,7 +449,7 @@ Bytes SoftCtap2::nextListed() {
         w.unsignedInt(listed_.size());
     }
     w.unsignedInt(cm::kRespCredProtect);
-    w.unsignedInt(kCredProtectOptional);
+    w.unsignedInt(c.protection);
     return okWith(w);
 }
 

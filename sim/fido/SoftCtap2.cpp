@@ -28,9 +28,14 @@ constexpr char kStateRetries[] = "fido.retries";
 constexpr char kStateRefuseReset[] = "fido.refuseReset";
 constexpr char kStateCredentialManagement[] = "fido.credentialManagement";
 constexpr char kStateSignCount[] = "fido.signCount";
+constexpr char kStatePinLength[] = "fido.pinLength";
+constexpr char kStateMinPinLength[] = "fido.minPinLength";
+constexpr char kStateForcePinChange[] = "fido.forcePinChange";
+constexpr char kStateAlwaysUv[] = "fido.alwaysUv";
 constexpr char kStateCredentialPrefix[] = "fido.credential.";   // followed by its place, 00, 01...
 constexpr char kCredentialFieldSeparator = ':';
-constexpr std::size_t kCredentialFields = 7;
+constexpr std::size_t kCredentialFields = 8;       // the last, its credProtect level, may be left out
+constexpr std::size_t kCredentialFieldsBefore = 7; // as files kept it before the level
 constexpr char kNoPin[] = "none";
 
 // A byte-string parameter of the request, or nullptr.
@@ -55,11 +60,19 @@ bool textFromHex(const std::string& text, std::string& out) {
     return true;
 }
 
-// One credential as a line of the state file: its fields in hex, separated by ':'.
+// A small number of the state file: decimal digits within [low, high].
+bool numberFrom(const std::string& text, std::uint64_t low, std::uint64_t high, std::uint64_t& out) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stoull(text);
+    return out >= low && out <= high;
+}
+
+// One credential as a line of the state file: its fields in hex, then its protection level,
+// separated by ':'.
 std::string credentialLine(const SoftCredential& c) {
     const std::string fields[kCredentialFields] = {hexOf(c.id),       hexOf(c.rpId),     hexOf(c.rpName),
                                                    hexOf(c.userId),   hexOf(c.userName), hexOf(c.displayName),
-                                                   hexOf(c.privateKey)};
+                                                   hexOf(c.privateKey), std::to_string(c.protection)};
     std::string line;
     for (std::size_t i = 0; i < kCredentialFields; ++i) {
         if (i > 0) line += kCredentialFieldSeparator;
@@ -75,7 +88,12 @@ bool credentialFromLine(const std::string& line, SoftCredential& c) {
         if (ch != kCredentialFieldSeparator) fields[field] += ch;
         else if (++field == kCredentialFields) return false;
     }
-    return field + 1 == kCredentialFields && bytesFromHex(fields[0], c.id) && !c.id.empty()
+    c.protection = credprotect::kUvOptional;
+    if (field + 1 == kCredentialFields
+        && !numberFrom(fields[kCredentialFields - 1], credprotect::kUvOptional, credprotect::kUvRequired, c.protection))
+        return false;
+    return (field + 1 == kCredentialFields || field + 1 == kCredentialFieldsBefore) && bytesFromHex(fields[0], c.id)
+           && !c.id.empty()
            && textFromHex(fields[1], c.rpId) && !c.rpId.empty() && textFromHex(fields[2], c.rpName)
            && bytesFromHex(fields[3], c.userId) && !c.userId.empty() && textFromHex(fields[4], c.userName)
            && textFromHex(fields[5], c.displayName) && bytesFromHex(fields[6], c.privateKey)
@@ -180,6 +198,9 @@ SoftCtap2::Step SoftCtap2::handle(const std::uint8_t* request, std::size_t size)
     case cmd::kCredentialManagementPreview:
         step.reply = credentialManagement(params, paramSize);
         break;
+    case cmd::kAuthenticatorConfig:
+        step.reply = authenticatorConfig(params, paramSize);
+        break;
     case cmd::kGetInfo:
         step.reply = paramSize == 0 ? getInfo() : statusOnly(status::kInvalidLength);
         break;
@@ -217,7 +238,11 @@ Bytes SoftCtap2::finishTouch(TouchOutcome outcome) {
     if (touchFor_ == TouchFor::MakeCredential) return finishMakeCredential();
     OPENSSL_cleanse(state_.pinHash.data(), state_.pinHash.size());
     state_.pinSet = false;
+    state_.pinCodePoints = 0;
     state_.retries = pin::kMaxRetries;
+    state_.minPinLength = pin::kMinPinCodePoints;
+    state_.forcePinChange = false;
+    state_.alwaysUv = false;
     for (SoftCredential& c : state_.credentials) OPENSSL_cleanse(c.privateKey.data(), c.privateKey.size());
     state_.credentials.clear();
     stateChanged_ = true;
@@ -228,13 +253,16 @@ Bytes SoftCtap2::finishTouch(TouchOutcome outcome) {
 Bytes SoftCtap2::getInfo() const {
     const bool current = state_.credentialManagement;
     CborWriter w;
-    w.map(current ? 12 : 5);
+    w.map(current ? 14 : 5);
     w.unsignedInt(info::kVersions);
     if (current) {
         w.array(3);
         w.text("FIDO_2_0");
         w.text("FIDO_2_1_PRE");
         w.text("FIDO_2_1");
+        w.unsignedInt(info::kExtensions);
+        w.array(1);
+        w.text(credprotect::kName);
     } else {
         w.array(1);
         w.text("FIDO_2_0");
@@ -243,7 +271,7 @@ Bytes SoftCtap2::getInfo() const {
     w.bytes(kSoftAaguid.data(), kSoftAaguid.size());
     w.unsignedInt(info::kOptions);
     // canonical order: shorter keys first, then byte by byte
-    w.map(current ? 7 : 3);
+    w.map(current ? 10 : 3);
     w.text("rk");
     w.boolean(true);
     w.text("up");
@@ -251,13 +279,19 @@ Bytes SoftCtap2::getInfo() const {
     if (current) {
         w.text("plat");
         w.boolean(false);
+        w.text("alwaysUv");
+        w.boolean(state_.alwaysUv);
         w.text("credMgmt");
+        w.boolean(true);
+        w.text("authnrCfg");
         w.boolean(true);
     }
     w.text("clientPin");
     w.boolean(state_.pinSet);
     if (current) {
         w.text("pinUvAuthToken");
+        w.boolean(true);
+        w.text("setMinPINLength");
         w.boolean(true);
         w.text("credentialMgmtPreview");
         w.boolean(true);
@@ -283,8 +317,10 @@ Bytes SoftCtap2::getInfo() const {
     w.integer(kAlgEs256);
     w.text("type");
     w.text("public-key");
+    w.unsignedInt(info::kForcePinChange);
+    w.boolean(state_.forcePinChange);
     w.unsignedInt(info::kMinPinLength);
-    w.unsignedInt(pin::kMinPinCodePoints);
+    w.unsignedInt(state_.minPinLength);
     w.unsignedInt(info::kFirmwareVersion);
     w.unsignedInt(kFirmwareVersion);
     w.unsignedInt(info::kRemainingDiscoverableCredentials);
@@ -443,6 +479,8 @@ Bytes SoftCtap2::getPinToken(const PinRequest& request, std::uint64_t permission
     if (st != status::kOk) return statusOnly(st);
     const std::uint8_t check = checkPinHash(secret.bytes, *request.pinHashEnc);
     if (check != status::kOk) return statusOnly(check);
+    // The PIN was right, but the holder must set a new one before the key is used.
+    if (state_.forcePinChange) return statusOnly(status::kPinPolicyViolation);
 
     const bool withPermissions = request.permissions != nullptr;
     if (withPermissions && RAND_bytes(pinToken_.data(), static_cast<int>(pinToken_.size())) != 1)
@@ -492,15 +530,22 @@ bool SoftCtap2::storeNewPin(const std::uint8_t secret[kSharedSecretSize], const 
         // Code points: every byte that does not continue a UTF-8 sequence starts one.
         const auto codePoints = static_cast<std::size_t>(
             std::count_if(padded, padded + length, [](std::uint8_t b) { return (b & 0xC0) != 0x80; }));
-        if (codePoints < pin::kMinPinCodePoints || length > pin::kMaxPinBytes) {
+        if (codePoints < state_.minPinLength || length > pin::kMaxPinBytes) {
             result = status::kPinPolicyViolation;
         } else if (sha256(padded, length, digest)) {
-            std::memcpy(state_.pinHash.data(), digest, state_.pinHash.size());
-            state_.pinSet = true;
-            state_.retries = pin::kMaxRetries;
-            stateChanged_ = true;
-            result = status::kOk;
-            ok = true;
+            // A forced change takes a PIN other than the one the holder was given.
+            if (state_.pinSet && state_.forcePinChange && sameBytes(digest, state_.pinHash.data(), state_.pinHash.size())) {
+                result = status::kPinPolicyViolation;
+            } else {
+                std::memcpy(state_.pinHash.data(), digest, state_.pinHash.size());
+                state_.pinSet = true;
+                state_.pinCodePoints = codePoints;
+                state_.forcePinChange = false;
+                state_.retries = pin::kMaxRetries;
+                stateChanged_ = true;
+                result = status::kOk;
+                ok = true;
+            }
         }
     }
     OPENSSL_cleanse(padded, sizeof padded);
@@ -514,6 +559,10 @@ void SoftCtap2::saveState(NameValues& out) const {
     out[kStateRefuseReset] = state_.refuseReset ? "1" : "0";
     out[kStateCredentialManagement] = state_.credentialManagement ? "1" : "0";
     out[kStateSignCount] = std::to_string(state_.signCount);
+    out[kStatePinLength] = std::to_string(state_.pinCodePoints);
+    out[kStateMinPinLength] = std::to_string(state_.minPinLength);
+    out[kStateForcePinChange] = state_.forcePinChange ? "1" : "0";
+    out[kStateAlwaysUv] = state_.alwaysUv ? "1" : "0";
     for (std::size_t i = 0; i < state_.credentials.size(); ++i) {
         const std::string place = (i < 10 ? "0" : "") + std::to_string(i);
         out[kStateCredentialPrefix + place] = credentialLine(state_.credentials[i]);
@@ -536,19 +585,30 @@ bool SoftCtap2::loadState(const NameValues& in) {
         if (text.size() != 1 || text[0] < '0' || text[0] > '0' + pin::kMaxRetries) return false;
         loaded.retries = text[0] - '0';
     }
-    if (auto it = in.find(kStateRefuseReset); it != in.end()) {
-        if (it->second != "0" && it->second != "1") return false;
-        loaded.refuseReset = it->second == "1";
+    const std::pair<const char*, bool*> flags[] = {{kStateRefuseReset, &loaded.refuseReset},
+                                                   {kStateCredentialManagement, &loaded.credentialManagement},
+                                                   {kStateForcePinChange, &loaded.forcePinChange},
+                                                   {kStateAlwaysUv, &loaded.alwaysUv}};
+    for (const auto& [name, flag] : flags) {
+        if (auto it = in.find(name); it != in.end()) {
+            if (it->second != "0" && it->second != "1") return false;
+            *flag = it->second == "1";
+        }
     }
-    if (auto it = in.find(kStateCredentialManagement); it != in.end()) {
-        if (it->second != "0" && it->second != "1") return false;
-        loaded.credentialManagement = it->second == "1";
-    }
+    std::uint64_t number = 0;
     if (auto it = in.find(kStateSignCount); it != in.end()) {
-        const std::string& text = it->second;
-        if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-        loaded.signCount = static_cast<std::uint32_t>(std::stoul(text));
+        if (!numberFrom(it->second, 0, 999999999, number)) return false;
+        loaded.signCount = static_cast<std::uint32_t>(number);
     }
+    if (auto it = in.find(kStatePinLength); it != in.end()) {
+        if (!numberFrom(it->second, 0, pin::kMaxPinBytes, number)) return false;
+        loaded.pinCodePoints = loaded.pinSet ? static_cast<std::size_t>(number) : 0;
+    }
+    if (auto it = in.find(kStateMinPinLength); it != in.end()) {
+        if (!numberFrom(it->second, pin::kMinPinCodePoints, pin::kMaxPinBytes, number)) return false;
+        loaded.minPinLength = static_cast<std::size_t>(number);
+    }
+    loaded.forcePinChange = loaded.forcePinChange && loaded.pinSet;
     // Credentials in the order of their places; the map keeps names sorted, 00 before 01.
     for (auto it = in.lower_bound(kStateCredentialPrefix);
          it != in.end() && it->first.compare(0, std::strlen(kStateCredentialPrefix), kStateCredentialPrefix) == 0;

@@ -1,5 +1,7 @@
 #pragma once
+#include "sim/fido/Cbor.h"
 #include "sim/fido/CtapConstants.h"
+#include "sim/fido/CtapReply.h"
 #include "sim/fido/FidoStateFile.h"
 #include "sim/fido/PinProtocolOne.h"
 
@@ -26,6 +28,7 @@ struct SoftCredential {
     std::string userName;
     std::string displayName;
     Bytes privateKey;          // DER of the ES256 key, as the key keeps it inside
+    std::uint64_t protection = ctap::credprotect::kUvOptional;   // its credProtect level
 };
 
 // What the simulated authenticator keeps across power cycles (and in its state file).
@@ -33,7 +36,14 @@ struct SoftCredential {
 struct SoftFidoState {
     bool pinSet = false;
     std::array<std::uint8_t, 16> pinHash{};
+    std::size_t pinCodePoints = 0;   // the PIN's length in characters; 0 when not known
     int retries = 8;
+    // authenticatorConfig: the minimum can only be raised (a reset brings the factory value
+    // back); while a PIN change is forced no token is given out; alwaysUv asks the PIN for
+    // every credential made.
+    std::size_t minPinLength = ctap::pin::kMinPinCodePoints;
+    bool forcePinChange = false;
+    bool alwaysUv = false;
     bool refuseReset = false;   // answer CTAP2_ERR_NOT_ALLOWED to reset, as a key long after insertion
     // false: an older model, CTAP 2.0 only, without authenticatorCredentialManagement (its
     // getInfo lists neither credMgmt nor the remaining room for credentials)
@@ -47,9 +57,10 @@ struct SoftFidoState {
 // authenticatorClientPIN (getRetries, getKeyAgreement, setPIN, changePIN, getPinToken and
 // getPinUvAuthTokenUsingPinWithPermissions; PIN/UV auth protocol one), authenticatorReset,
 // authenticatorMakeCredential (ES256, "packed" self attestation, discoverable credentials kept
-// up to kMaxResidentCredentials) and authenticatorCredentialManagement (0x0A, and 0x41 as
-// FIDO_2_1_PRE keys number it: metadata, enumerate relying parties and credentials, delete,
-// update user information). Reset and makeCredential wait for the user's touch.
+// up to kMaxResidentCredentials, at the credProtect level asked), authenticatorCredentialManagement
+// (0x0A, and 0x41 as FIDO_2_1_PRE keys number it: metadata, enumerate relying parties and
+// credentials, delete, update user information) and authenticatorConfig (0x0D: toggleAlwaysUv,
+// setMinPINLength with forceChangePin). Reset and makeCredential wait for the user's touch.
 // getAssertion and every other command answer CTAP1_ERR_INVALID_COMMAND; a credential that
 // is not discoverable is made and signed for but not kept.
 class SoftCtap2 {
@@ -95,9 +106,15 @@ private:
     Bytes finishMakeCredential();
     Bytes credentialManagement(const std::uint8_t* params, std::size_t size);
     Bytes nextListed();
+    Bytes authenticatorConfig(const std::uint8_t* params, std::size_t size);
+    Bytes setMinPinLength(const ctap::CborValue* subParams);
     // Checks a pinUvAuthParam: LEFT(HMAC-SHA-256(token, message), 16) with a token that
     // carries `permission`.
     std::uint8_t checkPinUvAuth(const Bytes& param, const Bytes& message, std::uint64_t permission) const;
+    // The same for a request with subcommands, over `message` || subCommand || subCommandParams
+    // as they were sent; a missing pinUvAuthParam or protocol answers as CTAP 2.1 says.
+    std::uint8_t checkSubcommandAuth(const ctap::SubcommandRequest& request, const std::uint8_t* params, Bytes message,
+                                     std::uint64_t permission) const;
     Bytes getInfo() const;
     Bytes clientPin(const std::uint8_t* params, std::size_t size);
     Bytes keyAgreement() const;
@@ -121,6 +138,7 @@ private:
     Bytes pendingClientDataHash_;
     bool pendingResident_ = false;
     bool pendingVerified_ = false;
+    std::uint64_t pendingProtection_ = 0;  // the credProtect level asked; 0 when not asked
     Listing listing_ = Listing::None;      // what enumerate...GetNext... continues
     std::vector<std::size_t> listed_;      // indices into the credentials
     std::size_t listedNext_ = 0;

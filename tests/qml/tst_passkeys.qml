@@ -131,10 +131,11 @@ TestCase {
     function test_details_data() {
         return [
             { tag: "current model", credMgmt: true, versions: "FIDO_2_0, FIDO_2_1_PRE, FIDO_2_1",
-              management: "Supported", remaining: "24", minPin: "4", firmware: "5.7.4" },
-            { tag: "older model", credMgmt: false, versions: "FIDO_2_0",
+              extensions: "credProtect", management: "Supported", remaining: "24", minPin: "4",
+              alwaysUv: "Off", settings: "Supported", firmware: "5.7.4" },
+            { tag: "older model", credMgmt: false, versions: "FIDO_2_0", extensions: "None",
               management: "Not supported", remaining: "Not reported", minPin: "Not reported",
-              firmware: "Not reported" },
+              alwaysUv: "Not supported", settings: "Not supported", firmware: "Not reported" },
         ]
     }
 
@@ -148,9 +149,10 @@ TestCase {
         compare(item("infoText").visible, false)
         var expected = {
             aaguidValue: "6d1e3b52-0a47-4c8e-9f21-b570d30c8419", versionsValue: data.versions,
-            extensionsValue: "None", clientPinValue: "Set", residentKeysValue: "Supported",
+            extensionsValue: data.extensions, clientPinValue: "Set", residentKeysValue: "Supported",
             credentialManagementValue: data.management, userVerificationValue: "Not built in",
-            minPinLengthValue: data.minPin, firmwareVersionValue: data.firmware, pinProtocolsValue: "1",
+            minPinLengthValue: data.minPin, alwaysUvValue: data.alwaysUv, pinChangeRequiredValue: "No",
+            settingsValue: data.settings, firmwareVersionValue: data.firmware, pinProtocolsValue: "1",
             remainingValue: data.remaining
         }
         for (var name in expected)

@@ -365,6 +365,7 @@ void SimControl::fidoSetPin(const QString& pin, int retries) {
     sim::SoftFidoState state = fido_->authenticator.state();
     if (!pinHash(pin, state.pinHash)) return;
     state.pinSet = true;
+    state.pinCodePoints = static_cast<std::size_t>(pin.toUcs4().size());
     state.retries = std::clamp(retries, 0, static_cast<int>(sim::ctap::pin::kMaxRetries));
     fido_->authenticator.setState(state);
     OPENSSL_cleanse(state.pinHash.data(), state.pinHash.size());
@@ -404,8 +405,9 @@ int SimControl::fidoLastCommand() const {
 }
 
 bool SimControl::fidoMakePasskey(const QString& site, const QString& userName, const QString& displayName,
-                                 const QString& pin) {
+                                 const QString& pin, int protection) {
     sim::PlatformCredentialRequest request;
+    request.protection = protection;
     request.rpId = site.toStdString();
     request.userId = ("user-" + userName).left(64).toStdString();
     request.userName = userName.toStdString();
@@ -420,6 +422,23 @@ int SimControl::fidoPasskeyCount() const { return static_cast<int>(fido_->authen
 void SimControl::fidoCredentialManagement(bool offered) {
     sim::SoftFidoState state = fido_->authenticator.state();
     state.credentialManagement = offered;
+    fido_->authenticator.setState(state);
+    OPENSSL_cleanse(state.pinHash.data(), state.pinHash.size());
+}
+
+QVariantMap SimControl::fidoSettings() const {
+    sim::SoftFidoState state = fido_->authenticator.state();
+    OPENSSL_cleanse(state.pinHash.data(), state.pinHash.size());
+    return {{QStringLiteral("minPinLength"), static_cast<int>(state.minPinLength)},
+            {QStringLiteral("forcePinChange"), state.forcePinChange},
+            {QStringLiteral("alwaysUv"), state.alwaysUv}};
+}
+
+void SimControl::fidoSetSettings(int minPinLength, bool forcePinChange, bool alwaysUv) {
+    sim::SoftFidoState state = fido_->authenticator.state();
+    state.minPinLength = static_cast<std::size_t>(minPinLength);
+    state.forcePinChange = forcePinChange;
+    state.alwaysUv = alwaysUv;
     fido_->authenticator.setState(state);
     OPENSSL_cleanse(state.pinHash.data(), state.pinHash.size());
 }

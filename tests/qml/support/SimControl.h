@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -103,11 +104,15 @@ public:
     Q_INVOKABLE int fidoLastCommand() const;
     // A passkey made on the authenticator through libfido2, as a browser makes one (with the
     // PIN when it is not empty); true when the key made it.
+    // `protection` is the credProtect level asked (1 to 3; 0 asks none).
     Q_INVOKABLE bool fidoMakePasskey(const QString& site, const QString& userName, const QString& displayName,
-                                     const QString& pin = QString());
+                                     const QString& pin = QString(), int protection = 0);
     Q_INVOKABLE int fidoPasskeyCount() const;
     // false: the authenticator is of the older model without credential management.
     Q_INVOKABLE void fidoCredentialManagement(bool offered);
+    // The authenticator's settings: {minPinLength, forcePinChange, alwaysUv}; and set them.
+    Q_INVOKABLE QVariantMap fidoSettings() const;
+    Q_INVOKABLE void fidoSetSettings(int minPinLength, bool forcePinChange, bool alwaysUv);
 
     // ---- the debug log ----
     // Starts keeping every log line written from now on (the lines kept so far are dropped).

@@ -53,6 +53,13 @@ bool plainText(const QString& text) {
 
 QString systemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+// Whether an authenticatorConfig request reached the authenticator since its record was cleared.
+bool sentConfig(const sim::SoftAuthenticator& authenticator) {
+    for (const auto& request : authenticator.receivedRequests())
+        if (!request.empty() && request[0] == sim::ctap::cmd::kAuthenticatorConfig) return true;
+    return false;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -145,6 +152,18 @@ private slots:
                                                      << "the current FIDO2 PIN must be at least 4 characters";
         QTest::newRow("FIDO2 PIN in Latin-1") << QStringList{"fido2", "passkeys", "--stdin"} << lines({"K\xe4se1234"})
                                               << "the FIDO2 PIN is not UTF-8 text";
+        QTest::newRow("minimum PIN length 3") << QStringList{"fido2", "config", "min-pin-length", "3"} << none
+                                              << "the minimum PIN length must be a number from 4 to 63, not '3'";
+        QTest::newRow("minimum PIN length 64") << QStringList{"fido2", "config", "min-pin-length", "64"} << none
+                                               << "from 4 to 63, not '64'";
+        QTest::newRow("minimum PIN length not a number") << QStringList{"fido2", "config", "min-pin-length", "six"} << none
+                                                         << "from 4 to 63, not 'six'";
+        QTest::newRow("always-uv maybe") << QStringList{"fido2", "config", "always-uv", "maybe"} << none
+                                         << "always-uv takes on or off, not 'maybe'";
+        QTest::newRow("always-uv without a word") << QStringList{"fido2", "config", "always-uv"} << none
+                                                  << "fido2 config always-uv needs on|off";
+        QTest::newRow("unknown setting") << QStringList{"fido2", "config", "pin-expiry"} << none
+                                         << "fido2 config takes no arguments";
         QTest::newRow("import without file") << QStringList{"piv", "import", "9a", "/nonexistent/x.pem"} << none
                                              << "cannot read /nonexistent/x.pem: no such file";
         QTest::newRow("unknown algorithm") << QStringList{"piv", "generate", "9a", "--algorithm", "rsa4096"} << none
@@ -874,7 +893,8 @@ private slots:
             QCOMPARE(passkey.value("userId").toString(), QString::fromLatin1(("id-" + user).toLatin1().toHex()));
             QVERIFY(QRegularExpression(QStringLiteral("^([0-9a-f]{2})+$")).match(passkey.value("credentialId").toString()).hasMatch());
             if (user == QLatin1String("bob")) bobId = passkey.value("credentialId").toString();
-            QCOMPARE(passkey.size(), 6);
+            QCOMPARE(passkey.value("protection").toInt(), 1);   // the lowest level, when none was asked
+            QCOMPARE(passkey.size(), 7);
         }
         QCOMPARE(users, (QSet<QString>{"alice", "bob"}));
         QVERIFY(listing.value("remaining").toInt(-1) >= 0);
@@ -900,6 +920,100 @@ private slots:
         QCOMPARE(without.run({"fido2", "passkeys", "--stdin"}, lines({"246813"})), 1);
         QVERIFY(without.oneErrorLine());
         QVERIFY(without.err().contains(QLatin1String("cannot list or delete passkeys")));
+    }
+
+    // The settings of CTAP 2.1: shown, changed with the PIN, refused as the key refuses them;
+    // and each passkey's protection in the listing.
+    void fido2Settings() {
+        CliFixture cli(0, 1);
+        auto& authenticator = cli.fido.front()->authenticator;
+        QCOMPARE(cli.run({"fido2", "config", "--json"}), 0);
+        QJsonObject config = jsonOf(cli.out());
+        QCOMPARE(config.value("minPinLength").toInt(), 4);
+        QCOMPARE(config.value("forcePinChange"), QJsonValue(false));
+        QCOMPARE(config.value("alwaysUv"), QJsonValue(false));
+        for (const char* offered : {"canSetMinPinLength", "canForcePinChange", "canSetAlwaysUv"})
+            QCOMPARE(config.value(offered), QJsonValue(true));
+        QCOMPARE(config.size(), 6);
+
+        // Without a PIN: no PIN is asked, and no change can be forced.
+        QCOMPARE(cli.run({"fido2", "config", "force-pin-change", "--force"}), 1);
+        QVERIFY(cli.err().contains(QLatin1String("no FIDO2 PIN is set")));
+        QCOMPARE(cli.run({"fido2", "config", "min-pin-length", "5"}), 0);
+        QCOMPARE(cli.out(), QStringLiteral("Minimum PIN length set to 5.\n"));
+        QCOMPARE(cli.run({"fido2", "set-pin", "--stdin"}, lines({"1234"})), 1);
+        QVERIFY2(cli.err().contains(QLatin1String("the key refused the new FIDO2 PIN: this key asks for at least 5 characters")),
+                 qPrintable(cli.err()));
+        QCOMPARE(cli.run({"fido2", "set-pin", "--stdin"}, lines({"12345"})), 0);
+
+        // With a PIN: a wrong one counts a try, lowering is refused before anything is sent.
+        QCOMPARE(cli.run({"fido2", "config", "min-pin-length", "6", "--stdin"}, lines({"99999"})), 1);
+        QVERIFY2(cli.err().contains(QLatin1String("wrong FIDO2 PIN; 7 tries left")), qPrintable(cli.err()));
+        authenticator.clearReceived();
+        QCOMPARE(cli.run({"fido2", "config", "min-pin-length", "4", "--stdin"}, lines({"12345"})), 1);
+        QVERIFY(cli.oneErrorLine());
+        QVERIFY(cli.err().contains(QLatin1String("can only be raised: it is 5 now; nothing was sent")));
+        QVERIFY(!sentConfig(authenticator));
+        QCOMPARE(cli.run({"fido2", "config", "min-pin-length", "6", "--stdin"}, lines({"12345"})), 0);
+        QCOMPARE(cli.out(), QStringLiteral("Minimum PIN length set to 6.\n"
+                                           "The FIDO2 PIN must now be changed before the key is used (fido2 change-pin).\n"));
+        QCOMPARE(authenticator.state().minPinLength, std::size_t{6});
+        QCOMPARE(cli.run({"fido2", "config"}), 0);
+        QVERIFY(cli.out().contains(QLatin1String("PIN change required: yes")));
+
+        // While the change is due the key takes nothing with the old PIN.
+        QCOMPARE(cli.run({"fido2", "config", "always-uv", "on", "--stdin"}, lines({"12345"})), 1);
+        QVERIFY(cli.err().contains(QLatin1String("must be changed before the key is used")));
+        QCOMPARE(cli.run({"fido2", "change-pin", "--stdin"}, lines({"12345", "abcde"})), 1);
+        QVERIFY2(cli.err().contains(QLatin1String("have at least 6 characters")), qPrintable(cli.err()));
+        QCOMPARE(cli.run({"fido2", "change-pin", "--stdin"}, lines({"12345", "abcdef"})), 0);
+
+        QCOMPARE(cli.run({"fido2", "config", "always-uv", "on", "--stdin"}, lines({"abcdef"})), 0);
+        QVERIFY(authenticator.state().alwaysUv);
+        authenticator.clearReceived();
+        QCOMPARE(cli.run({"fido2", "config", "always-uv", "ON", "--stdin"}, lines({"abcdef"})), 0);   // already on
+        QVERIFY(authenticator.state().alwaysUv);
+        QVERIFY(!sentConfig(authenticator));
+        QCOMPARE(cli.run({"fido2", "config", "force-pin-change", "--stdin"}, lines({"abcdef"})), 2);
+        QVERIFY(cli.err().contains(QLatin1String("forcing a PIN change needs a confirmation")));
+        QCOMPARE(cli.run({"fido2", "config", "force-pin-change", "--stdin", "--force"}, lines({"abcdef"})), 0);
+        QVERIFY(authenticator.state().forcePinChange);
+
+        // A key of the older model offers none of them.
+        CliFixture older(0, 1);
+        sim::SoftFidoState state = older.fido.front()->authenticator.state();
+        state.credentialManagement = false;
+        older.fido.front()->authenticator.setState(state);
+        QCOMPARE(older.run({"fido2", "config"}), 0);
+        QVERIFY(older.out().contains(QLatin1String("Can be changed:      nothing")));
+        QCOMPARE(older.run({"fido2", "config", "always-uv", "on"}), 1);
+        QVERIFY(older.err().contains(QLatin1String("cannot be set to always require the PIN")));
+    }
+
+    void passkeyProtection() {
+        CliFixture cli(0, 1);
+        QCOMPARE(cli.run({"fido2", "set-pin", "--stdin"}, lines({"246813"})), 0);
+        for (const auto& [user, level] : {std::pair<std::string, int>{"alice", FIDO_CRED_PROT_UV_REQUIRED},
+                                          std::pair<std::string, int>{"bob", FIDO_CRED_PROT_UV_OPTIONAL_WITH_ID},
+                                          std::pair<std::string, int>{"carol", FIDO_CRED_PROT_UV_OPTIONAL}}) {
+            sim::PlatformCredentialRequest request;
+            request.rpId = "example.org";
+            request.userId = "id-" + user;
+            request.userName = user;
+            request.protection = level;
+            QCOMPARE(sim::makePlatformCredential(cli.fido.front()->port.path(), request, "246813"), FIDO_OK);
+        }
+        QCOMPARE(cli.run({"fido2", "passkeys", "--stdin"}, lines({"246813"})), 0);
+        const QStringList listed = cli.out().split(QLatin1Char('\n'));
+        QVERIFY2(listed.value(0).endsWith(QLatin1String("  example.org  alice  (protection: always needs PIN)")), qPrintable(cli.out()));
+        QVERIFY(listed.value(1).endsWith(QLatin1String("  example.org  bob  (protection: needs PIN when not listed)")));
+        QVERIFY(listed.value(2).endsWith(QLatin1String("  example.org  carol")));
+        QCOMPARE(cli.run({"fido2", "passkeys", "--json", "--stdin"}, lines({"246813"})), 0);
+        const QJsonArray passkeys = jsonOf(cli.out()).value("passkeys").toArray();
+        QCOMPARE(passkeys.size(), 3);
+        QCOMPARE(passkeys.at(0).toObject().value("protection").toInt(), 3);
+        QCOMPARE(passkeys.at(1).toObject().value("protection").toInt(), 2);
+        QCOMPARE(passkeys.at(2).toObject().value("protection").toInt(), 1);
     }
 
     void fido2Devices() {

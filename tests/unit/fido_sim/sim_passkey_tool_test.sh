@@ -12,6 +12,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$tool" --key-state "$dir" --site example.com --user alice --name "Alice again" >/dev/null
 [ "$(grep -c '^fido.credential\.' "$dir/fido.state")" -eq 2 ] || fail "two passkeys expected"
 grep -q '^fido.signCount 3$' "$dir/fido.state" || fail "three credentials made"
+"$tool" --key-state "$dir" --site example.com --user dave --protection 3 >/dev/null
+grep -q '^fido.credential\.02 .*:3$' "$dir/fido.state" || fail "dave's passkey always needs the PIN"
+sed -i '/^fido.credential\.02 /d; s/^fido.signCount 4$/fido.signCount 3/' "$dir/fido.state"
 
 # A PIN ("2468": LEFT(SHA-256, 16) below) set on the key: it must come on standard input.
 sed -i 's/^fido.pinHash none$/fido.pinHash a1fb4e703a9ef1fa4936801721ff285a/' "$dir/fido.state"

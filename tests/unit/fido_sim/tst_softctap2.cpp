@@ -210,10 +210,10 @@ void TestSoftCtap2::getInfoAnswer() {
     QCOMPARE(maxMsg, std::int64_t(kMaxCborMessage));
     // options: "clientPin" is false on a fresh key; credential management is offered
     const CborValue* options = info.find(info::kOptions);
-    QVERIFY(options && options->items.size() == 14);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(options->items[8].bytes.data()), 9), QByteArray("clientPin"));
-    QCOMPARE(options->items[9].flag, false);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(options->items[6].bytes.data()), 8), QByteArray("credMgmt"));
+    QVERIFY(options && options->items.size() == 20);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(options->items[12].bytes.data()), 9), QByteArray("clientPin"));
+    QCOMPARE(options->items[13].flag, false);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(options->items[8].bytes.data()), 8), QByteArray("credMgmt"));
     std::int64_t remaining = 0;
     QVERIFY(info.find(info::kRemainingDiscoverableCredentials)
             && info.find(info::kRemainingDiscoverableCredentials)->asInt(remaining));
@@ -353,6 +353,16 @@ void TestSoftCtap2::malformedRequests_data() {
     QTest::newRow("unknown credential management subCommand") << QByteArray("41a10109")
                                                                << int(status::kInvalidSubcommand);
     QTest::newRow("subCommandParams not a map") << QByteArray("41a201040201") << int(status::kCborUnexpectedType);
+    // authenticatorConfig on a key without a PIN: {1: subCommand, 2: subCommandParams}
+    QTest::newRow("config without subCommand") << QByteArray("0da0") << int(status::kMissingParameter);
+    QTest::newRow("config unknown subCommand") << QByteArray("0da10107") << int(status::kInvalidSubcommand);
+    QTest::newRow("config enterprise attestation") << QByteArray("0da10101") << int(status::kUnsupportedOption);
+    QTest::newRow("config minimum as text") << QByteArray("0da2010302a1016136") << int(status::kCborUnexpectedType);
+    QTest::newRow("config minimum of 64") << QByteArray("0da2010302a1011840") << int(status::kPinPolicyViolation);
+    QTest::newRow("config minimum for relying parties") << QByteArray("0da2010302a1028161" "61")
+                                                         << int(status::kInvalidParameter);
+    QTest::newRow("config forced change without a PIN") << QByteArray("0da2010302a103f5") << int(status::kPinNotSet);
+    QTest::newRow("config minimum raised") << QByteArray("0da2010302a10106") << int(status::kOk);
     QTest::newRow("token without permissions") << QByteArray("06a201010209") << int(status::kMissingParameter);
     QTest::newRow("keyAgreement on P-384") << setPinWith("2002", '1') << int(status::kInvalidParameter);
     QTest::newRow("keyAgreement point off the curve") << setPinWith("2001", '1') << int(status::kInvalidParameter);

@@ -1,0 +1,292 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
+
+// FIDO2 settings page: what the key offers of its own settings, one block each with what it
+// changes and the control that changes it, and the question (with the FIDO2 PIN) asked before
+// a change is sent.
+Page {
+    id: fido2SettingsForm
+    y: 30
+    width: 750
+    height: 400
+    font.family: "Open Sans"
+    font.pointSize: 10
+    font.preferShaping: true
+
+    property alias backButton: backButton
+    property alias stateText: stateText
+    property alias minPinBlock: minPinBlock
+    property alias minPinHeading: minPinHeading
+    property alias minPinField: minPinField
+    property alias raiseMinPinButton: raiseMinPinButton
+    property alias forceChangeBlock: forceChangeBlock
+    property alias forceChangeHeading: forceChangeHeading
+    property alias forceChangeText: forceChangeText
+    property alias forceChangeButton: forceChangeButton
+    property alias alwaysUvBlock: alwaysUvBlock
+    property alias alwaysUvHeading: alwaysUvHeading
+    property alias alwaysUvButton: alwaysUvButton
+    property alias settingsQuestion: settingsQuestion
+    property alias questionHeading: questionHeading
+    property alias questionText: questionText
+    property alias questionPinField: questionPinField
+    property alias questionCancelButton: questionCancelButton
+    property alias questionConfirmButton: questionConfirmButton
+    property alias settingsMessage: settingsMessage
+
+    Label {
+        id: title
+        objectName: "title"
+        x: 26
+        y: 22
+        width: 136
+        height: 42
+        text: "Settings"
+        font.pointSize: 21
+        color: "#055b86"
+
+        Label {
+            id: breadcrumb
+            objectName: "breadcrumb"
+            x: 2
+            y: 45
+            text: "Home/FIDO2/Settings"
+            font.pointSize: 10
+            color: "#666666"
+        }
+    }
+
+    Label {
+        id: stateText
+        objectName: "stateText"
+        x: 31
+        y: 94
+        width: 671
+        height: 17
+        font.pointSize: 10
+        color: "#666666"
+    }
+
+    Column {
+        x: 31
+        y: 124
+        spacing: 2
+
+        Item {
+            id: minPinBlock
+            objectName: "minPinBlock"
+            width: 690
+            height: 54
+            visible: false
+
+            Label {
+                id: minPinHeading
+                objectName: "minPinHeading"
+                width: 420
+                text: "Minimum PIN length"
+                font.pixelSize: 15
+                color: "#055b86"
+            }
+            Label {
+                objectName: "minPinText"
+                y: 21
+                width: 430
+                wrapMode: Text.WordWrap
+                text: "Can only be raised. A shorter current PIN must then be changed before use."
+                font.pointSize: 8
+                color: "#666666"
+            }
+            SpinBox {
+                id: minPinField
+                objectName: "minPinField"
+                x: 440
+                y: 2
+                width: 135
+                height: 44
+                editable: true
+                from: 4
+                to: 63
+                Accessible.name: "New minimum PIN length"
+            }
+            Button {
+                id: raiseMinPinButton
+                objectName: "raiseMinPinButton"
+                x: 583
+                y: 2
+                width: 107
+                height: 44
+                text: "Raise"
+                font.capitalization: Font.MixedCase
+                Material.background: "#e2183d"
+                Material.foreground: "#ffffff"
+                Accessible.name: "Raise the minimum PIN length"
+            }
+        }
+
+        Item {
+            id: forceChangeBlock
+            objectName: "forceChangeBlock"
+            width: 690
+            height: 54
+            visible: false
+
+            Label {
+                id: forceChangeHeading
+                objectName: "forceChangeHeading"
+                width: 420
+                text: "PIN change"
+                font.pixelSize: 15
+                color: "#055b86"
+            }
+            Label {
+                id: forceChangeText
+                objectName: "forceChangeText"
+                y: 21
+                width: 430
+                wrapMode: Text.WordWrap
+                text: "For a key handed out with a temporary PIN: its holder sets a new one first."
+                font.pointSize: 8
+                color: "#666666"
+            }
+            Button {
+                id: forceChangeButton
+                objectName: "forceChangeButton"
+                x: 533
+                y: 2
+                width: 157
+                height: 44
+                text: "Force PIN change"
+                font.capitalization: Font.MixedCase
+                Material.background: "#e2183d"
+                Material.foreground: "#ffffff"
+                Accessible.name: "Force a PIN change"
+            }
+        }
+
+        Item {
+            id: alwaysUvBlock
+            objectName: "alwaysUvBlock"
+            width: 690
+            height: 54
+            visible: false
+
+            Label {
+                id: alwaysUvHeading
+                objectName: "alwaysUvHeading"
+                width: 420
+                text: "Always require PIN"
+                font.pixelSize: 15
+                color: "#055b86"
+            }
+            Label {
+                objectName: "alwaysUvText"
+                y: 21
+                width: 430
+                wrapMode: Text.WordWrap
+                text: "On: every sign-in needs the PIN; some older services stop working."
+                font.pointSize: 8
+                color: "#666666"
+            }
+            Button {
+                id: alwaysUvButton
+                objectName: "alwaysUvButton"
+                x: 583
+                y: 2
+                width: 107
+                height: 44
+                text: "Turn on"
+                font.capitalization: Font.MixedCase
+                Material.background: "#e2183d"
+                Material.foreground: "#ffffff"
+                Accessible.name: text + " always require PIN"
+            }
+        }
+    }
+
+    Button {
+        id: backButton
+        objectName: "backButton"
+        x: 31
+        y: 296
+        width: 55
+        height: 31
+        flat: true
+        text: "< Back"
+        font.pointSize: 8
+        font.capitalization: Font.MixedCase
+        Material.foreground: "#666666"
+        Accessible.name: "Back"
+    }
+
+    // The question before a change: what it does, and the FIDO2 PIN when the key has one.
+    Popup {
+        id: settingsQuestion
+        objectName: "settingsQuestion"
+        x: 100
+        y: 25
+        width: 500
+        modal: true
+        focus: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Column {
+            spacing: 14
+            width: parent.width
+
+            Label {
+                id: questionHeading
+                objectName: "questionHeading"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                font.pointSize: 16
+                color: "#666666"
+            }
+            Label {
+                id: questionText
+                objectName: "questionText"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                font.pointSize: 12
+                color: "#666666"
+            }
+            TextField {
+                id: questionPinField
+                objectName: "questionPinField"
+                width: parent.width
+                placeholderText: "FIDO2 PIN"
+                echoMode: TextInput.Password
+                maximumLength: 64   // one more than a FIDO2 PIN, refused with a message rather than cut
+                font.pointSize: 10
+                Accessible.name: "FIDO2 PIN"
+            }
+            Row {
+                spacing: 12
+                anchors.right: parent.right
+
+                Button {
+                    id: questionCancelButton
+                    objectName: "questionCancelButton"
+                    text: "Cancel"
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    Accessible.name: "Cancel"
+                }
+                Button {
+                    id: questionConfirmButton
+                    objectName: "questionConfirmButton"
+                    font.capitalization: Font.MixedCase
+                    Material.background: "#e2183d"
+                    Material.foreground: "#ffffff"
+                    Accessible.name: text !== "" ? text : "Make the change"
+                }
+            }
+        }
+    }
+
+    MessagePopup {
+        id: settingsMessage
+        objectName: "settingsMessage"
+    }
+}
