@@ -58,8 +58,9 @@ Page {
         id: infoRows
         objectName: "infoRows"
         x: 110
-        y: 84
-        spacing: 2
+        y: 80
+        // Fourteen rows fit above the window's bottom edge only without gaps.
+        spacing: 0
 
         Repeater {
             model: fido2InfoForm.rows
