@@ -28,6 +28,19 @@ ReaderWatcher::Options quickRetry() {
 using Change = std::function<void(sim::SimulatedPcsc&)>;
 
 // The key's reader on the in-process service, and a watcher started on it that counts its wakes.
+// True once the watcher is seen in its wait on the service. It leaves each wait for a moment
+// to list the readers (twice after a start, the second listing checking the first), so the
+// flag is looked at once a turn: QTRY_VERIFY looks twice in a row and fails when the second
+// look falls into such a moment.
+bool seenWatching(const ReaderWatcher& watcher) {
+    QDeadlineTimer deadline(kWaitMs);
+    while (!watcher.isWatching()) {
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
 struct WatchedKey {
     sim::SimulatedPcsc pcsc;
     std::atomic<int> wakes{0};
@@ -83,7 +96,7 @@ private slots:
     void serviceStoppedAndStartedWhileWaiting() {
         WatchedKey w;
         auto& [pcsc, wakes, watcher] = w;
-        QTRY_VERIFY_WITH_TIMEOUT(watcher.isWatching(), kWaitMs);
+        QVERIFY(seenWatching(watcher));
 
         pcsc.stopService();
         QTRY_COMPARE_WITH_TIMEOUT(wakes.load(), 1, kWaitMs);
@@ -91,7 +104,7 @@ private slots:
         QVERIFY(!watcher.isWatching());
 
         pcsc.startService();
-        QTRY_VERIFY_WITH_TIMEOUT(watcher.isWatching(), kWaitMs);
+        QVERIFY(seenWatching(watcher));
         QCOMPARE(wakes.load(), 2);  // the service is back
         QCOMPARE(pcsc.openContextCount(), 1);
         QCOMPARE(watcher.readerNames(), std::vector<std::string>{kKeyReader});
@@ -138,14 +151,14 @@ private slots:
     void startAfterStop() {
         WatchedKey w;
         auto& [pcsc, wakes, watcher] = w;
-        QTRY_VERIFY_WITH_TIMEOUT(watcher.isWatching(), kWaitMs);
+        QVERIFY(seenWatching(watcher));
         watcher.stop();
 
         pcsc.setServiceMissing(true);
         watcher.start();
         QTest::qWait(100);  // several retries while the service is away
         pcsc.setServiceMissing(false);
-        QTRY_VERIFY_WITH_TIMEOUT(watcher.isWatching(), kWaitMs);
+        QVERIFY(seenWatching(watcher));
         QCOMPARE(watcher.readerNames(), std::vector<std::string>{kKeyReader});
         QCOMPARE(wakes.load(), 1);  // the service is back
         watcher.stop();
