@@ -141,8 +141,11 @@ TestCase {
                   ["tab", "useDefaultCheckBox"], ["key", Qt.Key_Space],
                   ["tab", "okButton"], ["key", Qt.Key_Return]],
               done: function () {
+                  // The card work starts on its worker a moment after the key press (later
+                  // still under the sanitizers): wait for the certificate, then the busy mark.
+                  tryVerify(function () { return simKeys.keyCertificateCommonName(0, "5FC105") === "Admin" },
+                            generationWait, "the certificate made on the key")
                   tryCompare(findChild(page(), "generationBusy"), "visible", false, generationWait)
-                  compare(simKeys.keyCertificateCommonName(0, "5FC105"), "Admin")
               } },
             { tag: "delete a passkey", arrange: arrangePasskeys, steps: [
                   ["app", "fido2MenuItem"], ["tab", "passkeysLink"], ["key", Qt.Key_Return],
