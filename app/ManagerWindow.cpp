@@ -4,6 +4,7 @@
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
 #include "SystemPcsc.h"
+#include "Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -22,6 +23,8 @@ int runManagerWindow(int& argc, char** argv, QmlCppBridge* bridge) {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Bold.ttf"));
     app.setFont(QFont(QStringLiteral("Open Sans"), 10));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ombrel Key Manager"));
+    // The user's language, before the documents load and ask for their texts.
+    translations::install(app);
 
     QQmlApplicationEngine engine;
     SettingsObject settings;

@@ -4,6 +4,7 @@
 #include "LinuxHidDiscovery.h"
 #include "SystemPcsc.h"
 #include "TerminalConsole.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     setDebugChannelSink([](const QString&) {});
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ombrel-key"));
+    translations::install(app);
 
     cli::TerminalConsole console;
     SystemPcsc pcsc;

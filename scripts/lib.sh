@@ -10,6 +10,7 @@ OMBREL_PACKAGES=(
   qml-module-qtquick-templates2 qml-module-qtquick-layouts qml-module-qtquick-dialogs
   qml-module-qtquick-controls qml-module-qtquick-privatewidgets qml-module-qtqml-models2
   qml-module-qt-labs-folderlistmodel qml-module-qttest
+  qttools5-dev qttools5-dev-tools
   libssl-dev libpcsclite-dev pcscd libfido2-dev libcbor-dev
   dpkg-dev desktop-file-utils appstream
   qt5-gtk-platformtheme libgl1-mesa-dri xvfb xauth imagemagick fonts-open-sans
