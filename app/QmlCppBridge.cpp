@@ -25,6 +25,7 @@
 #include "SystemPcsc.h"
 #include "TokenIdentity.h"
 #include "TokenPresence.h"
+#include "Translations.h"
 
 #include <QClipboard>
 #include <QDebug>
@@ -306,7 +307,12 @@ QString QmlCppBridge::getCertIssuerName(int keyId) {
 
 QString QmlCppBridge::getCertExpiryDate(int keyId) {
     const SlotCertificate* holder = slotCertificates_.get(keyId);
-    return holder != nullptr ? holder->expiryText() : QString();
+    if (holder == nullptr) return {};
+    // In English the key's date keeps the page's form ("3-5-2026"); another language
+    // shows it in its own.
+    const QString local = translations::dateText(
+        certs::expiryOf(holder->certificate(), QDateTime::currentDateTimeUtc()).notAfter.date());
+    return local.isEmpty() ? holder->expiryText() : local;
 }
 
 int QmlCppBridge::checkAndLoadCert(int keyId) {
@@ -339,7 +345,8 @@ QStringList QmlCppBridge::getPivCertExpiryNotes() {
     QStringList lines;
     if (!certificates) return lines;
     for (const auto& note : certs::expiryNotes(*certificates, QDateTime::currentDateTimeUtc()))
-        lines << certs::slotName(note.keyId) + QStringLiteral(": ") + certs::expiryMark(note.expiry);
+        //: A certificate slot's name and how soon its certificate ends
+        lines << tr("%1: %2").arg(certs::slotName(note.keyId), certs::expiryMark(note.expiry));
     return lines;
 }
 

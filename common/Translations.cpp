@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
 #include <QTranslator>
 
@@ -15,9 +16,29 @@ namespace {
 const QString kDirectory = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("ombrel_");
 
-QString& chosen() {
-    static QString language;
-    return language;
+// What the last install() chose: the language ("de") and the form it was asked in ("de-CH").
+struct Choice {
+    QString language;
+    QString uiLanguage;
+    QList<QTranslator*> installed;
+};
+
+Choice& chosen() {
+    static Choice choice;
+    return choice;
+}
+
+void removeInstalled() {
+    for (QTranslator* translator : chosen().installed) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    chosen() = Choice{};
+}
+
+void installOne(QTranslator* translator) {
+    QCoreApplication::installTranslator(translator);
+    chosen().installed.append(translator);
 }
 
 // "de-DE" -> "de_DE", the form the translation files are named in.
@@ -36,6 +57,7 @@ QString languagePart(const QString& uiLanguage) {
 
 QString install(QCoreApplication& app, const QStringList& uiLanguages) {
     initTranslationResources();
+    removeInstalled();
     for (const QString& wanted : uiLanguages) {
         const QString language = languagePart(wanted);
         if (language.isEmpty() || language == QLatin1String("c") || language == QLatin1String("posix"))
@@ -49,23 +71,33 @@ QString install(QCoreApplication& app, const QStringList& uiLanguages) {
             delete own;
             continue;
         }
-        QCoreApplication::installTranslator(own);
+        installOne(own);
         // Qt's own texts (standard buttons, file dialogs), where the system carries them.
         auto* qt = new QTranslator(&app);
         if (qt->load(QStringLiteral("qtbase_") + fileForm(wanted),
                      QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qt);
+            installOne(qt);
         else
             delete qt;
-        chosen() = language;
+        chosen().language = language;
+        chosen().uiLanguage = wanted;
         return language;
     }
-    chosen().clear();
     return {};
 }
 
 void install(QCoreApplication& app) { install(app, QLocale::system().uiLanguages()); }
 
-QString language() { return chosen(); }
+QString language() { return chosen().language; }
+
+QString dateText(const QDate& date) {
+    if (chosen().language.isEmpty() || !date.isValid()) return {};
+    const QLocale locale(chosen().uiLanguage);
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // The short forms of many languages give two digits of the year: an expiry date
+    // shows all four.
+    if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(date, format);
+}
 
 }  // namespace translations

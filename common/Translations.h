@@ -4,6 +4,7 @@
 // first of the system locale's user-interface languages that has a translation; English,
 // the language the texts are written in, when an English one comes first or none matches.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,8 @@ class QCoreApplication;
 namespace translations {
 
 // Installs the translators for QLocale::system()'s languages on the application (which
-// owns them). Call before any text is shown: before the QML engine loads its documents.
+// owns them), in place of those an earlier call installed. Call before any text is shown:
+// before the QML engine loads its documents.
 void install(QCoreApplication& app);
 
 // The same for a given list of languages, most wanted first ("de-DE", "fr", "en-GB").
@@ -21,5 +23,10 @@ QString install(QCoreApplication& app, const QStringList& uiLanguages);
 
 // The language install() chose ("de"), empty while the texts are English.
 QString language();
+
+// A date in the chosen language's own short form, with the whole year ("05.03.2026" in
+// German, "05/03/2026" in French); empty while the texts are English, whose dates keep the
+// form each page gives them.
+QString dateText(const QDate& date);
 
 }  // namespace translations

@@ -31,7 +31,7 @@ Popup {
 
     Label {
         objectName: "doctorTitle"
-        text: "Why is my key not found?"
+        text: qsTr("Why is my key not found?")
         font.pointSize: 16
         color: "#055b86"
     }
@@ -88,7 +88,7 @@ Popup {
         width: 100
         height: 44
         flat: true
-        text: "Look again"
+        text: qsTr("Look again")
         font.capitalization: Font.MixedCase
         onClicked: connectionDoctor.look()
     }
@@ -99,7 +99,7 @@ Popup {
         y: 304
         width: 94
         height: 44
-        text: "Close"
+        text: qsTr("Close")
         highlighted: true
         font.capitalization: Font.MixedCase
         Material.background: "#e2183d"

@@ -44,7 +44,7 @@ Popup {
             width: 80
             height: 40
             flat: true
-            text: exportFileQuestion.asking ? "Cancel" : "Close"
+            text: exportFileQuestion.asking ? qsTr("Cancel") : qsTr("Close")
             font.family: "Open Sans"
             font.capitalization: Font.MixedCase
             Accessible.name: text
@@ -60,7 +60,7 @@ Popup {
             width: 80
             height: 40
             flat: true
-            text: "Replace"
+            text: qsTr("Replace")
             font.family: "Open Sans"
             font.capitalization: Font.MixedCase
             Accessible.name: text

@@ -12,8 +12,8 @@ Fido2Form {
     readonly property int interfaceNotFound: -2
 
     function showNoPin() {
-        fido2PinText.text = "No PIN is set"
-        changeFido2PinButton.text = "Set PIN"
+        fido2PinText.text = qsTr("No PIN is set")
+        changeFido2PinButton.text = qsTr("Set PIN")
     }
 
     function showPinState() {
@@ -23,12 +23,12 @@ Fido2Form {
         }
         var retries = qmlCppBridge.getFidoDevicePinRetryCount()
         if (qmlCppBridge.fidoSettings.read().forcePinChange === true)
-            fido2PinText.text = "PIN must be changed before use"
+            fido2PinText.text = qsTr("PIN must be changed before use")
         else if (retries >= 0)
-            fido2PinText.text = "PIN is set, " + retries + " retries left"
+            fido2PinText.text = qsTr("PIN is set, %n retries left", "", retries)
         else
-            fido2PinText.text = "PIN is set, retries unknown"
-        changeFido2PinButton.text = "Change PIN"
+            fido2PinText.text = qsTr("PIN is set, retries unknown")
+        changeFido2PinButton.text = qsTr("Change PIN")
     }
 
     // Opens the authenticator and shows its state; without it both buttons are disabled
@@ -41,12 +41,12 @@ Fido2Form {
         if (usable) {
             showPinState()
         } else if (status === accessDenied) {
-            fido2PinText.text = "No access to FIDO2 interface"
+            fido2PinText.text = qsTr("No access to FIDO2 interface")
             accessDeniedError.open()
         } else if (status === interfaceNotFound) {
-            fido2PinText.text = "FIDO2 interface not found"
+            fido2PinText.text = qsTr("FIDO2 interface not found")
         } else {
-            fido2PinText.text = "FIDO2 interface not opened"
+            fido2PinText.text = qsTr("FIDO2 interface not opened")
         }
     }
 
@@ -106,12 +106,14 @@ Fido2Form {
         if (count < 0)
             resetWarningLines = plainResetWarning
         else if (count === 0)
-            resetWarningLines = ["This erases every FIDO2 credential on the key (no passkeys",
-                                 "are on it) and its FIDO2 PIN. It cannot be undone."]
+            resetWarningLines = qsTr("This erases every FIDO2 credential on the key (no passkeys\n"
+                                     + "are on it) and its FIDO2 PIN. It cannot be undone.").split("\n")
         else
-            resetWarningLines = ["This erases every FIDO2 credential on the key, among them",
-                                 (count === 1 ? "1 passkey" : count + " passkeys")
-                                 + ", and its FIDO2 PIN. It cannot be undone."]
+            resetWarningLines = (count === 1
+                ? qsTr("This erases every FIDO2 credential on the key, among them\n"
+                       + "1 passkey, and its FIDO2 PIN. It cannot be undone.")
+                : qsTr("This erases every FIDO2 credential on the key, among them\n"
+                       + "%n passkeys, and its FIDO2 PIN. It cannot be undone.", "", count)).split("\n")
     }
 
     backButton.onClicked: {

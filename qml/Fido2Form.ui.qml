@@ -26,8 +26,8 @@ Page {
     property alias resetConfirmButton: resetConfirmButton
     property alias touchKeyPopup: touchKeyPopup
     // What the reset erases, one line each, as the confirmation lists it.
-    property var resetWarningLines: ["This erases every FIDO2 credential on the key",
-                                     "and its FIDO2 PIN. It cannot be undone."]
+    property var resetWarningLines: qsTr("This erases every FIDO2 credential on the key\n"
+                                         + "and its FIDO2 PIN. It cannot be undone.").split("\n")
 
     Label {
         id: title
@@ -36,7 +36,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "FIDO2"
+        text: qsTr("FIDO2")
         font.pointSize: 21
         color: "#055b86"
 
@@ -45,7 +45,7 @@ Page {
             objectName: "breadcrumb"
             x: 2
             y: 45
-            text: "Home/FIDO2"
+            text: qsTr("Home/FIDO2")
             font.pointSize: 10
             color: "#666666"
         }
@@ -58,7 +58,7 @@ Page {
         y: 170
         width: 154
         height: 19
-        text: "FIDO2 PIN"
+        text: qsTr("FIDO2 PIN")
         font.pixelSize: 15
         color: "#055b86"
         horizontalAlignment: Text.AlignHCenter
@@ -71,7 +71,7 @@ Page {
         y: 195
         width: 154
         height: 13
-        text: "No PIN is set"
+        text: qsTr("No PIN is set")
         font.pixelSize: 10
         color: "#666666"
         horizontalAlignment: Text.AlignHCenter
@@ -84,7 +84,7 @@ Page {
         y: 217
         width: 154
         height: 40
-        text: "Change PIN"
+        text: qsTr("Change PIN")
         font.pointSize: 9
         font.capitalization: Font.MixedCase
         Material.background: "#e2183d"
@@ -117,7 +117,7 @@ Page {
         y: 170
         width: 154
         height: 19
-        text: "Reset"
+        text: qsTr("Reset")
         font.pixelSize: 15
         color: "#055b86"
         horizontalAlignment: Text.AlignHCenter
@@ -130,7 +130,7 @@ Page {
         y: 195
         width: 154
         height: 13
-        text: "Restore defaults"
+        text: qsTr("Restore defaults")
         font.pixelSize: 10
         color: "#666666"
         horizontalAlignment: Text.AlignHCenter
@@ -143,7 +143,7 @@ Page {
         y: 217
         width: 154
         height: 40
-        text: "Reset FIDO"
+        text: qsTr("Reset FIDO")
         font.pointSize: 9
         font.bold: false
         font.capitalization: Font.MixedCase
@@ -169,7 +169,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
@@ -182,14 +182,14 @@ Page {
         y: 25
         width: Qt.platform.os === "windows" ? 500 : 600
         text: Qt.platform.os === "windows"
-              ? "Access error. Try re-starting application\nwith \"Run as administrator\" option"
-              : "Access error. This user may not use the key's\nFIDO2 device: install the udev rule\n/usr/lib/udev/rules.d/70-ombrel-key.rules\n(see README) and plug the key in again"
+              ? qsTr("Access error. Try re-starting application\nwith \"Run as administrator\" option")
+              : qsTr("Access error. This user may not use the key's\nFIDO2 device: install the udev rule\n/usr/lib/udev/rules.d/70-ombrel-key.rules\n(see README) and plug the key in again")
     }
 
     MessagePopup {
         id: deviceResetSuccess
         objectName: "deviceResetSuccess"
-        text: "FIDO token has been reset successfully"
+        text: qsTr("FIDO token has been reset successfully")
     }
 
     MessagePopup {
@@ -198,7 +198,7 @@ Page {
         x: 100
         width: 500
         wrapText: true
-        text: "FIDO token reset failed\nA key allows a reset only within seconds of being plugged in: unplug it, plug it in again and reset at once"
+        text: qsTr("FIDO token reset failed\nA key allows a reset only within seconds of being plugged in: unplug it, plug it in again and reset at once")
     }
 
 
@@ -208,7 +208,7 @@ Page {
         x: 100
         y: 25
         width: 515
-        text: "PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token"
+        text: qsTr("PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token")
     }
 
     Popup {
@@ -230,7 +230,7 @@ Page {
                 objectName: "resetConfirmHeading"
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: "Reset FIDO2 on this key?"
+                text: qsTr("Reset FIDO2 on this key?")
                 font.pointSize: 16
                 color: "#666666"
             }
@@ -249,14 +249,14 @@ Page {
                 Button {
                     id: resetCancelButton
                     objectName: "resetCancelButton"
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     flat: true
                     font.capitalization: Font.MixedCase
                 }
                 Button {
                     id: resetConfirmButton
                     objectName: "resetConfirmButton"
-                    text: "Reset FIDO"
+                    text: qsTr("Reset FIDO")
                     font.capitalization: Font.MixedCase
                     Material.background: "#e2183d"
                     Material.foreground: "#ffffff"
@@ -286,7 +286,7 @@ Page {
             }
             Label {
                 objectName: "touchKeyPopupText"
-                text: "Touch your key"
+                text: qsTr("Touch your key")
                 font.pointSize: 16
                 color: "#666666"
                 anchors.verticalCenter: parent.verticalCenter

@@ -10,25 +10,25 @@ Fido2InfoForm {
     Component.onCompleted: {
         var info = qmlCppBridge.getFidoAuthenticatorInfo()
         if (info.result !== 0) {
-            infoText.text = "Authenticator details could not be read"
+            infoText.text = qsTr("Authenticator details could not be read")
             infoText.visible = true
             return
         }
         rows = [
-            ["AAGUID", "aaguidValue", info.aaguid],
-            ["Versions", "versionsValue", info.versions],
-            ["Extensions", "extensionsValue", info.extensions],
-            ["Client PIN", "clientPinValue", info.clientPin],
-            ["Resident keys", "residentKeysValue", info.residentKeys],
-            ["Credential management", "credentialManagementValue", info.credentialManagement],
-            ["User verification", "userVerificationValue", info.userVerification],
-            ["Minimum PIN length", "minPinLengthValue", info.minPinLength],
-            ["Always require PIN", "alwaysUvValue", info.alwaysUv],
-            ["PIN change required", "pinChangeRequiredValue", info.pinChangeRequired],
-            ["Settings", "settingsValue", info.settings],
-            ["Firmware version", "firmwareVersionValue", info.firmwareVersion],
-            ["PIN protocols", "pinProtocolsValue", info.pinProtocols],
-            ["Room for passkeys", "remainingValue", info.remaining]
+            [qsTr("AAGUID"), "aaguidValue", info.aaguid],
+            [qsTr("Versions"), "versionsValue", info.versions],
+            [qsTr("Extensions"), "extensionsValue", info.extensions],
+            [qsTr("Client PIN"), "clientPinValue", info.clientPin],
+            [qsTr("Resident keys"), "residentKeysValue", info.residentKeys],
+            [qsTr("Credential management"), "credentialManagementValue", info.credentialManagement],
+            [qsTr("User verification"), "userVerificationValue", info.userVerification],
+            [qsTr("Minimum PIN length"), "minPinLengthValue", info.minPinLength],
+            [qsTr("Always require PIN"), "alwaysUvValue", info.alwaysUv],
+            [qsTr("PIN change required"), "pinChangeRequiredValue", info.pinChangeRequired],
+            [qsTr("Settings"), "settingsValue", info.settings],
+            [qsTr("Firmware version"), "firmwareVersionValue", info.firmwareVersion],
+            [qsTr("PIN protocols"), "pinProtocolsValue", info.pinProtocols],
+            [qsTr("Room for passkeys"), "remainingValue", info.remaining]
         ]
     }
 

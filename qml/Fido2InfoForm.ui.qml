@@ -25,7 +25,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "Authenticator"
+        text: qsTr("Authenticator")
         font.pointSize: 21
         color: "#055b86"
 
@@ -34,7 +34,7 @@ Page {
             objectName: "breadcrumb"
             x: 2
             y: 45
-            text: "Home/FIDO2/Details"
+            text: qsTr("Home/FIDO2/Details")
             font.pointSize: 10
             color: "#666666"
         }
@@ -96,7 +96,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"

@@ -14,7 +14,7 @@ Row {
         width: 80
         height: 31
         flat: true
-        text: "Details >"
+        text: qsTr("Details >")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
@@ -29,7 +29,7 @@ Row {
         width: 85
         height: 31
         flat: true
-        text: "Passkeys >"
+        text: qsTr("Passkeys >")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
@@ -44,11 +44,11 @@ Row {
         width: 80
         height: 31
         flat: true
-        text: "Settings >"
+        text: qsTr("Settings >")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
-        Accessible.name: "FIDO2 settings"
+        Accessible.name: qsTr("FIDO2 settings")
         onClicked: {
             console.debug("settings clicked")
             links.stack.push(Qt.resolvedUrl("Fido2Settings.qml"))

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "TextFill.js" as TextFill
 
 // Passkeys page: on the device the FIDO2 page opened, asks for the FIDO2 PIN once, lists the
 // passkeys and deletes one after a confirmation that names its site and user. The PIN field is
@@ -49,10 +50,14 @@ Fido2PasskeysForm {
         var room = qmlCppBridge.getFidoPasskeyRoom()
         var count = passkeys.length
         if (count === 0)
-            stateText.text = "No passkeys on this token" + (room >= 0 ? ", room for " + room : "")
+            stateText.text = room >= 0 ? qsTr("No passkeys on this token, room for %1").arg(room)
+                                       : qsTr("No passkeys on this token")
         else
-            stateText.text = count + (count === 1 ? " passkey" : " passkeys") + " on this token"
-                             + (room >= 0 ? ", room for " + room + " more" : "")
+            stateText.text = count === 1
+                    ? (room >= 0 ? qsTr("1 passkey on this token, room for %1 more").arg(room)
+                                 : qsTr("1 passkey on this token"))
+                    : (room >= 0 ? qsTr("%n passkeys on this token, room for %1 more", "", count).arg(room)
+                                 : qsTr("%n passkeys on this token", "", count))
         pinTitle.visible = false
         pinField.visible = false
         passkeyList.model = passkeys
@@ -63,19 +68,19 @@ Fido2PasskeysForm {
     function explainRefusal(result, whatFailed) {
         if (result === pinInvalid || result === pinRequired) {
             var retries = qmlCppBridge.getFidoDevicePinRetryCount()
-            askForPin("Enter the FIDO2 PIN to show the passkeys on this token")
-            showMessage(result === pinInvalid && retries >= 0 ? "Wrong PIN, " + retries + " retries left"
-                                                               : "Enter the FIDO2 PIN again")
+            askForPin(qsTr("Enter the FIDO2 PIN to show the passkeys on this token"))
+            showMessage(result === pinInvalid && retries >= 0 ? qsTr("Wrong PIN, %n retries left", "", retries)
+                                                               : qsTr("Enter the FIDO2 PIN again"))
         } else if (result === pinBlocked) {
-            stop("FIDO2 PIN is blocked. RESET token to recover")
-            showMessage("PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token")
+            stop(qsTr("FIDO2 PIN is blocked. RESET token to recover"))
+            showMessage(qsTr("PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token"))
         } else if (result === pinAuthBlocked) {
-            askForPin("Remove and insert the token again, then enter the FIDO2 PIN")
-            showMessage("Too many wrong PINs in a row.\nRemove and insert the token again")
+            askForPin(qsTr("Remove and insert the token again, then enter the FIDO2 PIN"))
+            showMessage(qsTr("Too many wrong PINs in a row.\nRemove and insert the token again"))
         } else if (result === pinNotSet) {
-            stop("No FIDO2 PIN is set. Set a PIN to manage passkeys")
+            stop(qsTr("No FIDO2 PIN is set. Set a PIN to manage passkeys"))
         } else if (result === invalidCommand) {
-            stop("This token cannot manage passkeys")
+            stop(qsTr("This token cannot manage passkeys"))
         } else {
             showMessage(whatFailed)
         }
@@ -90,8 +95,8 @@ Fido2PasskeysForm {
         var fit = qmlCppBridge.getFidoPinFit(pin)
         if (fit === pinTooShort || fit === pinTooLong) {
             pin = ""
-            showMessage(fit === pinTooShort ? "PIN is short\nFIDO2 PIN has at least 4 characters"
-                                            : "PIN is long\nFIDO2 PIN has to be at most 63 bytes")
+            showMessage(fit === pinTooShort ? qsTr("PIN is short\nFIDO2 PIN has at least 4 characters")
+                                            : qsTr("PIN is long\nFIDO2 PIN has to be at most 63 bytes"))
             pinField.forceActiveFocus()
             return
         }
@@ -100,21 +105,21 @@ Fido2PasskeysForm {
         if (result === 0)
             showPasskeys()
         else
-            explainRefusal(result, "Passkeys could not be read")
+            explainRefusal(result, qsTr("Passkeys could not be read"))
     }
 
     Component.onCompleted: {
         var info = qmlCppBridge.getFidoAuthenticatorInfo()
         if (info.result !== 0)
-            stop("FIDO2 interface not opened")
+            stop(qsTr("FIDO2 interface not opened"))
         else if (!info.canManagePasskeys)
-            stop("This token cannot manage passkeys")
+            stop(qsTr("This token cannot manage passkeys"))
         else if (!qmlCppBridge.getFidoClientPin())
-            stop("No FIDO2 PIN is set. Set a PIN to manage passkeys")
+            stop(qsTr("No FIDO2 PIN is set. Set a PIN to manage passkeys"))
         else if (qmlCppBridge.getFidoDevicePinRetryCount() === 0)
-            stop("FIDO2 PIN is blocked. RESET token to recover")
+            stop(qsTr("FIDO2 PIN is blocked. RESET token to recover"))
         else
-            askForPin("Enter the FIDO2 PIN to show the passkeys on this token")
+            askForPin(qsTr("Enter the FIDO2 PIN to show the passkeys on this token"))
     }
 
     Component.onDestruction: qmlCppBridge.closeFidoPasskeys()
@@ -125,8 +130,8 @@ Fido2PasskeysForm {
     onDeleteRequested: {
         pendingDelete = passkey
         var who = passkey.userName !== "" ? passkey.userName
-                  : passkey.displayName !== "" ? passkey.displayName : "an unnamed user"
-        deleteConfirmText.text = "Delete the passkey of " + who + "\nfor " + passkey.rpId + "?\nThis cannot be undone."
+                  : passkey.displayName !== "" ? passkey.displayName : qsTr("an unnamed user")
+        deleteConfirmText.text = TextFill.fill(qsTr("Delete the passkey of %1\nfor %2?\nThis cannot be undone."), who, passkey.rpId)
         deleteConfirm.open()
     }
 
@@ -147,9 +152,9 @@ Fido2PasskeysForm {
         var result = qmlCppBridge.deleteFidoPasskey(id)
         if (result === 0) {
             showPasskeys()
-            showMessage("Passkey deleted")
+            showMessage(qsTr("Passkey deleted"))
         } else {
-            explainRefusal(result, "Passkey could not be deleted")
+            explainRefusal(result, qsTr("Passkey could not be deleted"))
         }
     }
 

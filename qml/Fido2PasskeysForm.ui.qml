@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import "TextFill.js" as TextFill
 
 // Passkeys page: the FIDO2 PIN asked once, then the passkeys on the key, one line each with
 // its site, user, name and credential id, and the way to delete one.
@@ -34,7 +35,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "Passkeys"
+        text: qsTr("Passkeys")
         font.pointSize: 21
         color: "#055b86"
 
@@ -43,7 +44,7 @@ Page {
             objectName: "breadcrumb"
             x: 2
             y: 45
-            text: "Home/FIDO2/Passkeys"
+            text: qsTr("Home/FIDO2/Passkeys")
             font.pointSize: 10
             color: "#666666"
         }
@@ -68,7 +69,7 @@ Page {
         y: 132
         width: 125
         height: 17
-        text: "FIDO2 PIN"
+        text: qsTr("FIDO2 PIN")
         font.pointSize: 10
         color: "#666666"
         horizontalAlignment: Text.AlignRight
@@ -77,12 +78,12 @@ Page {
     SecretField {
         id: pinField
         objectName: "pinField"
-        accessibleName: "FIDO2 PIN"
+        accessibleName: qsTr("FIDO2 PIN")
         x: 173
         y: 118
         width: 529
         height: 44
-        placeholderText: "FIDO2 PIN"
+        placeholderText: qsTr("FIDO2 PIN")
         maximumLength: 64   // one more than a FIDO2 PIN, refused with a message rather than cut
         font.pointSize: 10
     }
@@ -94,7 +95,7 @@ Page {
         y: 289
         width: 107
         height: 44
-        text: "Show"
+        text: qsTr("Show")
         highlighted: true
         flat: false
         visible: pinField.visible
@@ -122,7 +123,7 @@ Page {
             height: 22
             spacing: 5
             Repeater {
-                model: [["Site", 195], ["User", 165], ["Name", 145], ["ID", 95]]
+                model: [[qsTr("Site"), 195], [qsTr("User"), 165], [qsTr("Name"), 145], [qsTr("ID"), 95]]
                 Label {
                     width: modelData[1]
                     text: modelData[0]
@@ -195,8 +196,8 @@ Page {
                     width: 60
                     height: 29
                     flat: true
-                    text: "Delete"
-                    Accessible.name: "Delete passkey for " + modelData.rpId + ", user " + modelData.userName
+                    text: qsTr("Delete")
+                    Accessible.name: TextFill.fill(qsTr("Delete passkey for %1, user %2"), modelData.rpId, modelData.userName)
                     font.pointSize: 8
                     font.capitalization: Font.MixedCase
                     Material.foreground: "#e2183d"
@@ -226,7 +227,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
@@ -271,7 +272,7 @@ Page {
                     objectName: "deleteCancelButton"
                     width: 107
                     height: 44
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     font.capitalization: Font.MixedCase
                 }
 
@@ -280,7 +281,7 @@ Page {
                     objectName: "deleteConfirmButton"
                     width: 107
                     height: 44
-                    text: "Delete"
+                    text: qsTr("Delete")
                     highlighted: true
                     font.capitalization: Font.MixedCase
                     Material.background: "#e2183d"

@@ -83,7 +83,7 @@ Fido2PinChangeForm {
         x: 173
         y: 92
         visible: false
-        text: "PIN must be changed before use: choose a new PIN of at least " + fido2PinChange.minPinLength + " characters"
+        text: qsTr("PIN must be changed before use: choose a new PIN of at least %n characters", "", fido2PinChange.minPinLength)
         font.pointSize: 9
         color: "#e2183d"
     }

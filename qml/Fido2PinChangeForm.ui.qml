@@ -36,7 +36,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "Change FIDO2 PIN"
+        text: qsTr("Change FIDO2 PIN")
         font.pointSize: 21
         color: "#055b86"
 
@@ -45,7 +45,7 @@ Page {
             objectName: "breadcrumb"
             x: 2
             y: 45
-            text: "Home/FIDO2/Change PIN"
+            text: qsTr("Home/FIDO2/Change PIN")
             font.pointSize: 10
             color: "#666666"
         }
@@ -58,7 +58,7 @@ Page {
         y: 132
         width: 125
         height: 17
-        text: "Current PIN"
+        text: qsTr("Current PIN")
         font.pointSize: 10
         color: "#666666"
         horizontalAlignment: Text.AlignRight
@@ -71,7 +71,7 @@ Page {
         y: 172
         width: 117
         height: 14
-        text: "New PIN"
+        text: qsTr("New PIN")
         font.pointSize: 10
         color: "#666666"
         horizontalAlignment: Text.AlignRight
@@ -84,7 +84,7 @@ Page {
         y: 214
         width: 117
         height: 15
-        text: "Confirm new PIN"
+        text: qsTr("Confirm new PIN")
         font.pointSize: 10
         color: "#666666"
         horizontalAlignment: Text.AlignRight
@@ -93,12 +93,12 @@ Page {
     SecretField {
         id: currentPinField
         objectName: "currentPinField"
-        accessibleName: "Current PIN"
+        accessibleName: qsTr("Current PIN")
         x: 173
         y: 118
         width: 529
         height: 44
-        placeholderText: "Current PIN"
+        placeholderText: qsTr("Current PIN")
         font.pointSize: 10
         maximumLength: 64
     }
@@ -106,13 +106,13 @@ Page {
     SecretField {
         id: newPinField
         objectName: "newPinField"
-        accessibleName: "New PIN"
-        accessibleDescription: "4 to 63 characters"
+        accessibleName: qsTr("New PIN")
+        accessibleDescription: qsTr("4 to 63 characters")
         x: 173
         y: 162
         width: 529
         height: 44
-        placeholderText: "New PIN"
+        placeholderText: qsTr("New PIN")
         font.pointSize: 10
         maximumLength: 64
     }
@@ -120,12 +120,12 @@ Page {
     SecretField {
         id: confirmNewPinField
         objectName: "confirmNewPinField"
-        accessibleName: "Confirm new PIN"
+        accessibleName: qsTr("Confirm new PIN")
         x: 173
         y: 206
         width: 529
         height: 44
-        placeholderText: "Confirm new PIN"
+        placeholderText: qsTr("Confirm new PIN")
         font.pointSize: 10
         maximumLength: 64
     }
@@ -137,7 +137,7 @@ Page {
         y: 289
         width: 107
         height: 44
-        text: "Change PIN"
+        text: qsTr("Change PIN")
         highlighted: true
         flat: false
         enabled: false
@@ -153,7 +153,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
@@ -163,37 +163,37 @@ Page {
         id: popupPinTooShortError
         objectName: "popupPinTooShortError"
         text: fido2PinChangeForm.minPinLength > 4
-              ? "Error new PIN is short\nThis key asks for at least " + fido2PinChangeForm.minPinLength + " characters"
-              : "Error new PIN is short\nFIDO2 PIN has to be at least 4 digits"
+              ? qsTr("Error new PIN is short\nThis key asks for at least %n characters", "", fido2PinChangeForm.minPinLength)
+              : qsTr("Error new PIN is short\nFIDO2 PIN has to be at least 4 digits")
     }
 
     MessagePopup {
         id: popupPinMatchError
         objectName: "popupPinMatchError"
-        text: "New PINs do not match"
+        text: qsTr("New PINs do not match")
     }
 
     MessagePopup {
         id: popupPinChangeSuccess
         objectName: "popupPinChangeSuccess"
-        text: "PIN changed successfully"
+        text: qsTr("PIN changed successfully")
     }
 
     MessagePopup {
         id: popupPinChangeError
         objectName: "popupPinChangeError"
-        text: "PIN change error"
+        text: qsTr("PIN change error")
     }
 
     MessagePopup {
         id: popupPinTooLongError
         objectName: "popupPinTooLongError"
-        text: "Error PIN is long\nFIDO2 PIN has to be at most 63 bytes:\na digit takes 1, an accented letter 2 or more"
+        text: qsTr("Error PIN is long\nFIDO2 PIN has to be at most 63 bytes:\na digit takes 1, an accented letter 2 or more")
     }
 
     MessagePopup {
         id: popupCurrentPinTooShortError
         objectName: "popupCurrentPinTooShortError"
-        text: "Error current PIN is short\nFIDO2 PIN has at least 4 characters"
+        text: qsTr("Error current PIN is short\nFIDO2 PIN has at least 4 characters")
     }
 }

@@ -32,28 +32,28 @@ Fido2SettingsForm {
         forceChangeBlock.visible = usable && values.canForcePinChange
         alwaysUvBlock.visible = usable && values.canSetAlwaysUv
         if (!usable) {
-            stateText.text = "FIDO2 interface not opened"
+            stateText.text = qsTr("FIDO2 interface not opened")
             return
         }
         if (!values.canSetMinPinLength && !values.canForcePinChange && !values.canSetAlwaysUv)
-            stateText.text = "This token offers no FIDO2 settings"
+            stateText.text = qsTr("This token offers no FIDO2 settings")
         else if (values.forcePinChange)
-            stateText.text = "PIN must be changed before use"
+            stateText.text = qsTr("PIN must be changed before use")
         else if (values.pinSet)
-            stateText.text = "Each change asks for the FIDO2 PIN"
+            stateText.text = qsTr("Each change asks for the FIDO2 PIN")
         else if (values.alwaysUv)
-            stateText.text = "No FIDO2 PIN is set: set one first, this token asks for it for every change"
+            stateText.text = qsTr("No FIDO2 PIN is set: set one first, this token asks for it for every change")
         else
-            stateText.text = "No FIDO2 PIN is set: changes are made without one"
+            stateText.text = qsTr("No FIDO2 PIN is set: changes are made without one")
 
-        minPinHeading.text = "Minimum PIN length: " + values.minPinLength + " characters"
+        minPinHeading.text = qsTr("Minimum PIN length: %n characters", "", values.minPinLength)
         minPinField.from = values.minPinLength
         minPinField.to = values.maxMinPinLength
         minPinField.value = values.minPinLength
-        forceChangeHeading.text = values.forcePinChange ? "PIN change: required before use" : "PIN change"
+        forceChangeHeading.text = values.forcePinChange ? qsTr("PIN change: required before use") : qsTr("PIN change")
         forceChangeButton.enabled = values.pinSet && !values.forcePinChange
-        alwaysUvHeading.text = "Always require PIN: " + (values.alwaysUv ? "On" : "Off")
-        alwaysUvButton.text = values.alwaysUv ? "Turn off" : "Turn on"
+        alwaysUvHeading.text = values.alwaysUv ? qsTr("Always require PIN: On") : qsTr("Always require PIN: Off")
+        alwaysUvButton.text = values.alwaysUv ? qsTr("Turn off") : qsTr("Turn on")
     }
 
     function ask(change, heading, lines, confirmText) {
@@ -77,19 +77,19 @@ Fido2SettingsForm {
     function explainRefusal(result) {
         if (result === pinInvalid) {
             var retries = qmlCppBridge.getFidoDevicePinRetryCount()
-            showMessage(retries >= 0 ? "Wrong PIN, " + retries + " retries left" : "Wrong PIN")
+            showMessage(retries >= 0 ? qsTr("Wrong PIN, %n retries left", "", retries) : qsTr("Wrong PIN"))
         } else if (result === pinBlocked) {
-            showMessage("PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token")
+            showMessage(qsTr("PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token"))
         } else if (result === pinAuthBlocked) {
-            showMessage("Too many wrong PINs in a row.\nRemove and insert the token again")
+            showMessage(qsTr("Too many wrong PINs in a row.\nRemove and insert the token again"))
         } else if (result === pinPolicyViolation && values.forcePinChange) {
-            showMessage("PIN must be changed before use\nChange it on the FIDO2 page first")
+            showMessage(qsTr("PIN must be changed before use\nChange it on the FIDO2 page first"))
         } else if (result === pinPolicyViolation) {
-            showMessage("The token refused: its minimum PIN length\ncan only be raised")
+            showMessage(qsTr("The token refused: its minimum PIN length\ncan only be raised"))
         } else if (result === pinRequired || result === pinNotSet) {
-            showMessage("The token asks for a FIDO2 PIN\nSet a PIN first")
+            showMessage(qsTr("The token asks for a FIDO2 PIN\nSet a PIN first"))
         } else {
-            showMessage("The token did not change the setting")
+            showMessage(qsTr("The token did not change the setting"))
         }
     }
 
@@ -103,8 +103,8 @@ Fido2SettingsForm {
         if (fit === pinTooShort || fit === pinTooLong) {
             pin = ""
             settingsQuestion.close()
-            showMessage(fit === pinTooShort ? "PIN is short\nFIDO2 PIN has at least 4 characters"
-                                            : "PIN is long\nFIDO2 PIN has to be at most 63 bytes")
+            showMessage(fit === pinTooShort ? qsTr("PIN is short\nFIDO2 PIN has at least 4 characters")
+                                            : qsTr("PIN is long\nFIDO2 PIN has to be at most 63 bytes"))
             return
         }
         settingsQuestion.close()
@@ -125,12 +125,13 @@ Fido2SettingsForm {
         }
         load()
         if (change === "minPinLength")
-            showMessage("Minimum PIN length set to " + values.minPinLength
-                        + (values.forcePinChange ? "\nThe PIN must be changed before use" : ""))
+            showMessage(values.forcePinChange
+                        ? qsTr("Minimum PIN length set to %1\nThe PIN must be changed before use").arg(values.minPinLength)
+                        : qsTr("Minimum PIN length set to %1").arg(values.minPinLength))
         else if (change === "forcePinChange")
-            showMessage("PIN change forced\nThe token asks for a new PIN before its next use")
+            showMessage(qsTr("PIN change forced\nThe token asks for a new PIN before its next use"))
         else
-            showMessage("Always require PIN is " + (values.alwaysUv ? "on" : "off"))
+            showMessage(values.alwaysUv ? qsTr("Always require PIN is on") : qsTr("Always require PIN is off"))
     }
 
     Component.onCompleted: load()
@@ -138,24 +139,24 @@ Fido2SettingsForm {
     raiseMinPinButton.enabled: minPinField.value > minPinField.from
     raiseMinPinButton.onClicked: {
         pendingLength = minPinField.value
-        ask("minPinLength", "Raise the minimum PIN length to " + pendingLength + "?",
-            ["The token never lowers it again. If the current PIN is",
-             "shorter than " + pendingLength + " characters, it must be changed before use."], "Raise")
+        ask("minPinLength", qsTr("Raise the minimum PIN length to %1?").arg(pendingLength),
+            [qsTr("The token never lowers it again. If the current PIN is shorter than %n characters, "
+                  + "it must be changed before use.", "", pendingLength)], qsTr("Raise"))
     }
 
-    forceChangeButton.onClicked: ask("forcePinChange", "Force a PIN change?",
-                                     ["The holder of the token will see \"PIN must be changed",
-                                      "before use\" and must set a new PIN before the token",
-                                      "signs in anywhere again."], "Force change")
+    forceChangeButton.onClicked: ask("forcePinChange", qsTr("Force a PIN change?"),
+                                     [qsTr("The holder of the token will see \"PIN must be changed before use\" "
+                                           + "and must set a new PIN before the token signs in anywhere again.")],
+                                     qsTr("Force change"))
 
     alwaysUvButton.onClicked: {
         if (values.alwaysUv)
-            ask("alwaysUv", "Stop always requiring the PIN?",
-                ["Sites decide again whether a sign-in needs the PIN."], "Turn off")
+            ask("alwaysUv", qsTr("Stop always requiring the PIN?"),
+                [qsTr("Sites decide again whether a sign-in needs the PIN.")], qsTr("Turn off"))
         else
-            ask("alwaysUv", "Always require the PIN?",
-                ["Every sign-in will need the FIDO2 PIN. Some older",
-                 "services that do not ask for a PIN stop working with it."], "Turn on")
+            ask("alwaysUv", qsTr("Always require the PIN?"),
+                [qsTr("Every sign-in will need the FIDO2 PIN. Some older services that do not ask "
+                      + "for a PIN stop working with it.")], qsTr("Turn on"))
     }
 
     questionCancelButton.onClicked: {

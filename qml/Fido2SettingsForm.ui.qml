@@ -42,7 +42,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "Settings"
+        text: qsTr("Settings")
         font.pointSize: 21
         color: "#055b86"
 
@@ -51,7 +51,7 @@ Page {
             objectName: "breadcrumb"
             x: 2
             y: 45
-            text: "Home/FIDO2/Settings"
+            text: qsTr("Home/FIDO2/Settings")
             font.pointSize: 10
             color: "#666666"
         }
@@ -84,7 +84,7 @@ Page {
                 id: minPinHeading
                 objectName: "minPinHeading"
                 width: 420
-                text: "Minimum PIN length"
+                text: qsTr("Minimum PIN length")
                 font.pixelSize: 15
                 color: "#055b86"
             }
@@ -93,7 +93,7 @@ Page {
                 y: 21
                 width: 430
                 wrapMode: Text.WordWrap
-                text: "Can only be raised. A shorter current PIN must then be changed before use."
+                text: qsTr("Can only be raised. A shorter current PIN must then be changed before use.")
                 font.pointSize: 8
                 color: "#666666"
             }
@@ -107,7 +107,7 @@ Page {
                 editable: true
                 from: 4
                 to: 63
-                Accessible.name: "New minimum PIN length"
+                Accessible.name: qsTr("New minimum PIN length")
             }
             Button {
                 id: raiseMinPinButton
@@ -116,11 +116,11 @@ Page {
                 y: 2
                 width: 107
                 height: 44
-                text: "Raise"
+                text: qsTr("Raise")
                 font.capitalization: Font.MixedCase
                 Material.background: "#e2183d"
                 Material.foreground: "#ffffff"
-                Accessible.name: "Raise the minimum PIN length"
+                Accessible.name: qsTr("Raise the minimum PIN length")
             }
         }
 
@@ -135,7 +135,7 @@ Page {
                 id: forceChangeHeading
                 objectName: "forceChangeHeading"
                 width: 420
-                text: "PIN change"
+                text: qsTr("PIN change")
                 font.pixelSize: 15
                 color: "#055b86"
             }
@@ -145,7 +145,7 @@ Page {
                 y: 21
                 width: 430
                 wrapMode: Text.WordWrap
-                text: "For a key handed out with a temporary PIN: its holder sets a new one first."
+                text: qsTr("For a key handed out with a temporary PIN: its holder sets a new one first.")
                 font.pointSize: 8
                 color: "#666666"
             }
@@ -156,11 +156,11 @@ Page {
                 y: 2
                 width: 157
                 height: 44
-                text: "Force PIN change"
+                text: qsTr("Force PIN change")
                 font.capitalization: Font.MixedCase
                 Material.background: "#e2183d"
                 Material.foreground: "#ffffff"
-                Accessible.name: "Force a PIN change"
+                Accessible.name: qsTr("Force a PIN change")
             }
         }
 
@@ -175,7 +175,7 @@ Page {
                 id: alwaysUvHeading
                 objectName: "alwaysUvHeading"
                 width: 420
-                text: "Always require PIN"
+                text: qsTr("Always require PIN")
                 font.pixelSize: 15
                 color: "#055b86"
             }
@@ -184,7 +184,7 @@ Page {
                 y: 21
                 width: 430
                 wrapMode: Text.WordWrap
-                text: "On: every sign-in needs the PIN; some older services stop working."
+                text: qsTr("On: every sign-in needs the PIN; some older services stop working.")
                 font.pointSize: 8
                 color: "#666666"
             }
@@ -195,11 +195,11 @@ Page {
                 y: 2
                 width: 107
                 height: 44
-                text: "Turn on"
+                text: qsTr("Turn on")
                 font.capitalization: Font.MixedCase
                 Material.background: "#e2183d"
                 Material.foreground: "#ffffff"
-                Accessible.name: text + " always require PIN"
+                Accessible.name: qsTr("%1 always require PIN").arg(text)
             }
         }
     }
@@ -212,11 +212,11 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
-        Accessible.name: "Back"
+        Accessible.name: qsTr("Back")
     }
 
     // The question before a change: what it does, and the FIDO2 PIN when the key has one.
@@ -255,11 +255,11 @@ Page {
                 id: questionPinField
                 objectName: "questionPinField"
                 width: parent.width
-                placeholderText: "FIDO2 PIN"
+                placeholderText: qsTr("FIDO2 PIN")
                 echoMode: TextInput.Password
                 maximumLength: 64   // one more than a FIDO2 PIN, refused with a message rather than cut
                 font.pointSize: 10
-                Accessible.name: "FIDO2 PIN"
+                Accessible.name: qsTr("FIDO2 PIN")
             }
             Row {
                 spacing: 12
@@ -268,10 +268,10 @@ Page {
                 Button {
                     id: questionCancelButton
                     objectName: "questionCancelButton"
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     flat: true
                     font.capitalization: Font.MixedCase
-                    Accessible.name: "Cancel"
+                    Accessible.name: qsTr("Cancel")
                 }
                 Button {
                     id: questionConfirmButton
@@ -279,7 +279,7 @@ Page {
                     font.capitalization: Font.MixedCase
                     Material.background: "#e2183d"
                     Material.foreground: "#ffffff"
-                    Accessible.name: text !== "" ? text : "Make the change"
+                    Accessible.name: text !== "" ? text : qsTr("Make the change")
                 }
             }
         }

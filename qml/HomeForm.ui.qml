@@ -11,7 +11,7 @@ Page {
     Label {
         objectName: "insertLabel"
         anchors.centerIn: parent
-        text: "Insert your Ombrel FIDO2 Token"
+        text: qsTr("Insert your Ombrel FIDO2 Token")
         font.pointSize: 16
         color: "#666666"
     }
@@ -25,7 +25,7 @@ Page {
         width: 250
         height: 40
         flat: true
-        text: "Why is my key not found?"
+        text: qsTr("Why is my key not found?")
         font.pointSize: 10
         font.capitalization: Font.MixedCase
         Material.foreground: "#055b86"

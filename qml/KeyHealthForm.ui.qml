@@ -28,7 +28,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "Key Health"
+        text: qsTr("Key Health")
         font.pointSize: 21
         color: "#055b86"
 
@@ -39,7 +39,7 @@ Page {
             y: 45
             width: 68
             height: 26
-            text: "Home/Key Health"
+            text: qsTr("Home/Key Health")
             font.pointSize: 10
             color: "#666666"
         }
@@ -51,7 +51,7 @@ Page {
         x: 37
         y: 110
         visible: keyHealthForm.items.length === 0
-        text: "Nothing needs attention"
+        text: qsTr("Nothing needs attention")
         font.pixelSize: 15
         color: "#055b86"
     }
@@ -99,7 +99,7 @@ Page {
                     width: 110
                     height: 34
                     flat: true
-                    text: "Fix it"
+                    text: qsTr("Fix it")
                     font.capitalization: Font.MixedCase
                     Material.foreground: "#e2183d"
                     onClicked: keyHealthForm.fixRequested(modelData)
@@ -115,7 +115,7 @@ Page {
         y: 289
         width: 107
         height: 44
-        text: "Check again"
+        text: qsTr("Check again")
         highlighted: true
         font.capitalization: Font.MixedCase
         Material.background: "#e2183d"
@@ -129,7 +129,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"

@@ -35,7 +35,7 @@ Popup {
         width: 90
         height: 44
         flat: true
-        text: "Cancel"
+        text: qsTr("Cancel")
         font.capitalization: Font.MixedCase
         onClicked: lastTryConfirm.close()
     }
@@ -45,7 +45,7 @@ Popup {
         y: 106
         width: 90
         height: 44
-        text: "Continue"
+        text: qsTr("Continue")
         highlighted: true
         font.capitalization: Font.MixedCase
         Material.background: "#e2183d"

@@ -45,9 +45,9 @@ Popup {
             id: okButton
             objectName: messagePopup.objectName + "OkButton"
             x: messagePopup.availableWidth - width
-            text: "OK"
+            text: qsTr("OK")
             font.capitalization: Font.MixedCase
-            Accessible.name: "OK"
+            Accessible.name: qsTr("OK")
             onClicked: messagePopup.close()
         }
     }

@@ -29,7 +29,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "OATH-OTP"
+        text: qsTr("OATH-OTP")
         font.pointSize: 21
         color: "#055b86"
 
@@ -38,7 +38,7 @@ Page {
             objectName: "breadcrumb"
             x: 2
             y: 45
-            text: "Home/OTP"
+            text: qsTr("Home/OTP")
             font.pointSize: 10
             color: "#666666"
         }
@@ -51,7 +51,7 @@ Page {
         y: 169
         width: 105
         height: 16
-        text: "Secret Key (hex)"
+        text: qsTr("Secret Key (hex)")
         font.pointSize: 10
         color: "#666666"
     }
@@ -59,13 +59,13 @@ Page {
     SecretField {
         id: secretKey
         objectName: "secretKey"
-        accessibleName: "OTP secret key"
-        accessibleDescription: "32 to 64 hexadecimal characters"
+        accessibleName: qsTr("OTP secret key")
+        accessibleDescription: qsTr("32 to 64 hexadecimal characters")
         x: 145
         y: 156
         width: 557
         height: 44
-        placeholderText: "OTP Secret Key"
+        placeholderText: qsTr("OTP Secret Key")
         font.pointSize: 10
         color: "#666666"
         // White space is taken (a pasted secret often holds some) and dropped before the
@@ -79,7 +79,7 @@ Page {
         objectName: "showSecretCheckBox"
         x: 145
         y: 204
-        text: "Show Secret Key"
+        text: qsTr("Show Secret Key")
         tristate: false
         checked: false
         font.pointSize: 10
@@ -92,7 +92,7 @@ Page {
         y: 289
         width: 89
         height: 44
-        text: "Finish"
+        text: qsTr("Finish")
         highlighted: true
         flat: false
         enabled: false
@@ -108,7 +108,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
@@ -117,30 +117,30 @@ Page {
     MessagePopup {
         id: popupInputError
         objectName: "popupInputError"
-        text: "Secret Key input should have even\nnumber of characters"
+        text: qsTr("Secret Key input should have even\nnumber of characters")
     }
 
     MessagePopup {
         id: popupKeyLengthError
         objectName: "popupKeyLengthError"
-        text: "Secret Key should be at least 16 bytes\n(32 characters)"
+        text: qsTr("Secret Key should be at least 16 bytes\n(32 characters)")
     }
 
     MessagePopup {
         id: popupTokenUpdateError
         objectName: "popupTokenUpdateError"
-        text: "Error updating key on token"
+        text: qsTr("Error updating key on token")
     }
 
     MessagePopup {
         id: popupUpdateSuccess
         objectName: "popupUpdateSuccess"
-        text: "Key updated on token"
+        text: qsTr("Key updated on token")
     }
 
     MessagePopup {
         id: popupKeyTooLongError
         objectName: "popupKeyTooLongError"
-        text: "Secret Key should be at most 32 bytes\n(64 characters)"
+        text: qsTr("Secret Key should be at most 32 bytes\n(64 characters)")
     }
 }

@@ -4,7 +4,7 @@ import QtQuick.Controls 2.15
 // Shown on the PIN pages while the key's PIN is blocked.
 Label {
     objectName: "pinBlockedNotice"
-    text: "PIN blocked: unblock it with the PUK"
+    text: qsTr("PIN blocked: unblock it with the PUK")
     font.pointSize: 12
     font.bold: true
     color: "#e2183d"

@@ -18,7 +18,7 @@ PivForm {
     Component.onCompleted: {
         var count = qmlCppBridge.getNumPivCertsOnToken()
         if (count !== 0)
-            certificateText.text = count + " certificate(s) loaded"
+            certificateText.text = qsTr("%n certificate(s) loaded", "", count)
         if (count !== 0)
             certificateExpiryText.text = qmlCppBridge.getPivCertExpiryNotes().join("\n")
     }

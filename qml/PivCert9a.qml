@@ -6,7 +6,7 @@ PivCertSlotPage {
     objectName: "pivCert9a"
     keyId: 0x9A
     tag: "9a"
-    slotName: "Authentication"
+    slotName: qsTr("Authentication")
     form: pivCert9aForm
 
     PivCert9aForm {

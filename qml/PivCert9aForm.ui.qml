@@ -2,5 +2,5 @@ import QtQuick 2.15
 
 // Slot 9A: PIV Authentication.
 PivCertSlotForm {
-    slotTitle: "Authentication (Slot 9a)"
+    slotTitle: qsTr("Authentication (Slot 9a)")
 }

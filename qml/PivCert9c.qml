@@ -6,7 +6,7 @@ PivCertSlotPage {
     objectName: "pivCert9c"
     keyId: 0x9C
     tag: "9c"
-    slotName: "Digital Signature"
+    slotName: qsTr("Digital Signature")
     form: pivCert9cForm
 
     PivCert9cForm {

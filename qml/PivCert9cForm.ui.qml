@@ -2,5 +2,5 @@ import QtQuick 2.15
 
 // Slot 9C: Digital Signature.
 PivCertSlotForm {
-    slotTitle: "Digital Signature (Slot 9c)"
+    slotTitle: qsTr("Digital Signature (Slot 9c)")
 }

@@ -6,7 +6,7 @@ PivCertSlotPage {
     objectName: "pivCert9d"
     keyId: 0x9D
     tag: "9d"
-    slotName: "Key Management"
+    slotName: qsTr("Key Management")
     form: pivCert9dForm
 
     PivCert9dForm {

@@ -2,5 +2,5 @@ import QtQuick 2.15
 
 // Slot 9D: Key Management.
 PivCertSlotForm {
-    slotTitle: "Key Management (Slot 9d)"
+    slotTitle: qsTr("Key Management (Slot 9d)")
 }

@@ -6,7 +6,7 @@ PivCertSlotPage {
     objectName: "pivCert9e"
     keyId: 0x9E
     tag: "9e"
-    slotName: "Card Authentication"
+    slotName: qsTr("Card Authentication")
     form: pivCert9eForm
 
     PivCert9eForm {

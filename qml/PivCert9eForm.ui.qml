@@ -2,5 +2,5 @@ import QtQuick 2.15
 
 // Slot 9E: Card Authentication.
 PivCertSlotForm {
-    slotTitle: "Card Authentication (Slot 9e)"
+    slotTitle: qsTr("Card Authentication (Slot 9e)")
 }

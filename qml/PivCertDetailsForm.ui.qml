@@ -26,7 +26,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "Certificate Details"
+        text: qsTr("Certificate Details")
         font.pointSize: 21
         color: "#055b86"
 
@@ -37,7 +37,7 @@ Page {
             y: 45
             width: 68
             height: 26
-            text: "Home/PIV/Certificates/Details"
+            text: qsTr("Home/PIV/Certificates/Details")
             font.pointSize: 10
             color: "#666666"
         }
@@ -62,14 +62,14 @@ Page {
         spacing: 4
         Repeater {
             model: [
-                { name: "subject", caption: "Subject" },
-                { name: "issuer", caption: "Issuer" },
-                { name: "serial", caption: "Serial number" },
-                { name: "validFrom", caption: "Valid from" },
-                { name: "validTo", caption: "Valid to" },
-                { name: "keyType", caption: "Key" },
-                { name: "fingerprint", caption: "SHA-256" },
-                { name: "keyUsage", caption: "Key usage" },
+                { name: "subject", caption: qsTr("Subject") },
+                { name: "issuer", caption: qsTr("Issuer") },
+                { name: "serial", caption: qsTr("Serial number") },
+                { name: "validFrom", caption: qsTr("Valid from") },
+                { name: "validTo", caption: qsTr("Valid to") },
+                { name: "keyType", caption: qsTr("Key") },
+                { name: "fingerprint", caption: qsTr("SHA-256") },
+                { name: "keyUsage", caption: qsTr("Key usage") },
             ]
             delegate: Row {
                 spacing: 14
@@ -93,10 +93,10 @@ Page {
                         if (modelData.name === "keyType" && pivCertDetailsForm.details.keyKind) {
                             var origin = pivCertDetailsForm.details.keyOrigin
                             value = pivCertDetailsForm.details.keyKind
-                                    + " (" + (origin === "unknown" ? "made: unknown" : origin) + ")"
+                                    + " (" + (origin === "unknown" ? qsTr("made: unknown") : origin) + ")"
                         }
                         if (modelData.name === "keyUsage" && value === "")
-                            return "(not given)"
+                            return qsTr("(not given)")
                         if (modelData.name === "validTo" && pivCertDetailsForm.expiryMark !== "")
                             return value + "  (" + pivCertDetailsForm.expiryMark + ")"
                         return value
@@ -118,7 +118,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"

@@ -37,9 +37,9 @@ Popup {
         width: 90
         height: 44
         flat: true
-        text: "Cancel"
+        text: qsTr("Cancel")
         font.capitalization: Font.MixedCase
-        Accessible.name: "Cancel"
+        Accessible.name: qsTr("Cancel")
         onClicked: pivCertQuestion.close()
     }
     Button {

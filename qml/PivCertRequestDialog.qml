@@ -93,11 +93,11 @@ Popup {
         Entry {
             id: pinEntry
             objectName: "pinEntry"
-            caption: "PIN"
+            caption: qsTr("PIN")
             opacity: requestDialog.slotNeedsPin ? 1 : 0
             enabled: requestDialog.slotNeedsPin
             echoMode: TextInput.Password
-            placeholder: "PIV PIN"
+            placeholder: qsTr("PIV PIN")
             maximumLength: 8
         }
     }
@@ -106,7 +106,7 @@ Popup {
         objectName: "altNamesHeading"
         x: 20
         y: 180
-        text: "Other names (optional, separated by commas)"
+        text: qsTr("Other names (optional, separated by commas)")
         font.family: "Open Sans"
         font.pointSize: 10
         color: "#055b86"
@@ -142,10 +142,10 @@ Popup {
         width: 80
         height: 44
         flat: true
-        text: "Cancel"
+        text: qsTr("Cancel")
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
-        Accessible.name: "Cancel"
+        Accessible.name: qsTr("Cancel")
         background: Rectangle {
             color: requestCancelButton.down || requestCancelButton.hovered ? "#c2c2c2" : "#f1f2f2"
         }
@@ -161,10 +161,10 @@ Popup {
         height: 44
         flat: true
         enabled: requestDialog.commonName.trim() !== ""
-        text: "Make request"
+        text: qsTr("Make request")
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
-        Accessible.name: "Make request"
+        Accessible.name: qsTr("Make request")
         background: Rectangle {
             color: requestOkButton.down || requestOkButton.hovered ? "#c2c2c2" : "#f1f2f2"
         }

@@ -99,7 +99,7 @@ Item {
             id: line2Text
             objectName: "line2Text"
             textFormat: Text.PlainText
-            text: "No certificate loaded"
+            text: qsTr("No certificate loaded")
             font.family: "Open Sans"
             font.pointSize: 11
             color: "#666666"
@@ -127,7 +127,7 @@ Item {
         y: 69
         width: 88
         height: 48
-        text: "Delete"
+        text: qsTr("Delete")
         enabled: false
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
@@ -141,7 +141,7 @@ Item {
         y: 69
         width: 88
         height: 48
-        text: "Export"
+        text: qsTr("Export")
         enabled: false
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
@@ -155,7 +155,7 @@ Item {
         y: 117
         width: 88
         height: 48
-        text: "Generate"
+        text: qsTr("Generate")
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
         Material.background: "#e2183d"
@@ -168,7 +168,7 @@ Item {
         y: 117
         width: 88
         height: 48
-        text: "Import"
+        text: qsTr("Import")
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
         Material.background: "#e2183d"
@@ -183,10 +183,10 @@ Item {
         width: 125
         height: 44
         flat: true
-        text: "Copy SSH key"
+        text: qsTr("Copy SSH key")
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
-        Accessible.name: "Copy SSH key"
+        Accessible.name: qsTr("Copy SSH key")
     }
 
     Button {
@@ -197,10 +197,10 @@ Item {
         width: 190
         height: 44
         flat: true
-        text: "Certificate request\u2026"
+        text: qsTr("Certificate request\u2026")
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
-        Accessible.name: "Certificate request"
+        Accessible.name: qsTr("Certificate request")
     }
 
     Popup {
@@ -246,7 +246,7 @@ Item {
                 y: 10
                 width: 232
                 height: 24
-                text: "Please enter the management key"
+                text: qsTr("Please enter the management key")
                 font.family: "Open Sans"
                 font.pointSize: 12
                 color: "#666666"
@@ -257,7 +257,7 @@ Item {
                 objectName: "mgmtKeyLabel"
                 x: 10
                 y: 60
-                text: "Management key"
+                text: qsTr("Management key")
                 font.family: "Open Sans"
                 font.pointSize: 10
                 color: "#666666"
@@ -266,18 +266,18 @@ Item {
             SecretField {
                 id: mgmtKey
                 objectName: "mgmtKey"
-                accessibleDescription: "48 hexadecimal characters"
+                accessibleDescription: qsTr("48 hexadecimal characters")
                 x: 130
                 y: 50
                 width: 350
                 font.pointSize: 10
                 color: "#666666"
-                placeholderText: "PIV Management Key"
+                placeholderText: qsTr("PIV Management Key")
                 maximumLength: 48
                 validator: RegularExpressionValidator {
                     regularExpression: /[0-9A-Fa-f]+/
                 }
-                accessibleName: "Management key"
+                accessibleName: qsTr("Management key")
             }
 
             // A generation's own questions: the PIN (which lets the new key sign its
@@ -294,7 +294,7 @@ Item {
                     objectName: "pinLabel"
                     x: 10
                     y: 10
-                    text: "PIN"
+                    text: qsTr("PIN")
                     visible: pivCertSlotForm.slotNeedsPin
                     font.family: "Open Sans"
                     font.pointSize: 10
@@ -304,23 +304,23 @@ Item {
                 SecretField {
                     id: pinField
                     objectName: "pinField"
-                    accessibleDescription: "6 to 8 digits"
+                    accessibleDescription: qsTr("6 to 8 digits")
                     x: 130
                     y: 0
                     width: 200
                     visible: pivCertSlotForm.slotNeedsPin
                     font.pointSize: 10
                     color: "#666666"
-                    placeholderText: "PIV PIN"
+                    placeholderText: qsTr("PIV PIN")
                     maximumLength: 8
-                    accessibleName: "PIN"
+                    accessibleName: qsTr("PIN")
                 }
 
                 Label {
                     objectName: "algorithmLabel"
                     x: 10
                     y: 60
-                    text: "Key"
+                    text: qsTr("Key")
                     font.family: "Open Sans"
                     font.pointSize: 10
                     color: "#666666"
@@ -339,7 +339,7 @@ Item {
                         { text: "ECC P-256", algorithm: 0x11 },
                         { text: "ECC P-384", algorithm: 0x14 },
                     ]
-                    Accessible.name: "Key algorithm"
+                    Accessible.name: qsTr("Key algorithm")
                 }
 
                 Label {
@@ -347,7 +347,7 @@ Item {
                     x: 345
                     y: 60
                     width: 290
-                    text: "made on the key: it never leaves it"
+                    text: qsTr("made on the key: it never leaves it")
                     font.family: "Open Sans"
                     font.pointSize: 9
                     color: "#666666"
@@ -359,11 +359,11 @@ Item {
                 objectName: "useDefaultCheckBox"
                 x: 490
                 y: 50
-                text: "Use default"
+                text: qsTr("Use default")
                 tristate: false
                 checked: false
                 font.pointSize: 10
-                Accessible.name: "Use the default management key"
+                Accessible.name: qsTr("Use the default management key")
             }
 
             KeyButton {
@@ -374,10 +374,10 @@ Item {
                 width: 68
                 height: 40
                 flat: true
-                text: "Cancel"
+                text: qsTr("Cancel")
                 font.family: "Open Sans"
                 font.capitalization: Font.MixedCase
-                Accessible.name: "Cancel"
+                Accessible.name: qsTr("Cancel")
                 background: Rectangle {
                     color: cancelButton.down || cancelButton.hovered ? "#c2c2c2" : "#f1f2f2"
                 }
@@ -392,10 +392,10 @@ Item {
                 height: 40
                 flat: true
                 enabled: false
-                text: "Ok"
+                text: qsTr("Ok")
                 font.family: "Open Sans"
                 font.capitalization: Font.MixedCase
-                Accessible.name: "Ok"
+                Accessible.name: qsTr("Ok")
                 background: Rectangle {
                     color: okButton.down || okButton.hovered ? "#c2c2c2" : "#f1f2f2"
                 }
@@ -406,19 +406,19 @@ Item {
     PivCertErrorPopup {
         id: popupMgmtKeyError
         objectName: "popupMgmtKeyError"
-        text: "Management key is too short"
+        text: qsTr("Management key is too short")
     }
 
     PivCertErrorPopup {
         id: certificateFileReadError
         objectName: "certificateFileReadError"
-        text: "Error reading certificate file"
+        text: qsTr("Error reading certificate file")
     }
 
     PivCertErrorPopup {
         id: certificateFileWriteError
         objectName: "certificateFileWriteError"
-        text: "Error writing certificate file"
+        text: qsTr("Error writing certificate file")
     }
 
     // Before an export replaces a file, or when a link may not be followed.
@@ -430,19 +430,19 @@ Item {
     PivCertErrorPopup {
         id: certificateImportError
         objectName: "certificateImportError"
-        text: "Error importing certificate to token"
+        text: qsTr("Error importing certificate to token")
     }
 
     PivCertErrorPopup {
         id: certificateDeleteError
         objectName: "certificateDeleteError"
-        text: "Error deleting certificate on token"
+        text: qsTr("Error deleting certificate on token")
     }
 
     PivCertErrorPopup {
         id: certificateGenerateError
         objectName: "certificateGenerateError"
-        text: "Error generating certificate on token"
+        text: qsTr("Error generating certificate on token")
     }
 
     // Shown while card work runs: a key pair made and written, a request signed.
@@ -463,7 +463,7 @@ Item {
             BusyIndicator {
                 objectName: "generationBusyIndicator"
                 running: generationBusy.visible
-                Accessible.name: "Working"
+                Accessible.name: qsTr("Working")
                 width: 48
                 height: 48
                 anchors.verticalCenter: parent.verticalCenter
@@ -471,7 +471,7 @@ Item {
             Label {
                 id: generationBusyText
                 objectName: "generationBusyText"
-                text: "Generating key pair and certificate"
+                text: qsTr("Generating key pair and certificate")
                 font.pointSize: 16
                 color: "#666666"
                 anchors.verticalCenter: parent.verticalCenter
@@ -482,20 +482,20 @@ Item {
     PivCertErrorPopup {
         id: certificateKeyMismatchError
         objectName: "certificateKeyMismatchError"
-        text: "Error generating certificate on token\nThe slot's certificate and key no longer match:\ngenerating again repairs it"
+        text: qsTr("Error generating certificate on token\nThe slot's certificate and key no longer match:\ngenerating again repairs it")
     }
 
     PivCertQuestion {
         id: onComputerQuestion
         objectName: "onComputerQuestion"
-        text: "This key cannot make keys itself:\nmake the key on the computer instead?"
-        confirmText: "Make it on the computer"
+        text: qsTr("This key cannot make keys itself:\nmake the key on the computer instead?")
+        confirmText: qsTr("Make it on the computer")
     }
 
     PivCertQuestion {
         id: keyMismatchQuestion
         objectName: "keyMismatchQuestion"
-        confirmText: "Import anyway"
+        confirmText: qsTr("Import anyway")
     }
 
     // What an action of the slot's key tells: copied, saved, refused.
@@ -517,9 +517,9 @@ Item {
         sourceComponent: Component {
             FileDialog {
                 objectName: "requestFileDialog"
-                title: "Save the certificate request"
+                title: qsTr("Save the certificate request")
                 folder: shortcuts.documents
-                nameFilters: ["Certificate requests (*.csr)", "All files (*)"]
+                nameFilters: [qsTr("Certificate requests (*.csr)"), qsTr("All files (*)")]
                 selectExisting: false
             }
         }
@@ -534,9 +534,9 @@ Item {
             FileDialog {
                 id: certFileDialog
                 objectName: "certFileDialog"
-                title: "Choose a certificate file"
+                title: qsTr("Choose a certificate file")
                 folder: shortcuts.documents
-                nameFilters: ["x509 certificate files (*.crt)", "All files (*)"]
+                nameFilters: [qsTr("x509 certificate files (*.crt)"), qsTr("All files (*)")]
                 selectExisting: true
             }
         }
@@ -550,9 +550,9 @@ Item {
             FileDialog {
                 id: certFileExportDialog
                 objectName: "certFileExportDialog"
-                title: "Select a certificate file"
+                title: qsTr("Select a certificate file")
                 folder: shortcuts.documents
-                nameFilters: ["x509 certificate files (*.crt)", "All files (*)"]
+                nameFilters: [qsTr("x509 certificate files (*.crt)"), qsTr("All files (*)")]
                 selectExisting: false
             }
         }

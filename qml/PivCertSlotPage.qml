@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "TextFill.js" as TextFill
 
 // What each certificate slot page does on its slot's form: shows the certificate the
 // bridge holds for the slot, and imports, exports, deletes or generates it; makes a
@@ -49,12 +50,12 @@ Item {
         console.debug("cert changed notification (" + tag + ")")
         if (qmlCppBridge.isCertValid(keyId)) {
             keySubject = qmlCppBridge.getCertSubjectName(keyId)
-            form.line1Text.text = "Subject:    " + keySubject
-            form.line2Text.text = "Issuer:       " + qmlCppBridge.getCertIssuerName(keyId)
-            form.line3Text.text = "Expiry:      " + qmlCppBridge.getCertExpiryDate(keyId)
+            form.line1Text.text = qsTr("Subject:    %1").arg(keySubject)
+            form.line2Text.text = qsTr("Issuer:       %1").arg(qmlCppBridge.getCertIssuerName(keyId))
+            form.line3Text.text = qsTr("Expiry:      %1").arg(qmlCppBridge.getCertExpiryDate(keyId))
         } else {
             form.line1Text.text = ""
-            form.line2Text.text = "No certificate loaded"
+            form.line2Text.text = qsTr("No certificate loaded")
             form.line3Text.text = ""
         }
         expiryMark = qmlCppBridge.getCertExpiryMark(keyId)
@@ -92,7 +93,7 @@ Item {
         height: 48
         flat: true
         enabled: false
-        text: "Details"
+        text: qsTr("Details")
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
         onClicked: slotPage.openDetails()
@@ -105,33 +106,38 @@ Item {
         if (slotContent !== slotCertificate)
             showCertificate()
         if (slotContent === slotUnreadable)
-            form.line2Text.text = "Certificate present but not readable"
+            form.line2Text.text = qsTr("Certificate present but not readable")
         form.exportButton.enabled = slotContent === slotCertificate
         form.deleteButton.enabled = slotContent === slotCertificate || slotContent === slotUnreadable
     }
 
     // "slot 9A (Authentication)"
-    function slotLabel() { return "slot " + tag.toUpperCase() + " (" + slotName + ")" }
+    function slotLabel() { return TextFill.fill(qsTr("slot %1 (%2)"), tag.toUpperCase(), slotName) }
 
     // What the slot holds now, for the question of an action that replaces it.
     function currentContent() {
         if (slotContent === slotCertificate)
-            return "the certificate \"" + keySubject + "\""
+            return qsTr("the certificate \"%1\"").arg(keySubject)
         if (slotContent === slotUnreadable)
-            return "the certificate present in the slot"
+            return qsTr("the certificate present in the slot")
         return ""
     }
 
     function actionText(button) {
         var replaced = currentContent()
         if (button === form.deleteButton)
-            return "Delete the certificate in " + slotLabel() + "?"
+            return qsTr("Delete the certificate in %1?").arg(slotLabel())
         if (button === form.generateButton)
-            return "Generate a new key pair and certificate in " + slotLabel() + "?"
-                    + (replaced === "" ? "" : "\nThis replaces " + replaced + " and its key.")
+            return replaced === ""
+                    ? qsTr("Generate a new key pair and certificate in %1?").arg(slotLabel())
+                    : TextFill.fill(qsTr("Generate a new key pair and certificate in %1?\nThis replaces %2 and its key."),
+                                    slotLabel(), replaced)
         if (button === form.importButton)
-            return "Import the certificate \"" + qmlCppBridge.getCertSubjectName(keyId) + "\" into "
-                    + slotLabel() + "?" + (replaced === "" ? "" : "\nThis replaces " + replaced + ".")
+            return replaced === ""
+                    ? TextFill.fill(qsTr("Import the certificate \"%1\" into %2?"),
+                                    qmlCppBridge.getCertSubjectName(keyId), slotLabel())
+                    : TextFill.fill(qsTr("Import the certificate \"%1\" into %2?\nThis replaces %3."),
+                                    qmlCppBridge.getCertSubjectName(keyId), slotLabel(), replaced)
         return ""
     }
 
@@ -141,8 +147,8 @@ Item {
         console.debug("fileUrl: " + fileUrl)
         if (qmlCppBridge.certificateFileFitsSlotKey(fileUrl, keyId) === 1) {
             pendingImport = fileUrl
-            form.keyMismatchQuestion.text = "This certificate does not belong to the key in slot " + tag.toUpperCase()
-                    + ": the key could not be used with it"
+            form.keyMismatchQuestion.text = qsTr("This certificate does not belong to the key in slot %1: "
+                                                 + "the key could not be used with it").arg(tag.toUpperCase())
             form.keyMismatchQuestion.open()
             return
         }
@@ -167,15 +173,16 @@ Item {
         var question = form.exportFileQuestion
         if (where.kind === "refusedLink") {
             question.asking = false
-            question.text = "Error writing certificate file\n" + where.link
-                    + " is a symbolic link of another user in a folder everyone may write to: it is not followed."
+            question.text = qsTr("Error writing certificate file\n%1 is a symbolic link of another user in a "
+                                 + "folder everyone may write to: it is not followed.").arg(where.link)
             question.open()
             return
         }
         if (where.kind === "ready" && where.replaces) {
             exportFileUrl = fileUrl
             question.asking = true
-            question.text = "Export the certificate of " + slotLabel() + "?\nThis replaces the file " + where.target + "."
+            question.text = TextFill.fill(qsTr("Export the certificate of %1?\nThis replaces the file %2."),
+                                          slotLabel(), where.target)
             question.open()
             return
         }
@@ -225,11 +232,11 @@ Item {
         if (form.useDefaultCheckBox.checked) {
             form.mgmtkey.text = ""
             form.mgmtkey.enabled = false
-            form.mgmtkey.placeholderText = "Default Key"
+            form.mgmtkey.placeholderText = qsTr("Default Key")
             form.okButton.enabled = true
         } else {
             form.mgmtkey.enabled = true
-            form.mgmtkey.placeholderText = "PIV Management Key"
+            form.mgmtkey.placeholderText = qsTr("PIV Management Key")
             form.okButton.enabled = false
         }
     }
@@ -256,8 +263,8 @@ Item {
     // "Wrong PIN, 2 retries left", "PIN blocked: unblock it with the PUK".
     function pinRefusal(result, blockedResult, details) {
         if (result === blockedResult || details.triesLeft === 0)
-            return "PIN blocked: unblock it with the PUK"
-        return "Wrong PIN, " + details.triesLeft + " retries left"
+            return qsTr("PIN blocked: unblock it with the PUK")
+        return qsTr("Wrong PIN, %n retries left", "", details.triesLeft)
     }
 
     function pinFits(pin) {
@@ -311,7 +318,7 @@ Item {
         } else if (result === 2 || result === 3) {
             showMessage(pinRefusal(result, 3, details))
         } else if (result === 4) {
-            showMessage("PIV PIN has to be 6 to 8 characters")
+            showMessage(qsTr("PIV PIN has to be 6 to 8 characters"))
         } else if (result === 6) {
             // The new key is in the slot; the certificate there is not its own.
             reload()
@@ -372,10 +379,10 @@ Item {
             }
         } else if (buttonContext === form.generateButton) {
             if (!pinFits(form.pinField.text)) {
-                showMessage("PIV PIN has to be 6 to 8 characters")
+                showMessage(qsTr("PIV PIN has to be 6 to 8 characters"))
                 return
             }
-            openBusy("generate", "Generating key pair and certificate")
+            openBusy("generate", qsTr("Generating key pair and certificate"))
         }
     }
 
@@ -389,7 +396,7 @@ Item {
 
     // --- the slot's key: certificate request, SSH line -----------------------------------
 
-    readonly property string noKeyText: "No certificate in this slot to take its key from:\nGenerate a key first"
+    readonly property string noKeyText: qsTr("No certificate in this slot to take its key from:\nGenerate a key first")
 
     function openRequest() {
         console.debug("requestButton clicked")
@@ -397,7 +404,7 @@ Item {
             showMessage(noKeyText)
             return
         }
-        form.requestDialog.heading = "Certificate request for the key in " + slotLabel()
+        form.requestDialog.heading = qsTr("Certificate request for the key in %1").arg(slotLabel())
         form.requestDialog.problem = ""
         form.requestDialog.pin = ""
         form.requestDialog.open()
@@ -406,10 +413,10 @@ Item {
     function requestAccepted() {
         var problem = qmlCppBridge.certificateRequestProblem(form.requestDialog.subject())
         if (problem === "" && !pinFits(form.requestDialog.pin))
-            problem = "PIV PIN has to be 6 to 8 characters"
+            problem = qsTr("PIV PIN has to be 6 to 8 characters")
         form.requestDialog.problem = problem
         if (problem === "")
-            openBusy("request", "Signing the certificate request on the key")
+            openBusy("request", qsTr("Signing the certificate request on the key"))
     }
 
     function makeRequest() {
@@ -418,7 +425,7 @@ Item {
         form.requestDialog.pin = ""
         if (!started) {
             workRefused()
-            form.requestDialog.problem = "Error signing the certificate request on token"
+            form.requestDialog.problem = qsTr("Error signing the certificate request on token")
         }
     }
 
@@ -431,31 +438,31 @@ Item {
                 fileDialog(form.requestFileDialogLoader).open()
             return
         }
-        var texts = { 1: noKeyText, 2: "The key in this slot is of a kind requests are not made for",
-                      3: details.problem, 6: "PIV PIN has to be 6 to 8 characters" }
+        var texts = { 1: noKeyText, 2: qsTr("The key in this slot is of a kind requests are not made for"),
+                      3: details.problem, 6: qsTr("PIV PIN has to be 6 to 8 characters") }
         if (result === 4 || result === 5)
             form.requestDialog.problem = pinRefusal(result, 5, details)
         else
             form.requestDialog.problem = texts[result] !== undefined ? texts[result]
-                                                                     : "Error signing the certificate request on token"
+                                                                     : qsTr("Error signing the certificate request on token")
     }
 
     // The file chosen in the request's save dialog receives the request.
     function saveRequestToFile(fileUrl) {
         if (qmlCppBridge.saveCertificateRequest(fileUrl) === 0)
-            showMessage("Certificate request saved")
+            showMessage(qsTr("Certificate request saved"))
         else
-            showMessage("Error writing certificate request file")
+            showMessage(qsTr("Error writing certificate request file"))
     }
 
     function copySshKey() {
         var result = qmlCppBridge.copyPivSshKey(keyId)
         if (result === 0)
-            showMessage("SSH key copied to the clipboard")
+            showMessage(qsTr("SSH key copied to the clipboard"))
         else if (result === 1)
             showMessage(noKeyText)
         else
-            showMessage("The key in this slot has no SSH form")
+            showMessage(qsTr("The key in this slot has no SSH form"))
     }
 
     // (A popup's "opened" is also its property: the handlers need a Connections.)
@@ -481,7 +488,7 @@ Item {
     }
     Connections {
         target: slotPage.form.onComputerQuestion
-        function onConfirmed() { slotPage.openBusy("computer", "Generating key pair and certificate") }
+        function onConfirmed() { slotPage.openBusy("computer", qsTr("Generating key pair and certificate")) }
     }
     Connections {
         target: slotPage.form.keyMismatchQuestion

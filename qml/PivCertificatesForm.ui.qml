@@ -28,7 +28,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "Certificates"
+        text: qsTr("Certificates")
         font.pointSize: 21
         color: "#055b86"
 
@@ -39,7 +39,7 @@ Page {
             y: 45
             width: 68
             height: 26
-            text: "Home/PIV/Certificates"
+            text: qsTr("Home/PIV/Certificates")
             font.pointSize: 10
             color: "#666666"
         }
@@ -56,7 +56,7 @@ Page {
         TabButton {
             id: authenticationTab
             objectName: "authenticationTab"
-            text: "Authentication"
+            text: qsTr("Authentication")
             font.pointSize: 10
             font.capitalization: Font.MixedCase
             Material.foreground: "#055b86"
@@ -65,7 +65,7 @@ Page {
         TabButton {
             id: digitalSignatureTab
             objectName: "digitalSignatureTab"
-            text: "Digital Signature"
+            text: qsTr("Digital Signature")
             font.pointSize: 10
             font.capitalization: Font.MixedCase
             Material.foreground: "#055b86"
@@ -74,7 +74,7 @@ Page {
         TabButton {
             id: keyManagementTab
             objectName: "keyManagementTab"
-            text: "Key Management"
+            text: qsTr("Key Management")
             font.pointSize: 10
             font.capitalization: Font.MixedCase
             Material.foreground: "#055b86"
@@ -83,7 +83,7 @@ Page {
         TabButton {
             id: cardAuthenticationTab
             objectName: "cardAuthenticationTab"
-            text: "Card Authentication"
+            text: qsTr("Card Authentication")
             font.pointSize: 10
             font.capitalization: Font.MixedCase
             Material.foreground: "#055b86"
@@ -122,7 +122,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"

@@ -15,11 +15,11 @@ PivConfigurePinForm {
     function readPinState() {
         var status = qmlCppBridge.getPivPinStatus()
         if (status.state === "tries")
-            retriesLeftString = status.tries + " retries left"
+            retriesLeftString = qsTr("%n retries left", "", status.tries)
         else if (status.state === "blocked")
-            retriesLeftString = "0 retries left"
+            retriesLeftString = qsTr("0 retries left")
         else
-            retriesLeftString = "Retries could not be read"
+            retriesLeftString = qsTr("Retries could not be read")
         pinBlockedNotice.visible = status.state === "blocked"
     }
 

@@ -29,7 +29,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "Configure PINs"
+        text: qsTr("Configure PINs")
         font.pointSize: 21
         color: "#055b86"
 
@@ -40,7 +40,7 @@ Page {
             y: 45
             width: 68
             height: 26
-            text: "Home/PIV/Configure PINs"
+            text: qsTr("Home/PIV/Configure PINs")
             font.pointSize: 10
             color: "#666666"
         }
@@ -53,7 +53,7 @@ Page {
         y: 170
         width: 180
         height: 19
-        text: "PIN"
+        text: qsTr("PIN")
         font.pixelSize: 15
         color: "#055b86"
         horizontalAlignment: Text.AlignHCenter
@@ -79,7 +79,7 @@ Page {
         y: 217
         width: 180
         height: 40
-        text: "Change PIN"
+        text: qsTr("Change PIN")
         font.pointSize: 9
         font.capitalization: Font.MixedCase
         Material.background: "#e2183d"
@@ -102,7 +102,7 @@ Page {
         y: 170
         width: 180
         height: 19
-        text: "PUK"
+        text: qsTr("PUK")
         font.pixelSize: 15
         color: "#055b86"
         horizontalAlignment: Text.AlignHCenter
@@ -115,7 +115,7 @@ Page {
         y: 195
         width: 180
         height: 13
-        text: "PIN Unlock Key"
+        text: qsTr("PIN Unlock Key")
         font.pixelSize: 10
         color: "#666666"
         horizontalAlignment: Text.AlignHCenter
@@ -128,7 +128,7 @@ Page {
         y: 217
         width: 180
         height: 40
-        text: "Change PUK"
+        text: qsTr("Change PUK")
         font.pointSize: 9
         font.capitalization: Font.MixedCase
         Material.background: "#e2183d"
@@ -151,7 +151,7 @@ Page {
         y: 170
         width: 180
         height: 19
-        text: "Management Key"
+        text: qsTr("Management Key")
         font.pixelSize: 15
         color: "#055b86"
         horizontalAlignment: Text.AlignHCenter
@@ -164,7 +164,7 @@ Page {
         y: 217
         width: 180
         height: 40
-        text: "Change Management Key"
+        text: qsTr("Change Management Key")
         font.pointSize: 9
         font.capitalization: Font.MixedCase
         Material.background: "#e2183d"
@@ -179,7 +179,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"

@@ -25,7 +25,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "PIV"
+        text: qsTr("PIV")
         font.pointSize: 21
         color: "#055b86"
 
@@ -36,7 +36,7 @@ Page {
             y: 45
             width: 68
             height: 26
-            text: "Home/PIV"
+            text: qsTr("Home/PIV")
             font.pointSize: 10
             color: "#666666"
         }
@@ -49,7 +49,7 @@ Page {
         y: 170
         width: 154
         height: 19
-        text: "PIN Management"
+        text: qsTr("PIN Management")
         font.pixelSize: 15
         color: "#055b86"
         horizontalAlignment: Text.AlignHCenter
@@ -62,7 +62,7 @@ Page {
         y: 195
         width: 154
         height: 13
-        text: "PIN, PUK"
+        text: qsTr("PIN, PUK")
         font.pixelSize: 10
         color: "#666666"
         horizontalAlignment: Text.AlignHCenter
@@ -75,7 +75,7 @@ Page {
         y: 217
         width: 154
         height: 40
-        text: "Configure PINs"
+        text: qsTr("Configure PINs")
         font.pointSize: 9
         font.capitalization: Font.MixedCase
         Material.background: "#e2183d"
@@ -98,7 +98,7 @@ Page {
         y: 170
         width: 154
         height: 19
-        text: "Certificates"
+        text: qsTr("Certificates")
         font.pixelSize: 15
         color: "#055b86"
         horizontalAlignment: Text.AlignHCenter
@@ -111,7 +111,7 @@ Page {
         y: 195
         width: 154
         height: 13
-        text: "No certificates loaded"
+        text: qsTr("No certificates loaded")
         font.pixelSize: 10
         color: "#666666"
         horizontalAlignment: Text.AlignHCenter
@@ -124,7 +124,7 @@ Page {
         y: 217
         width: 154
         height: 40
-        text: "Configure Certificates"
+        text: qsTr("Configure Certificates")
         font.pointSize: 9
         font.capitalization: Font.MixedCase
         Material.background: "#e2183d"
@@ -139,7 +139,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"

@@ -52,7 +52,7 @@ PivManagementKeyForm {
         if (useDefaultCheckBox.checked) {
             currentKeyField.text = ""
             currentKeyField.enabled = false
-            currentKeyField.placeholderText = "Default Admin Key"
+            currentKeyField.placeholderText = qsTr("Default Admin Key")
         } else {
             currentKeyField.enabled = true
             currentKeyField.placeholderText = ""

@@ -36,7 +36,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "Change Management Key"
+        text: qsTr("Change Management Key")
         font.pointSize: 21
         color: "#055b86"
 
@@ -47,7 +47,7 @@ Page {
             y: 45
             width: 68
             height: 26
-            text: "Home/PIV/Configure PINs/Change Management Key"
+            text: qsTr("Home/PIV/Configure PINs/Change Management Key")
             font.pointSize: 10
             color: "#666666"
         }
@@ -60,7 +60,7 @@ Page {
         y: 132
         width: 125
         height: 17
-        text: "Current Key"
+        text: qsTr("Current Key")
         horizontalAlignment: Text.AlignRight
         font.pointSize: 10
         color: "#666666"
@@ -73,7 +73,7 @@ Page {
         y: 172
         width: 117
         height: 14
-        text: "New Key (hex)"
+        text: qsTr("New Key (hex)")
         horizontalAlignment: Text.AlignRight
         font.pointSize: 10
         color: "#666666"
@@ -82,8 +82,8 @@ Page {
     SecretField {
         id: currentKeyField
         objectName: "currentKeyField"
-        accessibleName: "Current management key"
-        accessibleDescription: "48 hexadecimal characters"
+        accessibleName: qsTr("Current management key")
+        accessibleDescription: qsTr("48 hexadecimal characters")
         x: 173
         y: 118
         width: 350
@@ -95,11 +95,11 @@ Page {
     CheckBox {
         id: useDefaultCheckBox
         objectName: "useDefaultCheckBox"
-        Accessible.name: "Use the default management key"
+        Accessible.name: qsTr("Use the default management key")
         x: 550
         y: 118
         height: 44
-        text: "Use default"
+        text: qsTr("Use default")
         tristate: false
         checked: false
     }
@@ -109,8 +109,8 @@ Page {
         id: newKeyField
         objectName: "newKeyField"
         echoMode: TextInput.Normal
-        accessibleName: "New management key"
-        accessibleDescription: "48 hexadecimal characters"
+        accessibleName: qsTr("New management key")
+        accessibleDescription: qsTr("48 hexadecimal characters")
         x: 173
         y: 162
         width: 350
@@ -125,7 +125,7 @@ Page {
         objectName: "generateButton"
         x: 558
         y: 163
-        text: "Generate"
+        text: qsTr("Generate")
         Material.background: "#e2183d"
     }
 
@@ -134,7 +134,7 @@ Page {
         objectName: "copyButton"
         x: generateButton.x + generateButton.width + 8
         y: 163
-        text: "Copy"
+        text: qsTr("Copy")
         enabled: newKeyField.text.length > 0
         Material.background: "#e2183d"
     }
@@ -147,7 +147,7 @@ Page {
         width: 529
         visible: false
         wrapMode: Text.WordWrap
-        text: "This is now the key's management key. Copy it and store it in a safe place:\nit is needed to change the key's certificates."
+        text: qsTr("This is now the key's management key. Copy it and store it in a safe place:\nit is needed to change the key's certificates.")
         font.pointSize: 10
         color: "#666666"
     }
@@ -159,7 +159,7 @@ Page {
         y: 289
         width: 107
         height: 44
-        text: "Change Key"
+        text: qsTr("Change Key")
         highlighted: true
         enabled: false
         Material.background: "#e2183d"
@@ -173,7 +173,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
@@ -182,30 +182,30 @@ Page {
     MessagePopup {
         id: popupKeyTooShortError
         objectName: "popupKeyTooShortError"
-        text: "Error Key is short\nManagement Key has to be at least 48 hex digits"
+        text: qsTr("Error Key is short\nManagement Key has to be at least 48 hex digits")
     }
 
     MessagePopup {
         id: popupChangeKeySuccess
         objectName: "popupChangeKeySuccess"
-        text: "Management key changed successfully"
+        text: qsTr("Management key changed successfully")
     }
 
     MessagePopup {
         id: popupChangeKeyFailed
         objectName: "popupChangeKeyFailed"
-        text: "Management key change failed"
+        text: qsTr("Management key change failed")
     }
 
     MessagePopup {
         id: popupGenerateKeyMessage
         objectName: "popupGenerateKeyMessage"
-        text: "Be sure to save generated key before\nclicking \"Change Key\" button"
+        text: qsTr("Be sure to save generated key before\nclicking \"Change Key\" button")
     }
 
     MessagePopup {
         id: popupKeyTooLongError
         objectName: "popupKeyTooLongError"
-        text: "Error Key is long\nManagement Key has to be at most 48 hex digits"
+        text: qsTr("Error Key is long\nManagement Key has to be at most 48 hex digits")
     }
 }

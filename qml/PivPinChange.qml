@@ -68,7 +68,7 @@ PivPinChangeForm {
         if (useDefaultCheckBox.checked) {
             currentPinField.text = ""
             currentPinField.enabled = false
-            currentPinField.placeholderText = "Default PIN"
+            currentPinField.placeholderText = qsTr("Default PIN")
         } else {
             currentPinField.enabled = true
             currentPinField.placeholderText = ""

@@ -35,7 +35,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "Change PIN"
+        text: qsTr("Change PIN")
         font.pointSize: 21
         color: "#055b86"
 
@@ -46,7 +46,7 @@ Page {
             y: 45
             width: 68
             height: 26
-            text: "Home/PIV/Configure PINs/PIN"
+            text: qsTr("Home/PIV/Configure PINs/PIN")
             font.pointSize: 10
             color: "#666666"
         }
@@ -59,7 +59,7 @@ Page {
         y: 132
         width: 125
         height: 17
-        text: "Current PIN"
+        text: qsTr("Current PIN")
         horizontalAlignment: Text.AlignRight
         font.pointSize: 10
         color: "#666666"
@@ -72,7 +72,7 @@ Page {
         y: 172
         width: 117
         height: 14
-        text: "New PIN"
+        text: qsTr("New PIN")
         horizontalAlignment: Text.AlignRight
         font.pointSize: 10
         color: "#666666"
@@ -85,7 +85,7 @@ Page {
         y: 214
         width: 117
         height: 15
-        text: "Confirm new PIN"
+        text: qsTr("Confirm new PIN")
         horizontalAlignment: Text.AlignRight
         font.pointSize: 10
         color: "#666666"
@@ -94,8 +94,8 @@ Page {
     SecretField {
         id: currentPinField
         objectName: "currentPinField"
-        accessibleName: "Current PIN"
-        accessibleDescription: "6 to 8 digits"
+        accessibleName: qsTr("Current PIN")
+        accessibleDescription: qsTr("6 to 8 digits")
         x: 173
         y: 118
         width: 315
@@ -107,10 +107,10 @@ Page {
     CheckBox {
         id: useDefaultCheckBox
         objectName: "useDefaultCheckBox"
-        Accessible.name: "Use the default PIN"
+        Accessible.name: qsTr("Use the default PIN")
         x: 503
         y: 118
-        text: "Use default"
+        text: qsTr("Use default")
         tristate: false
         checked: false
     }
@@ -118,8 +118,8 @@ Page {
     SecretField {
         id: newPinField
         objectName: "newPinField"
-        accessibleName: "New PIN"
-        accessibleDescription: "6 to 8 digits"
+        accessibleName: qsTr("New PIN")
+        accessibleDescription: qsTr("6 to 8 digits")
         x: 173
         y: 162
         width: 315
@@ -131,7 +131,7 @@ Page {
     SecretField {
         id: confirmNewPinField
         objectName: "confirmNewPinField"
-        accessibleName: "Confirm new PIN"
+        accessibleName: qsTr("Confirm new PIN")
         x: 173
         y: 206
         width: 315
@@ -147,7 +147,7 @@ Page {
         y: 289
         width: 107
         height: 44
-        text: "Change PIN"
+        text: qsTr("Change PIN")
         highlighted: true
         enabled: false
         Material.background: "#e2183d"
@@ -161,7 +161,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
@@ -170,25 +170,25 @@ Page {
     MessagePopup {
         id: popupPinTooShortError
         objectName: "popupPinTooShortError"
-        text: "Error new PIN is short\nPIV PIN has to be at least 6 digits"
+        text: qsTr("Error new PIN is short\nPIV PIN has to be at least 6 digits")
     }
 
     MessagePopup {
         id: popupPinMatchError
         objectName: "popupPinMatchError"
-        text: "New PINs do not match"
+        text: qsTr("New PINs do not match")
     }
 
     MessagePopup {
         id: popupChangePinSuccess
         objectName: "popupChangePinSuccess"
-        text: "PIN changed successfully"
+        text: qsTr("PIN changed successfully")
     }
 
     MessagePopup {
         id: popupChangePinFailed
         objectName: "popupChangePinFailed"
-        text: "PIN change failed"
+        text: qsTr("PIN change failed")
     }
 
     PinBlockedNotice {
@@ -210,6 +210,6 @@ Page {
     MessagePopup {
         id: popupPinTooLongError
         objectName: "popupPinTooLongError"
-        text: "Error PIN is long\nPIV PIN has to be at most 8 digits"
+        text: qsTr("Error PIN is long\nPIV PIN has to be at most 8 digits")
     }
 }

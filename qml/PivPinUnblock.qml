@@ -58,7 +58,7 @@ PivPinUnblockForm {
             finishButton.enabled = false
         } else if (result === 1) {
             var tries = qmlCppBridge.getPivPukRetriesKnown()
-            popupWrongPuk.text = "Wrong PUK\n" + tries + (tries === 1 ? " PUK try left" : " PUK tries left")
+            popupWrongPuk.text = tries === 1 ? qsTr("Wrong PUK\n1 PUK try left") : qsTr("Wrong PUK\n%n PUK tries left", "", tries)
             popupWrongPuk.open()
         } else if (result === 2) {
             popupPukBlocked.open()
@@ -74,7 +74,7 @@ PivPinUnblockForm {
         if (useDefaultCheckBox.checked) {
             pukField.text = ""
             pukField.enabled = false
-            pukField.placeholderText = "Default PUK"
+            pukField.placeholderText = qsTr("Default PUK")
         } else {
             pukField.enabled = true
             pukField.placeholderText = ""

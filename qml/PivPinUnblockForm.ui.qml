@@ -36,7 +36,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "Unblock PIN"
+        text: qsTr("Unblock PIN")
         font.pointSize: 21
         color: "#055b86"
 
@@ -47,7 +47,7 @@ Page {
             y: 45
             width: 68
             height: 26
-            text: "Home/PIV/Configure PINs/Unblock PIN"
+            text: qsTr("Home/PIV/Configure PINs/Unblock PIN")
             font.pointSize: 10
             color: "#666666"
         }
@@ -60,7 +60,7 @@ Page {
         y: 132
         width: 125
         height: 17
-        text: "PUK"
+        text: qsTr("PUK")
         horizontalAlignment: Text.AlignRight
         font.pointSize: 10
         color: "#666666"
@@ -73,7 +73,7 @@ Page {
         y: 172
         width: 117
         height: 14
-        text: "New PIN"
+        text: qsTr("New PIN")
         horizontalAlignment: Text.AlignRight
         font.pointSize: 10
         color: "#666666"
@@ -86,7 +86,7 @@ Page {
         y: 214
         width: 117
         height: 15
-        text: "Confirm new PIN"
+        text: qsTr("Confirm new PIN")
         horizontalAlignment: Text.AlignRight
         font.pointSize: 10
         color: "#666666"
@@ -95,8 +95,8 @@ Page {
     SecretField {
         id: pukField
         objectName: "pukField"
-        accessibleName: "PUK"
-        accessibleDescription: "6 to 8 digits"
+        accessibleName: qsTr("PUK")
+        accessibleDescription: qsTr("6 to 8 digits")
         x: 173
         y: 118
         width: 315
@@ -108,10 +108,10 @@ Page {
     CheckBox {
         id: useDefaultCheckBox
         objectName: "useDefaultCheckBox"
-        Accessible.name: "Use the default PUK"
+        Accessible.name: qsTr("Use the default PUK")
         x: 503
         y: 118
-        text: "Use default"
+        text: qsTr("Use default")
         tristate: false
         checked: false
     }
@@ -119,8 +119,8 @@ Page {
     SecretField {
         id: newPinField
         objectName: "newPinField"
-        accessibleName: "New PIN"
-        accessibleDescription: "6 to 8 digits"
+        accessibleName: qsTr("New PIN")
+        accessibleDescription: qsTr("6 to 8 digits")
         x: 173
         y: 162
         width: 315
@@ -132,7 +132,7 @@ Page {
     SecretField {
         id: confirmNewPinField
         objectName: "confirmNewPinField"
-        accessibleName: "Confirm new PIN"
+        accessibleName: qsTr("Confirm new PIN")
         x: 173
         y: 206
         width: 315
@@ -148,7 +148,7 @@ Page {
         y: 289
         width: 130
         height: 44
-        text: "Unblock PIN"
+        text: qsTr("Unblock PIN")
         highlighted: true
         enabled: false
         Material.background: "#e2183d"
@@ -162,7 +162,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"

@@ -58,7 +58,7 @@ PivPukChangeForm {
         if (useDefaultCheckBox.checked) {
             currentPukField.text = ""
             currentPukField.enabled = false
-            currentPukField.placeholderText = "Default PUK"
+            currentPukField.placeholderText = qsTr("Default PUK")
         } else {
             currentPukField.enabled = true
             currentPukField.placeholderText = ""

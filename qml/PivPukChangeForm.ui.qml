@@ -32,7 +32,7 @@ Page {
         y: 22
         width: 136
         height: 42
-        text: "Change PUK"
+        text: qsTr("Change PUK")
         font.pointSize: 21
         color: "#055b86"
 
@@ -43,7 +43,7 @@ Page {
             y: 45
             width: 68
             height: 26
-            text: "Home/PIV/Configure PINs/PUK"
+            text: qsTr("Home/PIV/Configure PINs/PUK")
             font.pointSize: 10
             color: "#666666"
         }
@@ -56,7 +56,7 @@ Page {
         y: 132
         width: 125
         height: 17
-        text: "Current PUK"
+        text: qsTr("Current PUK")
         horizontalAlignment: Text.AlignRight
         font.pointSize: 10
         color: "#666666"
@@ -69,7 +69,7 @@ Page {
         y: 172
         width: 117
         height: 14
-        text: "New PUK"
+        text: qsTr("New PUK")
         horizontalAlignment: Text.AlignRight
         font.pointSize: 10
         color: "#666666"
@@ -82,7 +82,7 @@ Page {
         y: 214
         width: 117
         height: 15
-        text: "Confirm new PUK"
+        text: qsTr("Confirm new PUK")
         horizontalAlignment: Text.AlignRight
         font.pointSize: 10
         color: "#666666"
@@ -91,8 +91,8 @@ Page {
     SecretField {
         id: currentPukField
         objectName: "currentPukField"
-        accessibleName: "Current PUK"
-        accessibleDescription: "6 to 8 digits"
+        accessibleName: qsTr("Current PUK")
+        accessibleDescription: qsTr("6 to 8 digits")
         x: 173
         y: 118
         width: 315
@@ -104,10 +104,10 @@ Page {
     CheckBox {
         id: useDefaultCheckBox
         objectName: "useDefaultCheckBox"
-        Accessible.name: "Use the default PUK"
+        Accessible.name: qsTr("Use the default PUK")
         x: 503
         y: 118
-        text: "Use default"
+        text: qsTr("Use default")
         tristate: false
         checked: false
     }
@@ -115,8 +115,8 @@ Page {
     SecretField {
         id: newPukField
         objectName: "newPukField"
-        accessibleName: "New PUK"
-        accessibleDescription: "6 to 8 digits"
+        accessibleName: qsTr("New PUK")
+        accessibleDescription: qsTr("6 to 8 digits")
         x: 173
         y: 162
         width: 315
@@ -128,7 +128,7 @@ Page {
     SecretField {
         id: confirmNewPukField
         objectName: "confirmNewPukField"
-        accessibleName: "Confirm new PUK"
+        accessibleName: qsTr("Confirm new PUK")
         x: 173
         y: 206
         width: 315
@@ -144,7 +144,7 @@ Page {
         y: 289
         width: 107
         height: 44
-        text: "Change PUK"
+        text: qsTr("Change PUK")
         highlighted: true
         enabled: false
         Material.background: "#e2183d"
@@ -158,7 +158,7 @@ Page {
         width: 55
         height: 31
         flat: true
-        text: "< Back"
+        text: qsTr("< Back")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         Material.foreground: "#666666"
@@ -167,30 +167,30 @@ Page {
     MessagePopup {
         id: popupPukTooShortError
         objectName: "popupPukTooShortError"
-        text: "Error new PUK is short\nPIV PUK has to be at least 6 digits"
+        text: qsTr("Error new PUK is short\nPIV PUK has to be at least 6 digits")
     }
 
     MessagePopup {
         id: popupPukMatchError
         objectName: "popupPukMatchError"
-        text: "New PUKs do not match"
+        text: qsTr("New PUKs do not match")
     }
 
     MessagePopup {
         id: popupChangePukSuccess
         objectName: "popupChangePukSuccess"
-        text: "PUK changed successfully"
+        text: qsTr("PUK changed successfully")
     }
 
     MessagePopup {
         id: popupChangePukFailed
         objectName: "popupChangePukFailed"
-        text: "PUK change failed"
+        text: qsTr("PUK change failed")
     }
 
     MessagePopup {
         id: popupPukTooLongError
         objectName: "popupPukTooLongError"
-        text: "Error PUK is long\nPIV PUK has to be at most 8 digits"
+        text: qsTr("Error PUK is long\nPIV PUK has to be at most 8 digits")
     }
 }

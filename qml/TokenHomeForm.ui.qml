@@ -124,8 +124,8 @@ Page {
         padding: 0
         flat: true
         visible: healthItems.length > 0
-        text: healthItems.length === 1 ? "Needs attention: " + healthItems[0].text
-                                       : healthItems.length + " things need attention: see Key Health"
+        text: healthItems.length === 1 ? qsTr("Needs attention: %1").arg(healthItems[0].text)
+                                       : qsTr("%n things need attention: see Key Health", "", healthItems.length)
         font.pointSize: 9
         font.capitalization: Font.MixedCase
         Material.foreground: "#e2183d"
@@ -141,8 +141,8 @@ Page {
         width: 210
         height: 36
         flat: true
-        visible: tokenSerialNumber !== "" && tokenSerialNumber.trim() === "Serial Number:"
-        text: "Why is my key not found?"
+        visible: tokenSerialNumber !== "" && tokenSerialNumber.trim() === qsTranslate("main", "Serial Number:")
+        text: qsTr("Why is my key not found?")
         font.pointSize: 9
         font.capitalization: Font.MixedCase
         Material.foreground: "#055b86"

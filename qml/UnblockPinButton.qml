@@ -6,7 +6,7 @@ import QtQuick.Controls.Material 2.15
 Button {
     objectName: "unblockPinButton"
     flat: true
-    text: "Unblock PIN"
+    text: qsTr("Unblock PIN")
     font.pointSize: 9
     font.capitalization: Font.MixedCase
     Material.foreground: "#e2183d"

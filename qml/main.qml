@@ -12,7 +12,7 @@ ApplicationWindow {
     minimumHeight: 500
     maximumHeight: 500
     visible: true
-    title: "Ombrel Key Manager"
+    title: qsTr("Ombrel Key Manager")
     color: "#f1f2f2"
 
     property int fidoTokenCount: 0
@@ -43,7 +43,7 @@ ApplicationWindow {
         if (stackView.depth < 2)
             return
         popTo(2)
-        serialNumberDisplay.text = "S/N: " + qmlCppBridge.fetchTokenSerialNumberString()
+        serialNumberDisplay.text = qsTr("S/N: %1").arg(qmlCppBridge.fetchTokenSerialNumberString())
         stackView.push(page)
     }
 
@@ -70,12 +70,12 @@ ApplicationWindow {
         Menu {
             id: homeMenu
             objectName: "homeMenu"
-            title: "Home"
+            title: qsTr("Home")
         }
         Menu {
             id: applicationsMenu
             objectName: "applicationsMenu"
-            title: "Applications"
+            title: qsTr("Applications")
             MenuItem { objectName: "otpMenuItem"; text: "OTP"; onTriggered: window.processOtp() }
             MenuItem { objectName: "fido2MenuItem"; text: "FIDO2"; onTriggered: window.processFido2() }
             MenuItem { id: pivMenuItem; objectName: "pivMenuItem"; text: "PIV"; onTriggered: window.processPiv() }
@@ -128,7 +128,7 @@ ApplicationWindow {
         z: 2
         width: 70
         height: 50
-        text: "Help"
+        text: qsTr("Help")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         background: Rectangle { color: helpButton.down || helpButton.hovered ? "#C2C2C2" : "#f1f2f2" }
@@ -143,7 +143,7 @@ ApplicationWindow {
         z: 2
         width: 75
         height: 50
-        text: "About"
+        text: qsTr("About")
         font.pointSize: 8
         font.capitalization: Font.MixedCase
         background: Rectangle { color: aboutButton.down || aboutButton.hovered ? "#C2C2C2" : "#f1f2f2" }
@@ -163,7 +163,7 @@ ApplicationWindow {
         id: popupAbout
         objectName: "popupAbout"
         textName: "aboutText"
-        text: "Ombrel Key Manager\nVersion " + buildSettings.version
+        text: qsTr("Ombrel Key Manager\nVersion %1").arg(buildSettings.version)
     }
 
     // Widened, centred, so that its first line fits at its size.
@@ -171,7 +171,7 @@ ApplicationWindow {
         id: popupWarning
         objectName: "popupWarning"
         textName: "warningText"
-        text: "Manager supports only one Ombrel Token at a time\nUnplug all tokens and plug one"
+        text: qsTr("Manager supports only one Ombrel Token at a time\nUnplug all tokens and plug one")
     }
 
     // Escape goes back one page, as the page's "< Back" does (a popup open over the page
@@ -270,8 +270,8 @@ ApplicationWindow {
                 window.tokenPcscDeviceName = qmlCppBridge.getFidoTokenDeviceName()
                 tokenCheckTimer.start()
                 qmlCppBridge.initializeDevice(window.tokenPcscDeviceName)
-                window.tokenSerialNumber = "Serial Number:" + " ".repeat(37) + qmlCppBridge.fetchTokenSerialNumberString()
-                window.tokenVersion = "Version:" + " ".repeat(52) + qmlCppBridge.fetchTokenVersionString()
+                window.tokenSerialNumber = qsTr("Serial Number:") + " ".repeat(37) + qmlCppBridge.fetchTokenSerialNumberString()
+                window.tokenVersion = qsTr("Version:") + " ".repeat(52) + qmlCppBridge.fetchTokenVersionString()
                 window.tokenDeviceName = qmlCppBridge.fetchTokenDeviceName()
                 stackView.push("TokenHomeForm.ui.qml")
                 menuBar.enabled = true
