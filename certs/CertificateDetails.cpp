@@ -136,15 +136,23 @@ Expiry expiryOf(const X509* cert, const QDateTime& now) {
     return e;
 }
 
-QString expiryMark(const Expiry& expiry) {
+QString expiryMark(const Expiry& expiry) { return expiryMarkReadable(expiry).shown; }
+
+ReadableText expiryMarkReadable(const Expiry& expiry) {
     const QDate d = expiry.notAfter.date();
+    const auto text = [](const char* source) { return readable("Certificates", source); };
     switch (expiry.state) {
-    case Expiry::State::Expired:
-        return QStringLiteral("expired on %1-%2-%3").arg(d.month()).arg(d.day()).arg(d.year());
+    case Expiry::State::Expired: {
+        // Month, day, year: a translation may order them as its language writes dates.
+        const ReadableText mark = text(QT_TRANSLATE_NOOP("Certificates", "expired on %1-%2-%3"));
+        const QString month = QString::number(d.month()), day = QString::number(d.day()), year = QString::number(d.year());
+        return {mark.english.arg(month, day, year), mark.shown.arg(month, day, year)};
+    }
     case Expiry::State::ExpiringSoon:
-        if (expiry.daysLeft == 0) return QStringLiteral("expires today");
-        if (expiry.daysLeft == 1) return QStringLiteral("expires in 1 day");
-        return QStringLiteral("expires in %1 days").arg(expiry.daysLeft);
+        if (expiry.daysLeft == 0) return text(QT_TRANSLATE_NOOP("Certificates", "expires today"));
+        if (expiry.daysLeft == 1) return text(QT_TRANSLATE_NOOP("Certificates", "expires in 1 day"));
+        return {QStringLiteral("expires in %1 days").arg(expiry.daysLeft),
+                QCoreApplication::translate("Certificates", "expires in %n days", nullptr, expiry.daysLeft)};
     case Expiry::State::Valid:
     case Expiry::State::Unknown:
         break;
