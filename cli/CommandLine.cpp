@@ -127,27 +127,24 @@ int usage(Console& console, const QString& message) {
 
 }  // namespace
 
+// The help's paragraphs and headings are translated one by one; the blank lines between
+// them, the indentation and the columns are laid out here, so a translation lines up.
 QString helpText() {
-    QString text = OmbrelKey::tr(
-        "Usage: ombrel-key [OPTIONS] COMMAND [ARGUMENTS]\n"
-        "\n"
-        "Looks after Ombrel FIDO2 keys from the command line, with the same code as the\n"
-        "Ombrel Key Manager window.\n"
-        "\n"
-        "Commands:\n");
+    QString text = OmbrelKey::tr("Usage: ombrel-key [OPTIONS] COMMAND [ARGUMENTS]") + QStringLiteral("\n\n") +
+                   OmbrelKey::tr("Looks after Ombrel FIDO2 keys from the command line, with the same code as the\n"
+                                 "Ombrel Key Manager window.") +
+                   QStringLiteral("\n\n") + OmbrelKey::tr("Commands:") + QLatin1Char('\n');
     for (const Command& c : commands()) {
         const QString head = (c.words.join(QLatin1Char(' ')) + QLatin1Char(' ') + c.synopsis).trimmed();
         text += QStringLiteral("  %1 %2\n").arg(head.leftJustified(36), OmbrelKey::tr(c.summary));
     }
-    text += OmbrelKey::tr(
-        "\n"
-        "SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management)\n"
-        "or 9e (Card Authentication).\n"
-        "\n"
-        "piv generate makes the key pair on this computer, then imports its private key\n"
-        "into the slot.\n"
-        "\n"
-        "Options:\n");
+    text += QLatin1Char('\n') +
+            OmbrelKey::tr("SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management)\n"
+                          "or 9e (Card Authentication).") +
+            QStringLiteral("\n\n") +
+            OmbrelKey::tr("piv generate makes the key pair on this computer, then imports its private key\n"
+                          "into the slot.") +
+            QStringLiteral("\n\n") + OmbrelKey::tr("Options:") + QLatin1Char('\n');
     auto line = [&text](const QCommandLineOption& option) {
         QStringList names;
         for (const QString& name : option.names()) names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
@@ -158,32 +155,36 @@ QString helpText() {
     for (const OptionSpec& entry : optionSpecs()) line(entry.option);
     line(helpOption());
     line(versionOption());
-    text += OmbrelKey::tr(
-        "\n"
-        "Secrets (PIN, PUK, management key, OTP secret) are never taken from the command\n"
-        "line or the environment. On a terminal they are asked for without echo, a new\n"
-        "value twice; otherwise give --stdin and pass them on standard input, one a line,\n"
-        "in the order the command asks for them (e.g. the current PIN, then the new one).\n"
-        "Replacing or deleting a certificate, deleting a passkey and resetting FIDO2 ask\n"
-        "for confirmation on a terminal and need --force otherwise. piv generate asks for\n"
-        "the management key, then the PIN; piv request for the PIN (slot 9e needs none).\n"
-        "\n"
-        "Names that come from outside (passkeys' sites and users, certificate names,\n"
-        "reader and program names) are printed with each control character written as\n"
-        "\\xHH, e.g. \\x1B; --json writes them as JSON escapes.\n"
-        "\n"
-        "Exit status:\n"
-        "  0  done\n"
-        "  1  refused by the key (wrong PIN, PUK or management key), cancelled, or the\n"
-        "     output could not be written (\"write error\" on standard error)\n"
-        "  2  bad command line or bad input (nothing was sent to the key)\n"
-        "  3  no key, or several keys and none chosen with --serial / --device\n"
-        "  4  the smart-card service or the key's device could not be reached\n"
-        "\n"
-        "doctor exits 0 whenever it could look, whatever it found (a stopped service is\n"
-        "one of its findings, not a failure); health exits 0 once the key was checked,\n"
-        "whether or not anything needs attention. Read their findings, or the kind\n"
-        "fields of --json, to tell what holds.\n");
+    text += QLatin1Char('\n') +
+            OmbrelKey::tr("Secrets (PIN, PUK, management key, OTP secret) are never taken from the command\n"
+                          "line or the environment. On a terminal they are asked for without echo, a new\n"
+                          "value twice; otherwise give --stdin and pass them on standard input, one a line,\n"
+                          "in the order the command asks for them (e.g. the current PIN, then the new one).\n"
+                          "Replacing or deleting a certificate, deleting a passkey and resetting FIDO2 ask\n"
+                          "for confirmation on a terminal and need --force otherwise. piv generate asks for\n"
+                          "the management key, then the PIN; piv request for the PIN (slot 9e needs none).") +
+            QStringLiteral("\n\n") +
+            OmbrelKey::tr("Names that come from outside (passkeys' sites and users, certificate names,\n"
+                          "reader and program names) are printed with each control character written as\n"
+                          "\\xHH, e.g. \\x1B; --json writes them as JSON escapes.") +
+            QStringLiteral("\n\n") + OmbrelKey::tr("Exit status:") + QLatin1Char('\n');
+    // Each status with its meaning; the meaning's further lines are indented under its first.
+    const std::pair<int, QString> statuses[] = {
+        {kExitDone, OmbrelKey::tr("done")},
+        {kExitRefused, OmbrelKey::tr("refused by the key (wrong PIN, PUK or management key), cancelled, or the\n"
+                                     "output could not be written (\"write error\" on standard error)")},
+        {kExitUsage, OmbrelKey::tr("bad command line or bad input (nothing was sent to the key)")},
+        {kExitNoKey, OmbrelKey::tr("no key, or several keys and none chosen with --serial / --device")},
+        {kExitUnreachable, OmbrelKey::tr("the smart-card service or the key's device could not be reached")},
+    };
+    for (const auto& [status, meaning] : statuses)
+        text += QStringLiteral("  %1  %2\n").arg(status).arg(meaning.split(QLatin1Char('\n')).join(QStringLiteral("\n     ")));
+    text += QLatin1Char('\n') +
+            OmbrelKey::tr("doctor exits 0 whenever it could look, whatever it found (a stopped service is\n"
+                          "one of its findings, not a failure); health exits 0 once the key was checked,\n"
+                          "whether or not anything needs attention. Read their findings, or the kind\n"
+                          "fields of --json, to tell what holds.") +
+            QLatin1Char('\n');
     return text;
 }
 

@@ -28,7 +28,7 @@ QString writeErrorText(int error) {
 
 int Context::failWrite(const QString& consequence) const {
     console().markOutErrorReported();
-    return fail(kExitWriteError, writeErrorText(console().outError()) + QStringLiteral("; ") + consequence);
+    return fail(kExitWriteError, OmbrelKey::tr("%1; %2").arg(writeErrorText(console().outError()), consequence));
 }
 
 }  // namespace cli

@@ -163,13 +163,18 @@ int changeManagementKey(const Context& context, const QStringList&) {
     }
     const int result = piv::changeManagementKey(&access.card(), oldText.text(), newText.text());
     // After a generated key was printed, the person is told whether it is the card's now.
-    const QString notSet = generate ? OmbrelKey::tr("; the key printed was not set") : QString();
     if (access.unreachable())
-        return context.fail(kExitUnreachable, access.unreachableText() +
-                                                  (generate ? OmbrelKey::tr("; keep the key printed: the card may have taken it")
-                                                            : QString()));
-    if (result == 1) return context.fail(kExitRefused, OmbrelKey::tr("wrong management key; nothing was changed") + notSet);
-    if (result != 0) return context.fail(kExitRefused, OmbrelKey::tr("the management key could not be changed") + notSet);
+        return context.fail(kExitUnreachable,
+                            generate ? OmbrelKey::tr("%1; keep the key printed: the card may have taken it")
+                                           .arg(access.unreachableText())
+                                     : access.unreachableText());
+    if (result == 1)
+        return context.fail(kExitRefused,
+                            generate ? OmbrelKey::tr("wrong management key; nothing was changed; the key printed was not set")
+                                     : OmbrelKey::tr("wrong management key; nothing was changed"));
+    if (result != 0)
+        return context.fail(kExitRefused, generate ? OmbrelKey::tr("the management key could not be changed; the key printed was not set")
+                                                   : OmbrelKey::tr("the management key could not be changed"));
     if (generate) return kExitDone;
     context.say(OmbrelKey::tr("Management key changed."));
     return kExitDone;

@@ -135,7 +135,7 @@ int requestCertificate(const Context& context, const QStringList& args) {
     if (!options.altNames.isEmpty() && !certs::parseAltNames(options.altNames, *subject, &problem))
         return context.fail(kExitUsage, OmbrelKey::tr("--san: %1").arg(problem));
     problem = certs::subjectProblem(*subject);
-    if (!problem.isEmpty()) return context.fail(kExitUsage, problem + OmbrelKey::tr(" Nothing was sent."));
+    if (!problem.isEmpty()) return context.fail(kExitUsage, OmbrelKey::tr("%1 Nothing was sent.").arg(problem));
     int step = confirmReplaceFile(context, path);
     if (step != kExitDone) return step;
 
