@@ -7,7 +7,6 @@
 #include "TestCertificates.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -126,14 +125,10 @@ private slots:
     }
     void jsonStaysEnglish() {
         QFETCH(QStringList, args);
-        X509* cert = testcerts::make({{"CN", "Near Its End"}}, {{"CN", "Test Issuer"}},
-                                     static_cast<std::time_t>(QDateTime::currentSecsSinceEpoch()) + 10 * 86400);
         const QString path = dir_.filePath(QStringLiteral("soon.pem"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(testcerts::pem(cert));
-        file.close();
-        X509_free(cert);
+        QVERIFY(testcerts::writePemFile(path, testcerts::make({{"CN", "Near Its End"}}, {{"CN", "Test Issuer"}},
+                                                              static_cast<std::time_t>(QDateTime::currentSecsSinceEpoch()) +
+                                                                  10 * 86400)));
         CliFixture cli;
         prepare(cli, path);
         QCOMPARE(cli.run(args), 0);
