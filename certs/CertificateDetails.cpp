@@ -1,5 +1,7 @@
 #include "CertificateDetails.h"
 
+#include <QCoreApplication>
+
 #include "OpenSslPtr.h"
 
 #include <openssl/asn1.h>
@@ -67,7 +69,7 @@ QString keyTypeText(const X509* cert) {
     else if (id == EVP_PKEY_EC) type = QStringLiteral("EC");
     else if (id == EVP_PKEY_ED25519) type = QStringLiteral("Ed25519");
     else type = QString::fromLatin1(OBJ_nid2sn(id));
-    QString text = QStringLiteral("%1 %2 bits").arg(type).arg(bits);
+    QString text = QCoreApplication::translate("Certificates", "%1 %2 bits").arg(type).arg(bits);
     if (id == EVP_PKEY_EC) {
         char curve[80] = {};
         if (EVP_PKEY_get_utf8_string_param(key, "group", curve, sizeof curve, nullptr) == 1)
@@ -89,18 +91,18 @@ QString keyUsageText(const X509* cert) {
         std::uint32_t bit;
         const char* name;
     } kUsages[] = {
-        {KU_DIGITAL_SIGNATURE, "Digital Signature"}, {KU_NON_REPUDIATION, "Non Repudiation"},
-        {KU_KEY_ENCIPHERMENT, "Key Encipherment"},   {KU_DATA_ENCIPHERMENT, "Data Encipherment"},
-        {KU_KEY_AGREEMENT, "Key Agreement"},         {KU_KEY_CERT_SIGN, "Certificate Sign"},
-        {KU_CRL_SIGN, "CRL Sign"},                   {KU_ENCIPHER_ONLY, "Encipher Only"},
-        {KU_DECIPHER_ONLY, "Decipher Only"},
+        {KU_DIGITAL_SIGNATURE, QT_TRANSLATE_NOOP("Certificates", "Digital Signature")}, {KU_NON_REPUDIATION, QT_TRANSLATE_NOOP("Certificates", "Non Repudiation")},
+        {KU_KEY_ENCIPHERMENT, QT_TRANSLATE_NOOP("Certificates", "Key Encipherment")},   {KU_DATA_ENCIPHERMENT, QT_TRANSLATE_NOOP("Certificates", "Data Encipherment")},
+        {KU_KEY_AGREEMENT, QT_TRANSLATE_NOOP("Certificates", "Key Agreement")},         {KU_KEY_CERT_SIGN, QT_TRANSLATE_NOOP("Certificates", "Certificate Sign")},
+        {KU_CRL_SIGN, QT_TRANSLATE_NOOP("Certificates", "CRL Sign")},                   {KU_ENCIPHER_ONLY, QT_TRANSLATE_NOOP("Certificates", "Encipher Only")},
+        {KU_DECIPHER_ONLY, QT_TRANSLATE_NOOP("Certificates", "Decipher Only")},
     };
     X509* mutableCert = const_cast<X509*>(cert);  // the library caches the extensions it decodes
     if ((X509_get_extension_flags(mutableCert) & EXFLAG_KUSAGE) == 0) return {};
     const std::uint32_t usage = X509_get_key_usage(mutableCert);
     QStringList names;
     for (const auto& u : kUsages)
-        if (usage & u.bit) names << QString::fromLatin1(u.name);
+        if (usage & u.bit) names << QCoreApplication::translate("Certificates", u.name);
     return names.join(QStringLiteral(", "));
 }
 
@@ -136,15 +138,23 @@ Expiry expiryOf(const X509* cert, const QDateTime& now) {
     return e;
 }
 
-QString expiryMark(const Expiry& expiry) {
+QString expiryMark(const Expiry& expiry) { return expiryMarkReadable(expiry).shown; }
+
+ReadableText expiryMarkReadable(const Expiry& expiry) {
     const QDate d = expiry.notAfter.date();
+    const auto text = [](const char* source) { return readable("Certificates", source); };
     switch (expiry.state) {
-    case Expiry::State::Expired:
-        return QStringLiteral("expired on %1-%2-%3").arg(d.month()).arg(d.day()).arg(d.year());
+    case Expiry::State::Expired: {
+        // Month, day, year: a translation may order them as its language writes dates.
+        const ReadableText mark = text(QT_TRANSLATE_NOOP("Certificates", "expired on %1-%2-%3"));
+        const QString month = QString::number(d.month()), day = QString::number(d.day()), year = QString::number(d.year());
+        return {mark.english.arg(month, day, year), mark.shown.arg(month, day, year)};
+    }
     case Expiry::State::ExpiringSoon:
-        if (expiry.daysLeft == 0) return QStringLiteral("expires today");
-        if (expiry.daysLeft == 1) return QStringLiteral("expires in 1 day");
-        return QStringLiteral("expires in %1 days").arg(expiry.daysLeft);
+        if (expiry.daysLeft == 0) return text(QT_TRANSLATE_NOOP("Certificates", "expires today"));
+        if (expiry.daysLeft == 1) return text(QT_TRANSLATE_NOOP("Certificates", "expires in 1 day"));
+        return {QStringLiteral("expires in %1 days").arg(expiry.daysLeft),
+                QCoreApplication::translate("Certificates", "expires in %n days", nullptr, expiry.daysLeft)};
     case Expiry::State::Valid:
     case Expiry::State::Unknown:
         break;

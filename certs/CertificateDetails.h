@@ -1,4 +1,5 @@
 #pragma once
+#include "ReadableText.h"
 #include <QDateTime>
 #include <QString>
 
@@ -38,5 +39,6 @@ Expiry expiryOf(const X509* cert, const QDateTime& now);
 // date as month-day-year, as the slot pages show it); empty for a certificate still far
 // from its end or whose date cannot be read.
 QString expiryMark(const Expiry& expiry);
+ReadableText expiryMarkReadable(const Expiry& expiry);   // the same, in English and in the desktop's language
 
 }  // namespace certs

@@ -1,5 +1,7 @@
 #include "CertificateRequest.h"
 
+#include <QCoreApplication>
+
 #include "CardSigner.h"
 #include "CardTransaction.h"
 #include "KeyAlgorithm.h"
@@ -123,23 +125,23 @@ QByteArray pemOf(X509_REQ* request) {
 }  // namespace
 
 QString subjectProblem(const RequestSubject& s) {
-    if (s.commonName.trimmed().isEmpty()) return QStringLiteral("The common name is required.");
+    if (s.commonName.trimmed().isEmpty()) return QCoreApplication::translate("Certificates", "The common name is required.");
     const QString texts[] = {s.commonName, s.organisation, s.organisationalUnit, s.country, s.email};
     for (const QString& t : texts)
-        if (hasControlCharacter(t)) return QStringLiteral("The names may not hold control characters.");
+        if (hasControlCharacter(t)) return QCoreApplication::translate("Certificates", "The names may not hold control characters.");
     if (s.commonName.size() > kLongestName || s.organisation.size() > kLongestName ||
         s.organisationalUnit.size() > kLongestName)
-        return QStringLiteral("Names may be at most %1 characters long.").arg(kLongestName);
+        return QCoreApplication::translate("Certificates", "Names may be at most %1 characters long.").arg(kLongestName);
     static const QRegularExpression twoLetters(QStringLiteral("^[A-Za-z]{2}$"));
     if (!s.country.isEmpty() && !twoLetters.match(s.country).hasMatch())
-        return QStringLiteral("The country is two letters, such as DE or US.");
+        return QCoreApplication::translate("Certificates", "The country is two letters, such as DE or US.");
     if (!s.email.isEmpty() && !looksLikeEmail(s.email))
-        return QStringLiteral("'%1' is not an e-mail address.").arg(s.email);
+        return QCoreApplication::translate("Certificates", "'%1' is not an e-mail address.").arg(s.email);
     for (const QString& e : s.altEmails)
         if (hasControlCharacter(e) || !looksLikeEmail(e) || e.toLatin1() != e.toUtf8())
-            return QStringLiteral("'%1' is not an e-mail address.").arg(e);
+            return QCoreApplication::translate("Certificates", "'%1' is not an e-mail address.").arg(e);
     for (const QString& d : s.altDns)
-        if (!looksLikeDnsName(d)) return QStringLiteral("'%1' is not a DNS name.").arg(d);
+        if (!looksLikeDnsName(d)) return QCoreApplication::translate("Certificates", "'%1' is not a DNS name.").arg(d);
     return QString();
 }
 
@@ -149,11 +151,11 @@ std::optional<RequestSubject> parseSubject(const QString& text, QString* problem
         return std::nullopt;
     };
     const auto parts = splitEscaped(text);
-    if (!parts) return fail(QStringLiteral("the subject ends in a lone backslash"));
+    if (!parts) return fail(QCoreApplication::translate("Certificates", "the subject ends in a lone backslash"));
     RequestSubject subject;
     for (const QString& part : *parts) {
         const int equals = part.indexOf(QLatin1Char('='));
-        if (equals <= 0) return fail(QStringLiteral("'%1' is not FIELD=value").arg(part));
+        if (equals <= 0) return fail(QCoreApplication::translate("Certificates", "'%1' is not FIELD=value").arg(part));
         const QString field = part.left(equals).trimmed().toUpper();
         const QString value = part.mid(equals + 1).trimmed();
         QString* target = nullptr;
@@ -162,9 +164,9 @@ std::optional<RequestSubject> parseSubject(const QString& text, QString* problem
         else if (field == QLatin1String("OU")) target = &subject.organisationalUnit;
         else if (field == QLatin1String("C")) target = &subject.country;
         else if (field == QLatin1String("E") || field == QLatin1String("EMAILADDRESS")) target = &subject.email;
-        else return fail(QStringLiteral("unknown field '%1': use CN, O, OU, C or E").arg(part.left(equals).trimmed()));
-        if (!target->isEmpty()) return fail(QStringLiteral("%1 is given twice").arg(field));
-        if (value.isEmpty()) return fail(QStringLiteral("%1 has no value").arg(field));
+        else return fail(QCoreApplication::translate("Certificates", "unknown field '%1': use CN, O, OU, C or E").arg(part.left(equals).trimmed()));
+        if (!target->isEmpty()) return fail(QCoreApplication::translate("Certificates", "%1 is given twice").arg(field));
+        if (value.isEmpty()) return fail(QCoreApplication::translate("Certificates", "%1 has no value").arg(field));
         *target = value;
     }
     return subject;
@@ -177,7 +179,7 @@ bool parseAltNames(const QString& text, RequestSubject& subject, QString* proble
         const QString kind = item.left(colon).toLower();
         const QString value = item.mid(colon + 1).trimmed();
         if (colon <= 0 || value.isEmpty() || (kind != QLatin1String("email") && kind != QLatin1String("dns"))) {
-            if (problem != nullptr) *problem = QStringLiteral("'%1' is not email:ADDRESS or dns:NAME").arg(item);
+            if (problem != nullptr) *problem = QCoreApplication::translate("Certificates", "'%1' is not email:ADDRESS or dns:NAME").arg(item);
             return false;
         }
         (kind == QLatin1String("email") ? subject.altEmails : subject.altDns) << value;

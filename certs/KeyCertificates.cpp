@@ -27,15 +27,17 @@ std::optional<std::vector<KeyCertificate>> readKeyCertificates(CardConnection* c
     return found;
 }
 
-QString slotName(int keyId) {
+ReadableText slotNameReadable(int keyId) {
     switch (keyId) {
-    case piv::kSlot9A: return QStringLiteral("Authentication");
-    case piv::kSlot9C: return QStringLiteral("Digital Signature");
-    case piv::kSlot9D: return QStringLiteral("Key Management");
-    case piv::kSlot9E: return QStringLiteral("Card Authentication");
+    case piv::kSlot9A: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "Authentication"));
+    case piv::kSlot9C: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "Digital Signature"));
+    case piv::kSlot9D: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "Key Management"));
+    case piv::kSlot9E: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "Card Authentication"));
     default: return {};
     }
 }
+
+QString slotName(int keyId) { return slotNameReadable(keyId).shown; }
 
 std::vector<ExpiryNote> expiryNotes(const std::vector<KeyCertificate>& certificates, const QDateTime& now) {
     std::vector<ExpiryNote> notes;

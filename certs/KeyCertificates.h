@@ -1,4 +1,5 @@
 #pragma once
+#include "ReadableText.h"
 #include "CardConnection.h"
 #include "CertificateDetails.h"
 #include "SlotCertificate.h"
@@ -25,6 +26,7 @@ std::optional<std::vector<KeyCertificate>> readKeyCertificates(CardConnection* c
 
 // The slot's name as its tab shows it: "Authentication", "Digital Signature", ...
 QString slotName(int keyId);
+ReadableText slotNameReadable(int keyId);   // the same, in English and in the desktop's language
 
 struct ExpiryNote {
     int keyId = 0;

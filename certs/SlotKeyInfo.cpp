@@ -106,13 +106,15 @@ void KeyOrigins::forget(int keyId) {
     if (const auto index = piv::slotIndex(keyId)) entries_[*index] = {};
 }
 
-QString keyOriginText(KeyOrigin origin) {
+QString keyOriginText(KeyOrigin origin) { return keyOriginReadable(origin).shown; }
+
+ReadableText keyOriginReadable(KeyOrigin origin) {
     switch (origin) {
-    case KeyOrigin::OnCard: return QStringLiteral("made here on the card");
-    case KeyOrigin::OnComputer: return QStringLiteral("made on the computer");
+    case KeyOrigin::OnCard: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "made here on the card"));
+    case KeyOrigin::OnComputer: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "made on the computer"));
     case KeyOrigin::Unknown: break;
     }
-    return QStringLiteral("unknown");
+    return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "unknown"));
 }
 
 }  // namespace certs

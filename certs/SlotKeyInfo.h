@@ -1,4 +1,5 @@
 #pragma once
+#include "ReadableText.h"
 #include "KeyAlgorithm.h"
 
 #include <QByteArray>
@@ -50,5 +51,6 @@ private:
 
 // "made here on the card", "made on the computer", "unknown".
 QString keyOriginText(KeyOrigin origin);
+ReadableText keyOriginReadable(KeyOrigin origin);   // the same, in English and in the desktop's language
 
 }  // namespace certs

@@ -23,14 +23,14 @@ constexpr std::size_t kManagementKeyHexLength = 48;
 }  // namespace
 
 int badSlot(const Context& context, const QString& text) {
-    return context.fail(kExitUsage, QStringLiteral("unknown slot '%1': use 9a, 9c, 9d or 9e").arg(text));
+    return context.fail(kExitUsage, OmbrelKey::tr("unknown slot '%1': use 9a, 9c, 9d or 9e").arg(text));
 }
 
 // The file named on the command line, as the certificate code takes it (any characters).
 QString fileUrl(const QString& path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(); }
 
 int askManagementKey(const Context& context, SecretText& key) {
-    const QString what = QStringLiteral("management key");
+    const QString what = OmbrelKey::tr("management key");
     int step = askSecret(context, what, key);
     if (step != kExitDone) return step;
     bool hex = key.size() == kManagementKeyHexLength;
@@ -38,7 +38,7 @@ int askManagementKey(const Context& context, SecretText& key) {
         const char c = key.data()[i];
         hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
     }
-    if (!hex) return context.fail(kExitUsage, QStringLiteral("the management key must be 48 hexadecimal digits; nothing was sent"));
+    if (!hex) return context.fail(kExitUsage, OmbrelKey::tr("the management key must be 48 hexadecimal digits; nothing was sent"));
     return kExitDone;
 }
 
@@ -60,8 +60,8 @@ QString heldBy(const SlotCertificates& cells, const SlotInfo& slot) {
 // After a write, delete or generation: the exit status for a module's result.
 int writeOutcome(const Context& context, KeyAccess& access, int result, const QString& what) {
     if (access.unreachable()) return access.failUnreachable();
-    if (result == 1) return context.fail(kExitRefused, QStringLiteral("wrong management key; %1").arg(what));
-    return context.fail(kExitRefused, QStringLiteral("the key refused the change; %1").arg(what));
+    if (result == 1) return context.fail(kExitRefused, OmbrelKey::tr("wrong management key; %1").arg(what));
+    return context.fail(kExitRefused, OmbrelKey::tr("the key refused the change; %1").arg(what));
 }
 
 int exportCertificate(const Context& context, const QStringList& args) {
@@ -69,20 +69,20 @@ int exportCertificate(const Context& context, const QStringList& args) {
     if (!slot) return badSlot(context, args.value(0));
     const QString path = args.value(1);
     const QFileInfo target(path);
-    if (target.isDir()) return context.fail(kExitUsage, QStringLiteral("%1 is a folder; name a file to write").arg(path));
+    if (target.isDir()) return context.fail(kExitUsage, OmbrelKey::tr("%1 is a folder; name a file to write").arg(path));
     // The question names the file that is replaced: where the links lead, if they may be
     // followed. What links hold is text from outside: printed with its controls escaped.
     const certs::ExportTarget where = certs::exportTargetOf(QFile::encodeName(path).toStdString());
     if (where.kind == certs::ExportTarget::Kind::RefusedLink)
-        return context.fail(kExitUsage, QStringLiteral("cannot write %1: %2 is a symbolic link of another user in a folder "
+        return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1: %2 is a symbolic link of another user in a folder "
                                                        "everyone may write to; it is not followed")
                                             .arg(path, escapeControls(QFile::decodeName(where.link.c_str()))));
     if (where.kind == certs::ExportTarget::Kind::Failed)
-        return context.fail(kExitUsage, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(where.error))));
+        return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(where.error))));
     if (where.replaces) {
         const QString replaced = escapeControls(QFile::decodeName(where.path.c_str()));
-        const int asked = confirm(context, QStringLiteral("Replace %1?").arg(replaced),
-                                  QStringLiteral("replacing the existing file %1").arg(replaced));
+        const int asked = confirm(context, OmbrelKey::tr("Replace %1?").arg(replaced),
+                                  OmbrelKey::tr("replacing the existing file %1").arg(replaced));
         if (asked != kExitDone) return asked;
     }
 
@@ -93,13 +93,13 @@ int exportCertificate(const Context& context, const QStringList& args) {
     bool present = false;
     if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
     if (cells.get(slot->keyRef) == nullptr)
-        return context.fail(kExitRefused, present ? QStringLiteral("slot %1 holds an object that cannot be read as a certificate; nothing was written").arg(QLatin1String(slot->id))
-                                                  : QStringLiteral("slot %1 holds no certificate; nothing was written").arg(QLatin1String(slot->id)));
+        return context.fail(kExitRefused, present ? OmbrelKey::tr("slot %1 holds an object that cannot be read as a certificate; nothing was written").arg(QLatin1String(slot->id))
+                                                  : OmbrelKey::tr("slot %1 holds no certificate; nothing was written").arg(QLatin1String(slot->id)));
     const int saved = certs::saveCertFile(cells, fileUrl(path), slot->keyRef);
     if (saved > 0)
-        return context.fail(kExitUsage, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(saved))));
-    if (saved != 0) return context.fail(kExitUsage, QStringLiteral("cannot write %1").arg(path));
-    context.say(QStringLiteral("Certificate of slot %1 written to %2.").arg(QLatin1String(slot->id), path));
+        return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(saved))));
+    if (saved != 0) return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1").arg(path));
+    context.say(OmbrelKey::tr("Certificate of slot %1 written to %2.").arg(QLatin1String(slot->id), path));
     return kExitDone;
 }
 
@@ -108,14 +108,14 @@ int importCertificate(const Context& context, const QStringList& args) {
     if (!slot) return badSlot(context, args.value(0));
     const QString path = args.value(1);
     const QFileInfo source(path);
-    if (!source.exists()) return context.fail(kExitUsage, QStringLiteral("cannot read %1: no such file").arg(path));
-    if (!source.isFile() || !source.isReadable()) return context.fail(kExitUsage, QStringLiteral("cannot read %1").arg(path));
+    if (!source.exists()) return context.fail(kExitUsage, OmbrelKey::tr("cannot read %1: no such file").arg(path));
+    if (!source.isFile() || !source.isReadable()) return context.fail(kExitUsage, OmbrelKey::tr("cannot read %1").arg(path));
     SlotCertificates fromFile;
     if (certs::loadCertFile(fromFile, fileUrl(path), slot->keyRef) != 0)
-        return context.fail(kExitUsage, QStringLiteral("%1 holds no PEM certificate; nothing was sent").arg(path));
+        return context.fail(kExitUsage, OmbrelKey::tr("%1 holds no PEM certificate; nothing was sent").arg(path));
     const std::size_t size = fromFile.get(slot->keyRef)->toDer(nullptr, 0);
     if (size == 0 || size > piv::kMaxCertificateLength)
-        return context.fail(kExitUsage, QStringLiteral("the certificate in %1 is too large for a slot (%2 bytes, at most %3); nothing was sent")
+        return context.fail(kExitUsage, OmbrelKey::tr("the certificate in %1 is too large for a slot (%2 bytes, at most %3); nothing was sent")
                                             .arg(path).arg(size).arg(piv::kMaxCertificateLength));
 
     KeyAccess access(context);
@@ -126,8 +126,8 @@ int importCertificate(const Context& context, const QStringList& args) {
     if ((step = readSlot(context, access, onKey, *slot, present)) != kExitDone) return step;
     if ((step = checkCertificateFitsKey(context, onKey, fromFile, *slot)) != kExitDone) return step;
     if (present) {
-        step = confirm(context, QStringLiteral("Slot %1 holds a certificate%2. Replace it?").arg(QLatin1String(slot->id), heldBy(onKey, *slot)),
-                       QStringLiteral("replacing the certificate in slot %1").arg(QLatin1String(slot->id)));
+        step = confirm(context, OmbrelKey::tr("Slot %1 holds a certificate%2. Replace it?").arg(QLatin1String(slot->id), heldBy(onKey, *slot)),
+                       OmbrelKey::tr("replacing the certificate in slot %1").arg(QLatin1String(slot->id)));
         if (step != kExitDone) return step;
     }
     SecretText key;
@@ -136,8 +136,8 @@ int importCertificate(const Context& context, const QStringList& args) {
     access.forgetFailures();
     WipedString keyText(key.toQString());
     const int result = certs::importCert(&access.card(), fromFile, keyText.text(), slot->keyRef, [] {});
-    if (result != 0 || access.unreachable()) return writeOutcome(context, access, result, QStringLiteral("the slot was not changed"));
-    context.say(QStringLiteral("Certificate%1 imported into slot %2.").arg(heldBy(fromFile, *slot), QLatin1String(slot->id)));
+    if (result != 0 || access.unreachable()) return writeOutcome(context, access, result, OmbrelKey::tr("the slot was not changed"));
+    context.say(OmbrelKey::tr("Certificate%1 imported into slot %2.").arg(heldBy(fromFile, *slot), QLatin1String(slot->id)));
     return kExitDone;
 }
 
@@ -151,11 +151,11 @@ int deleteCertificate(const Context& context, const QStringList& args) {
     bool present = false;
     if ((step = readSlot(context, access, cells, *slot, present)) != kExitDone) return step;
     if (!present) {
-        context.say(QStringLiteral("Slot %1 holds no certificate: nothing to delete.").arg(QLatin1String(slot->id)));
+        context.say(OmbrelKey::tr("Slot %1 holds no certificate: nothing to delete.").arg(QLatin1String(slot->id)));
         return kExitDone;
     }
-    step = confirm(context, QStringLiteral("Delete the certificate in slot %1%2?").arg(QLatin1String(slot->id), heldBy(cells, *slot)),
-                   QStringLiteral("deleting the certificate in slot %1").arg(QLatin1String(slot->id)));
+    step = confirm(context, OmbrelKey::tr("Delete the certificate in slot %1%2?").arg(QLatin1String(slot->id), heldBy(cells, *slot)),
+                   OmbrelKey::tr("deleting the certificate in slot %1").arg(QLatin1String(slot->id)));
     if (step != kExitDone) return step;
     SecretText key;
     if ((step = askManagementKey(context, key)) != kExitDone) return step;
@@ -163,8 +163,8 @@ int deleteCertificate(const Context& context, const QStringList& args) {
     access.forgetFailures();
     WipedString keyText(key.toQString());
     const int result = certs::deleteCert(&access.card(), cells, keyText.text(), slot->keyRef, [] {});
-    if (result != 0 || access.unreachable()) return writeOutcome(context, access, result, QStringLiteral("nothing was deleted"));
-    context.say(QStringLiteral("Certificate in slot %1 deleted.").arg(QLatin1String(slot->id)));
+    if (result != 0 || access.unreachable()) return writeOutcome(context, access, result, OmbrelKey::tr("nothing was deleted"));
+    context.say(OmbrelKey::tr("Certificate in slot %1 deleted.").arg(QLatin1String(slot->id)));
     return kExitDone;
 }
 
@@ -181,9 +181,9 @@ int prepareKeyReplacement(const Context& context, KeyAccess& access, SlotCertifi
     if (step != kExitDone) return step;
     if (present) {
         step = confirm(context,
-                       QStringLiteral("Slot %1 holds a certificate%2. Replace it and its key with new ones?")
+                       OmbrelKey::tr("Slot %1 holds a certificate%2. Replace it and its key with new ones?")
                            .arg(QLatin1String(slot.id), heldBy(cells, slot)),
-                       QStringLiteral("replacing the certificate and key in slot %1").arg(QLatin1String(slot.id)));
+                       OmbrelKey::tr("replacing the certificate and key in slot %1").arg(QLatin1String(slot.id)));
         if (step != kExitDone) return step;
     }
     return askManagementKey(context, key);
@@ -203,21 +203,21 @@ int generateCertificate(const Context& context, const QStringList& args) {
     SlotCertificates generated;
     int result = 0;
     {
-        Progress progress(context, QStringLiteral("Generating an RSA-2048 key pair for slot %1 and writing it to the key")
+        Progress progress(context, OmbrelKey::tr("Generating an RSA-2048 key pair for slot %1 and writing it to the key")
                                        .arg(QLatin1String(slot->id)));
         result = certs::generateCert(&access.card(), generated, keyText.text(), slot->keyRef, [] {});
     }
     if (result != 0 || access.unreachable()) {
         if (result > 1 && !access.unreachable())
-            return context.fail(kExitUnreachable, QStringLiteral("no temporary file for the new certificate: %1")
+            return context.fail(kExitUnreachable, OmbrelKey::tr("no temporary file for the new certificate: %1")
                                                       .arg(QString::fromLocal8Bit(std::strerror(result))));
         if (result == 1 && !access.unreachable())
-            return context.fail(kExitRefused, QStringLiteral("wrong management key; nothing was changed"));
-        return writeOutcome(context, access, result, QStringLiteral("the slot may be incomplete: look at it with piv info"));
+            return context.fail(kExitRefused, OmbrelKey::tr("wrong management key; nothing was changed"));
+        return writeOutcome(context, access, result, OmbrelKey::tr("the slot may be incomplete: look at it with piv info"));
     }
     const SlotCertificate* made = generated.get(slot->keyRef);
-    context.say(QStringLiteral("New key pair and self-signed certificate in slot %1%2.")
-                    .arg(QLatin1String(slot->id), made != nullptr ? QStringLiteral(", expires %1").arg(describe(*made).notAfter.left(10)) : QString()));
+    context.say(OmbrelKey::tr("New key pair and self-signed certificate in slot %1%2.")
+                    .arg(QLatin1String(slot->id), made != nullptr ? OmbrelKey::tr(", expires %1").arg(describe(*made).notAfter.left(10)) : QString()));
     return kExitDone;
 }
 

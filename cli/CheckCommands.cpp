@@ -22,6 +22,8 @@
 namespace cli {
 namespace {
 
+constexpr int kLabelWidth = 16;   // the labels' column, at least
+
 // A fix of several lines, each indented; names in it (readers, programs) may come from
 // outside, so each line is printed with its control characters escaped.
 QString indented(const QString& text) {
@@ -43,7 +45,7 @@ struct FidoPinState {
 int askFidoPin(const Context& context, int cardKeys, FidoPinState& state) {
     const bool named = !context.options().device.isEmpty();
     if (!named && cardKeys > 1) {
-        state.notChecked = QStringLiteral("several keys are connected: name this key's FIDO2 device with --device");
+        state.notChecked = OmbrelKey::tr("several keys are connected: name this key's FIDO2 device with --device");
         return kExitDone;
     }
     FidoAccess fido(context);
@@ -66,12 +68,12 @@ QString mendingCommand(const health::Item& item) {
     case health::Item::Kind::FactoryManagementKey: return QStringLiteral("ombrel-key piv change-management-key");
     case health::Item::Kind::NoFidoPin: return QStringLiteral("ombrel-key fido2 set-pin");
     case health::Item::Kind::PinBlocked: return QStringLiteral("ombrel-key piv unblock-pin");
-    case health::Item::Kind::FewPinTries: return QStringLiteral("ombrel-key piv change-pin (the right PIN restores the tries)");
+    case health::Item::Kind::FewPinTries: return OmbrelKey::tr("ombrel-key piv change-pin (the right PIN restores the tries)");
     case health::Item::Kind::CertificateExpired:
     case health::Item::Kind::CertificateExpiringSoon:
-        return QStringLiteral("ombrel-key piv generate %1, or piv import %1 FILE").arg(slot);
+        return OmbrelKey::tr("ombrel-key piv generate %1, or piv import %1 FILE").arg(slot);
     case health::Item::Kind::CertificateWithoutKey:
-        return QStringLiteral("ombrel-key piv generate %1 (a new key with its certificate), or piv delete %1").arg(slot);
+        return OmbrelKey::tr("ombrel-key piv generate %1 (a new key with its certificate), or piv delete %1").arg(slot);
     }
     return {};
 }
@@ -87,8 +89,8 @@ int runDoctor(const Context& context, const QStringList&) {
         QJsonArray list;
         for (const doctor::Finding& f : findings)
             list.append(QJsonObject{{QStringLiteral("kind"), doctor::kindName(f.kind)},
-                                    {QStringLiteral("title"), f.title},
-                                    {QStringLiteral("fix"), f.fix}});
+                                    {QStringLiteral("title"), f.englishTitle},
+                                    {QStringLiteral("fix"), f.englishFix}});
         printJson(context, QJsonObject{{QStringLiteral("findings"), list}});
         return kExitDone;
     }
@@ -122,11 +124,11 @@ int checkHealth(const Context& context, const QStringList&) {
         for (const health::Item& item : items) {
             QJsonObject entry{{QStringLiteral("kind"), health::kindName(item.kind)},
                               {QStringLiteral("slot"), item.keyId != 0 ? QJsonValue(slotId(item.keyId)) : QJsonValue()},
-                              {QStringLiteral("text"), item.text + health::keyNote(item)}};
+                              {QStringLiteral("text"), item.englishText + health::englishKeyNote(item)}};
             // A slot's certificate: the kind of its key and where it was made (here: unknown).
             if (item.keyId != 0) {
                 entry.insert(QStringLiteral("keyType"), item.keyType.isEmpty() ? QJsonValue() : QJsonValue(item.keyType));
-                entry.insert(QStringLiteral("keyOrigin"), certs::keyOriginText(item.keyOrigin));
+                entry.insert(QStringLiteral("keyOrigin"), certs::keyOriginReadable(item.keyOrigin).english);
             }
             list.append(entry);
         }
@@ -135,13 +137,15 @@ int checkHealth(const Context& context, const QStringList&) {
                                        {QStringLiteral("items"), list}});
         return kExitDone;
     }
-    context.say(QStringLiteral("Serial number:  %1").arg(access.chosen().serial));
-    context.say(fido.pinSet ? QStringLiteral("FIDO2:          checked (%1)").arg(fido.device)
-                            : QStringLiteral("FIDO2:          not checked (%1)").arg(fido.notChecked));
-    if (items.empty()) context.say(QStringLiteral("Nothing needs attention."));
+    const QString serialLabel = OmbrelKey::tr("Serial number"), fidoLabel = QStringLiteral("FIDO2");
+    const LabelColumn column({serialLabel, fidoLabel}, kLabelWidth);
+    context.say(column.line(serialLabel, access.chosen().serial));
+    context.say(column.line(fidoLabel, fido.pinSet ? OmbrelKey::tr("checked (%1)").arg(fido.device)
+                                                   : OmbrelKey::tr("not checked (%1)").arg(fido.notChecked)));
+    if (items.empty()) context.say(OmbrelKey::tr("Nothing needs attention."));
     for (const health::Item& item : items) {
         context.say(QStringLiteral("- ") + item.text + health::keyNote(item));
-        context.say(QStringLiteral("    fix: ") + mendingCommand(item));
+        context.say(OmbrelKey::tr("    fix: %1").arg(mendingCommand(item)));
     }
     return kExitDone;
 }

@@ -3,8 +3,10 @@
 #include "ExitCode.h"
 #include "FidoDevice.h"
 #include "PcscApi.h"
+#include "Translation.h"
 
 #include <QString>
+#include <QStringList>
 
 class HidDiscovery;
 
@@ -35,6 +37,17 @@ struct Options {
 
 // "1 try left", "3 tries left".
 QString triesLeft(int tries);
+
+// Lines "Label:  value" whose values line up in any language: the labels' column is as wide
+// as the widest label and its colon plus one space, and at least `least` characters.
+class LabelColumn {
+public:
+    LabelColumn(const QStringList& labels, int least);
+    QString line(const QString& label, const QString& value) const;
+
+private:
+    int width_;
+};
 // "write error: No space left on device", for an errno of standard output.
 QString writeErrorText(int error);
 

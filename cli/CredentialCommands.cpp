@@ -30,19 +30,19 @@ bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= '
 // A current PIN or PUK: what the card checks itself, as long as it fits its field.
 int checkCurrent(const Context& context, const SecretText& value, const QString& what) {
     if (value.empty() || value.size() > kPinMaxLength || !allOf(value, isDigit))
-        return context.fail(kExitUsage, QStringLiteral("the %1 must be 1 to 8 digits; nothing was sent").arg(what));
+        return context.fail(kExitUsage, OmbrelKey::tr("the %1 must be 1 to 8 digits; nothing was sent").arg(what));
     return kExitDone;
 }
 
 int checkNew(const Context& context, const SecretText& value, const QString& what) {
     if (value.size() < kNewPinMinLength || value.size() > kPinMaxLength || !allOf(value, isDigit))
-        return context.fail(kExitUsage, QStringLiteral("the %1 must be 6 to 8 digits; nothing was sent").arg(what));
+        return context.fail(kExitUsage, OmbrelKey::tr("the %1 must be 6 to 8 digits; nothing was sent").arg(what));
     return kExitDone;
 }
 
 int checkManagementKey(const Context& context, const SecretText& value, const QString& what) {
     if (value.size() != kManagementKeyHexLength || !allOf(value, isHexDigit))
-        return context.fail(kExitUsage, QStringLiteral("the %1 must be 48 hexadecimal digits; nothing was sent").arg(what));
+        return context.fail(kExitUsage, OmbrelKey::tr("the %1 must be 48 hexadecimal digits; nothing was sent").arg(what));
     return kExitDone;
 }
 
@@ -72,23 +72,23 @@ int credentialOutcome(const Context& context, KeyAccess& access, const piv::Cred
         return kExitDone;
     case Kind::Wrong:
         if (outcome.triesLeft == 0)
-            return context.fail(kExitRefused, QStringLiteral("wrong %1; it is now blocked").arg(checked));
-        return context.fail(kExitRefused, QStringLiteral("wrong %1; %2").arg(checked, triesLeft(outcome.triesLeft)));
+            return context.fail(kExitRefused, OmbrelKey::tr("wrong %1; it is now blocked").arg(checked));
+        return context.fail(kExitRefused, OmbrelKey::tr("wrong %1; %2").arg(checked, triesLeft(outcome.triesLeft)));
     case Kind::Blocked:
-        return context.fail(kExitRefused, QStringLiteral("the %1 is blocked").arg(checked));
+        return context.fail(kExitRefused, OmbrelKey::tr("the %1 is blocked").arg(checked));
     case Kind::Refused:
-        return context.fail(kExitRefused, QStringLiteral("the key refused the new value; nothing was changed"));
+        return context.fail(kExitRefused, OmbrelKey::tr("the key refused the new value; nothing was changed"));
     case Kind::Failed:
         break;
     }
-    return context.fail(kExitRefused, QStringLiteral("the key did not carry out the change"));
+    return context.fail(kExitRefused, OmbrelKey::tr("the key did not carry out the change"));
 }
 
 }  // namespace
 
 int changePivPin(const Context& context, const QStringList&) {
     SecretText current, fresh;
-    int step = askPair(context, QStringLiteral("current PIV PIN"), current, QStringLiteral("new PIV PIN"), fresh,
+    int step = askPair(context, OmbrelKey::tr("current PIV PIN"), current, OmbrelKey::tr("new PIV PIN"), fresh,
                        checkCurrent, checkNew);
     if (step != kExitDone) return step;
     KeyAccess access(context);
@@ -99,14 +99,14 @@ int changePivPin(const Context& context, const QStringList&) {
     if (outcome.kind == piv::CredentialOutcome::Kind::Blocked ||
         (outcome.kind == piv::CredentialOutcome::Kind::Wrong && outcome.triesLeft == 0))
         return context.fail(kExitRefused, outcome.kind == piv::CredentialOutcome::Kind::Blocked
-                                              ? QStringLiteral("the PIV PIN is blocked; unblock it with piv unblock-pin")
-                                              : QStringLiteral("wrong PIV PIN; it is now blocked: unblock it with piv unblock-pin"));
-    return credentialOutcome(context, access, outcome, QStringLiteral("PIV PIN"), QStringLiteral("PIV PIN changed."));
+                                              ? OmbrelKey::tr("the PIV PIN is blocked; unblock it with piv unblock-pin")
+                                              : OmbrelKey::tr("wrong PIV PIN; it is now blocked: unblock it with piv unblock-pin"));
+    return credentialOutcome(context, access, outcome, QStringLiteral("PIV PIN"), OmbrelKey::tr("PIV PIN changed."));
 }
 
 int changePivPuk(const Context& context, const QStringList&) {
     SecretText current, fresh;
-    int step = askPair(context, QStringLiteral("current PUK"), current, QStringLiteral("new PUK"), fresh, checkCurrent,
+    int step = askPair(context, OmbrelKey::tr("current PUK"), current, OmbrelKey::tr("new PUK"), fresh, checkCurrent,
                        checkNew);
     if (step != kExitDone) return step;
     KeyAccess access(context);
@@ -114,12 +114,12 @@ int changePivPuk(const Context& context, const QStringList&) {
 
     WipedString oldText(current.toQString()), newText(fresh.toQString());
     const auto outcome = piv::changeReferenceData(&access.card(), piv::kPukRef, oldText.text(), newText.text());
-    return credentialOutcome(context, access, outcome, QStringLiteral("PUK"), QStringLiteral("PUK changed."));
+    return credentialOutcome(context, access, outcome, QStringLiteral("PUK"), OmbrelKey::tr("PUK changed."));
 }
 
 int unblockPivPin(const Context& context, const QStringList&) {
     SecretText puk, fresh;
-    int step = askPair(context, QStringLiteral("PUK"), puk, QStringLiteral("new PIV PIN"), fresh, checkCurrent, checkNew);
+    int step = askPair(context, QStringLiteral("PUK"), puk, OmbrelKey::tr("new PIV PIN"), fresh, checkCurrent, checkNew);
     if (step != kExitDone) return step;
     KeyAccess access(context);
     if ((step = access.chooseKey()) != kExitDone) return step;
@@ -128,19 +128,19 @@ int unblockPivPin(const Context& context, const QStringList&) {
     const auto outcome = piv::unblockPin(&access.card(), pukText.text(), newText.text());
     if (outcome.kind == piv::CredentialOutcome::Kind::Blocked ||
         (outcome.kind == piv::CredentialOutcome::Kind::Wrong && outcome.triesLeft == 0))
-        return context.fail(kExitRefused, QStringLiteral("the PUK is blocked: the PIV PIN can no longer be unblocked"));
+        return context.fail(kExitRefused, OmbrelKey::tr("the PUK is blocked: the PIV PIN can no longer be unblocked"));
     return credentialOutcome(context, access, outcome, QStringLiteral("PUK"),
-                             QStringLiteral("PIV PIN unblocked and set."));
+                             OmbrelKey::tr("PIV PIN unblocked and set."));
 }
 
 int changeManagementKey(const Context& context, const QStringList&) {
     const bool generate = context.options().generate;
     SecretText current, fresh;
-    int step = askSecret(context, QStringLiteral("current management key"), current);
-    if (step == kExitDone) step = checkManagementKey(context, current, QStringLiteral("current management key"));
+    int step = askSecret(context, OmbrelKey::tr("current management key"), current);
+    if (step == kExitDone) step = checkManagementKey(context, current, OmbrelKey::tr("current management key"));
     if (step == kExitDone && !generate) {
-        step = askSecret(context, QStringLiteral("new management key"), fresh, Repeat::OnTerminal);
-        if (step == kExitDone) step = checkManagementKey(context, fresh, QStringLiteral("new management key"));
+        step = askSecret(context, OmbrelKey::tr("new management key"), fresh, Repeat::OnTerminal);
+        if (step == kExitDone) step = checkManagementKey(context, fresh, OmbrelKey::tr("new management key"));
     }
     if (step != kExitDone) return step;
     KeyAccess access(context);
@@ -149,35 +149,40 @@ int changeManagementKey(const Context& context, const QStringList&) {
     WipedString oldText(current.toQString());
     WipedString newText(generate ? piv::generateManagementKey() : fresh.toQString());
     if (newText.text().size() != static_cast<int>(kManagementKeyHexLength))
-        return context.fail(kExitUnreachable, QStringLiteral("the system's random source failed; nothing was sent"));
+        return context.fail(kExitUnreachable, OmbrelKey::tr("the system's random source failed; nothing was sent"));
     if (generate) {
         // Shown this one time, and only because it was asked for: the key is not kept
         // anywhere. It is set on the card only once it reached standard output, so a failed
         // write (a full disk, a closed pipe) leaves the card with the key it had.
-        context.console().err(QStringLiteral(
+        context.console().err(OmbrelKey::tr(
             "Warning: the new management key is shown only this once. Keep it safe: without it no certificate "
             "on this key can be changed.\n"));
         const WipedString line(newText.text() + QLatin1Char('\n'));
         if (!context.console().out(line.text()) || !context.console().flushOut())
-            return context.failWrite(QStringLiteral("the management key was not changed"));
+            return context.failWrite(OmbrelKey::tr("the management key was not changed"));
     }
     const int result = piv::changeManagementKey(&access.card(), oldText.text(), newText.text());
     // After a generated key was printed, the person is told whether it is the card's now.
-    const QString notSet = generate ? QStringLiteral("; the key printed was not set") : QString();
     if (access.unreachable())
-        return context.fail(kExitUnreachable, access.unreachableText() +
-                                                  (generate ? QStringLiteral("; keep the key printed: the card may have taken it")
-                                                            : QString()));
-    if (result == 1) return context.fail(kExitRefused, QStringLiteral("wrong management key; nothing was changed") + notSet);
-    if (result != 0) return context.fail(kExitRefused, QStringLiteral("the management key could not be changed") + notSet);
+        return context.fail(kExitUnreachable,
+                            generate ? OmbrelKey::tr("%1; keep the key printed: the card may have taken it")
+                                           .arg(access.unreachableText())
+                                     : access.unreachableText());
+    if (result == 1)
+        return context.fail(kExitRefused,
+                            generate ? OmbrelKey::tr("wrong management key; nothing was changed; the key printed was not set")
+                                     : OmbrelKey::tr("wrong management key; nothing was changed"));
+    if (result != 0)
+        return context.fail(kExitRefused, generate ? OmbrelKey::tr("the management key could not be changed; the key printed was not set")
+                                                   : OmbrelKey::tr("the management key could not be changed"));
     if (generate) return kExitDone;
-    context.say(QStringLiteral("Management key changed."));
+    context.say(OmbrelKey::tr("Management key changed."));
     return kExitDone;
 }
 
 int setOtpSecret(const Context& context, const QStringList&) {
     SecretText typed, secret;
-    const QString what = QStringLiteral("OTP secret (hexadecimal)");
+    const QString what = OmbrelKey::tr("OTP secret (hexadecimal)");
     int step = askSecret(context, what, typed, Repeat::OnTerminal);
     if (step != kExitDone) return step;
     // White space between groups of digits, as secrets are often written, is dropped.
@@ -186,15 +191,15 @@ int setOtpSecret(const Context& context, const QStringList&) {
     if (secret.size() % 2 != 0 || secret.size() < kOtpSecretMinHexLength || secret.size() > kOtpSecretMaxHexLength ||
         !allOf(secret, isHexDigit))
         return context.fail(kExitUsage,
-                            QStringLiteral("the OTP secret must be 32 to 64 hexadecimal digits, an even number; nothing was sent"));
+                            OmbrelKey::tr("the OTP secret must be 32 to 64 hexadecimal digits, an even number; nothing was sent"));
     KeyAccess access(context);
     if ((step = access.chooseKey()) != kExitDone) return step;
 
     WipedString text(secret.toQString());
     const int result = otp::writeOtpKey(&access.card(), text.text());
     if (access.unreachable()) return access.failUnreachable();
-    if (result != 0) return context.fail(kExitRefused, QStringLiteral("the key's OTP application refused the secret"));
-    context.say(QStringLiteral("OTP secret written."));
+    if (result != 0) return context.fail(kExitRefused, OmbrelKey::tr("the key's OTP application refused the secret"));
+    context.say(OmbrelKey::tr("OTP secret written."));
     return kExitDone;
 }
 

@@ -56,7 +56,7 @@ int FidoAccess::tryOpen(QString& why) {
     };
     const auto noPermission = [&refuse](const QString& path) {
         return refuse(kExitUnreachable,
-                      QStringLiteral("no permission to open the key's FIDO2 device %1: install the udev rule (see the README)")
+                      OmbrelKey::tr("no permission to open the key's FIDO2 device %1: install the udev rule (see the README)")
                           .arg(path));
     };
     const QVector<Found> found = find();
@@ -68,12 +68,12 @@ int FidoAccess::tryOpen(QString& why) {
         if (!wanted.isEmpty() && f.path == wanted) chosen = &f;
     }
     if (found.isEmpty() && !deniedPath_.isEmpty()) return noPermission(deniedPath_);
-    if (found.isEmpty()) return refuse(kExitNoKey, QStringLiteral("no FIDO2 key found: plug in a key"));
+    if (found.isEmpty()) return refuse(kExitNoKey, OmbrelKey::tr("no FIDO2 key found: plug in a key"));
     if (!wanted.isEmpty() && chosen == nullptr)
-        return refuse(kExitNoKey, QStringLiteral("no FIDO2 key at %1 (found: %2)").arg(wanted, paths.join(QStringLiteral(", "))));
+        return refuse(kExitNoKey, OmbrelKey::tr("no FIDO2 key at %1 (found: %2)").arg(wanted, paths.join(QStringLiteral(", "))));
     if (wanted.isEmpty()) {
         if (found.size() > 1)
-            return refuse(kExitNoKey, QStringLiteral("%1 FIDO2 keys are connected (%2): choose one with --device")
+            return refuse(kExitNoKey, OmbrelKey::tr("%1 FIDO2 keys are connected (%2): choose one with --device")
                                           .arg(found.size())
                                           .arg(paths.join(QStringLiteral(", "))));
         chosen = &found.front();
@@ -84,7 +84,7 @@ int FidoAccess::tryOpen(QString& why) {
     if (result == 0) return kExitDone;
     if (FidoDevice::isAccessDenied(device_->lastError())) return noPermission(chosen->path);
     return refuse(kExitUnreachable,
-                  QStringLiteral("the key's FIDO2 device %1 cannot be opened: %2").arg(chosen->path, fidoErrorText(result)));
+                  OmbrelKey::tr("the key's FIDO2 device %1 cannot be opened: %2").arg(chosen->path, fidoErrorText(result)));
 }
 
 int checkFidoPin(const Context& context, const fido::FidoPin& pin, const QString& what) {
@@ -92,27 +92,27 @@ int checkFidoPin(const Context& context, const fido::FidoPin& pin, const QString
     case fido::PinFit::Fits:
         return kExitDone;
     case fido::PinFit::TooShort:
-        return context.fail(kExitUsage, QStringLiteral("the %1 must be at least 4 characters; nothing was sent").arg(what));
+        return context.fail(kExitUsage, OmbrelKey::tr("the %1 must be at least 4 characters; nothing was sent").arg(what));
     case fido::PinFit::TooLong:
-        return context.fail(kExitUsage, QStringLiteral("the %1 must be at most 63 bytes in UTF-8 (a digit takes 1, "
+        return context.fail(kExitUsage, OmbrelKey::tr("the %1 must be at most 63 bytes in UTF-8 (a digit takes 1, "
                                                        "an accented letter 2 or more); nothing was sent").arg(what));
     case fido::PinFit::NotText:
         break;
     }
-    return context.fail(kExitUsage, QStringLiteral("the %1 is not UTF-8 text (is the terminal set to UTF-8?); nothing was sent").arg(what));
+    return context.fail(kExitUsage, OmbrelKey::tr("the %1 is not UTF-8 text (is the terminal set to UTF-8?); nothing was sent").arg(what));
 }
 
 int failPinRefusal(const Context& context, FidoDevice& device, int result) {
     switch (result) {
     case FIDO_ERR_PIN_INVALID: {
         const int tries = fido::pinRetryCount(&device);
-        return context.fail(kExitRefused, tries >= 0 ? QStringLiteral("wrong FIDO2 PIN; %1").arg(triesLeft(tries))
-                                                     : QStringLiteral("wrong FIDO2 PIN"));
+        return context.fail(kExitRefused, tries >= 0 ? OmbrelKey::tr("wrong FIDO2 PIN; %1").arg(triesLeft(tries))
+                                                     : OmbrelKey::tr("wrong FIDO2 PIN"));
     }
     case FIDO_ERR_PIN_BLOCKED:
-        return context.fail(kExitRefused, QStringLiteral("the FIDO2 PIN is blocked; only a reset makes the key usable again"));
+        return context.fail(kExitRefused, OmbrelKey::tr("the FIDO2 PIN is blocked; only a reset makes the key usable again"));
     case FIDO_ERR_PIN_AUTH_BLOCKED:
-        return context.fail(kExitRefused, QStringLiteral("too many wrong FIDO2 PINs in a row: unplug the key and plug it in again"));
+        return context.fail(kExitRefused, OmbrelKey::tr("too many wrong FIDO2 PINs in a row: unplug the key and plug it in again"));
     default:
         return kNotPinRefusal;
     }

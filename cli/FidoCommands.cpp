@@ -15,6 +15,8 @@
 namespace cli {
 namespace {
 
+constexpr int kInfoLabelWidth = 16;   // the labels' column of fido2 info, at least
+
 // What a failed PIN operation means to the person at the key.
 int failPin(const Context& context, FidoDevice& device, int result) {
     const int refused = failPinRefusal(context, device, result);
@@ -25,15 +27,15 @@ int failPin(const Context& context, FidoDevice& device, int result) {
         fido::AuthenticatorInfo info;
         const bool described = fido::readAuthenticatorInfo(device.handle(), info) == FIDO_OK;
         if (described && info.forcePinChange)
-            return context.fail(kExitRefused, QStringLiteral("the key refused the new FIDO2 PIN: it must differ from the current "
+            return context.fail(kExitRefused, OmbrelKey::tr("the key refused the new FIDO2 PIN: it must differ from the current "
                                                              "one and have at least %1 characters").arg(info.minPinLength));
         if (described && info.minPinLength > fido::kMinPinCharacters)
-            return context.fail(kExitRefused, QStringLiteral("the key refused the new FIDO2 PIN: this key asks for at least %1 "
+            return context.fail(kExitRefused, OmbrelKey::tr("the key refused the new FIDO2 PIN: this key asks for at least %1 "
                                                              "characters").arg(info.minPinLength));
-        return context.fail(kExitRefused, QStringLiteral("the key refused the new FIDO2 PIN (too short or too simple)"));
+        return context.fail(kExitRefused, OmbrelKey::tr("the key refused the new FIDO2 PIN (too short or too simple)"));
     }
     default:
-        return context.fail(fidoExitCode(result), QStringLiteral("the FIDO2 PIN was not changed: %1").arg(fidoErrorText(result)));
+        return context.fail(fidoExitCode(result), OmbrelKey::tr("the FIDO2 PIN was not changed: %1").arg(fidoErrorText(result)));
     }
 }
 
@@ -53,44 +55,47 @@ int showFidoInfo(const Context& context, const QStringList&) {
                                        {QStringLiteral("pinTriesLeft"), tries >= 0 ? QJsonValue(tries) : QJsonValue()}});
         return kExitDone;
     }
-    context.say(QStringLiteral("Device:         %1").arg(path));
-    context.say(QStringLiteral("PIN:            %1").arg(pinSet ? QStringLiteral("set") : QStringLiteral("not set")));
-    if (pinSet) context.say(QStringLiteral("PIN tries left: %1").arg(tries >= 0 ? QString::number(tries) : QStringLiteral("unknown")));
+    const QString deviceLabel = OmbrelKey::tr("Device"), pinLabel = QStringLiteral("PIN"),
+                  triesLabel = OmbrelKey::tr("PIN tries left");
+    const LabelColumn column({deviceLabel, pinLabel, triesLabel}, kInfoLabelWidth);
+    context.say(column.line(deviceLabel, path));
+    context.say(column.line(pinLabel, pinSet ? QStringLiteral("set") : OmbrelKey::tr("not set")));
+    if (pinSet) context.say(column.line(triesLabel, tries >= 0 ? QString::number(tries) : QStringLiteral("unknown")));
     return kExitDone;
 }
 
 int setFidoPin(const Context& context, const QStringList&) {
     SecretText typed;
-    int step = askSecret(context, QStringLiteral("new FIDO2 PIN"), typed, Repeat::OnTerminal);
+    int step = askSecret(context, OmbrelKey::tr("new FIDO2 PIN"), typed, Repeat::OnTerminal);
     if (step != kExitDone) return step;
     const fido::FidoPin pin(typed.data(), typed.size());
-    if ((step = checkFidoPin(context, pin, QStringLiteral("new FIDO2 PIN"))) != kExitDone) return step;
+    if ((step = checkFidoPin(context, pin, OmbrelKey::tr("new FIDO2 PIN"))) != kExitDone) return step;
     FidoAccess access(context);
     if ((step = access.open()) != kExitDone) return step;
     if (fido::clientPinSet(&access.device()))
-        return context.fail(kExitRefused, QStringLiteral("a FIDO2 PIN is already set: change it with fido2 change-pin"));
+        return context.fail(kExitRefused, OmbrelKey::tr("a FIDO2 PIN is already set: change it with fido2 change-pin"));
     const int result = fido::setPin(&access.device(), nullptr, pin);
     if (result != FIDO_OK) return failPin(context, access.device(), result);
-    context.say(QStringLiteral("FIDO2 PIN set."));
+    context.say(OmbrelKey::tr("FIDO2 PIN set."));
     return kExitDone;
 }
 
 int changeFidoPin(const Context& context, const QStringList&) {
     SecretText typedCurrent, typedFresh;
-    int step = askSecret(context, QStringLiteral("current FIDO2 PIN"), typedCurrent);
+    int step = askSecret(context, OmbrelKey::tr("current FIDO2 PIN"), typedCurrent);
     if (step != kExitDone) return step;
     const fido::FidoPin current(typedCurrent.data(), typedCurrent.size());
-    if ((step = checkFidoPin(context, current, QStringLiteral("current FIDO2 PIN"))) != kExitDone) return step;
-    if ((step = askSecret(context, QStringLiteral("new FIDO2 PIN"), typedFresh, Repeat::OnTerminal)) != kExitDone) return step;
+    if ((step = checkFidoPin(context, current, OmbrelKey::tr("current FIDO2 PIN"))) != kExitDone) return step;
+    if ((step = askSecret(context, OmbrelKey::tr("new FIDO2 PIN"), typedFresh, Repeat::OnTerminal)) != kExitDone) return step;
     const fido::FidoPin fresh(typedFresh.data(), typedFresh.size());
-    if ((step = checkFidoPin(context, fresh, QStringLiteral("new FIDO2 PIN"))) != kExitDone) return step;
+    if ((step = checkFidoPin(context, fresh, OmbrelKey::tr("new FIDO2 PIN"))) != kExitDone) return step;
     FidoAccess access(context);
     if ((step = access.open()) != kExitDone) return step;
     if (!fido::clientPinSet(&access.device()))
-        return context.fail(kExitRefused, QStringLiteral("no FIDO2 PIN is set yet: set one with fido2 set-pin"));
+        return context.fail(kExitRefused, OmbrelKey::tr("no FIDO2 PIN is set yet: set one with fido2 set-pin"));
     const int result = fido::setPin(&access.device(), &current, fresh);
     if (result != FIDO_OK) return failPin(context, access.device(), result);
-    context.say(QStringLiteral("FIDO2 PIN changed."));
+    context.say(OmbrelKey::tr("FIDO2 PIN changed."));
     return kExitDone;
 }
 
@@ -99,24 +104,24 @@ int resetFido(const Context& context, const QStringList&) {
     int step = access.open();
     if (step != kExitDone) return step;
     step = confirm(context,
-                   QStringLiteral("Reset the FIDO2 authenticator? Its PIN and every passkey on it are erased for good."),
-                   QStringLiteral("resetting the FIDO2 authenticator"));
+                   OmbrelKey::tr("Reset the FIDO2 authenticator? Its PIN and every passkey on it are erased for good."),
+                   OmbrelKey::tr("resetting the FIDO2 authenticator"));
     if (step != kExitDone) return step;
     int result = 0;
     {
-        Progress progress(context, QStringLiteral("Touch the key to confirm the reset"));
+        Progress progress(context, OmbrelKey::tr("Touch the key to confirm the reset"));
         result = fido::reset(&access.device());
     }
     if (result == FIDO_OK) {
-        context.say(QStringLiteral("FIDO2 authenticator reset."));
+        context.say(OmbrelKey::tr("FIDO2 authenticator reset."));
         return kExitDone;
     }
     if (result == FIDO_ERR_NOT_ALLOWED)
-        return context.fail(kExitRefused, QStringLiteral("the key allows a reset only in the first seconds after it is plugged in: "
+        return context.fail(kExitRefused, OmbrelKey::tr("the key allows a reset only in the first seconds after it is plugged in: "
                                                          "plug it in again and run the reset at once"));
     if (result == FIDO_ERR_ACTION_TIMEOUT || result == FIDO_ERR_USER_ACTION_TIMEOUT)
-        return context.fail(kExitRefused, QStringLiteral("the key was not touched in time; nothing was reset"));
-    return context.fail(fidoExitCode(result), QStringLiteral("the FIDO2 authenticator was not reset: %1").arg(fidoErrorText(result)));
+        return context.fail(kExitRefused, OmbrelKey::tr("the key was not touched in time; nothing was reset"));
+    return context.fail(fidoExitCode(result), OmbrelKey::tr("the FIDO2 authenticator was not reset: %1").arg(fidoErrorText(result)));
 }
 
 }  // namespace cli
@@ -136,11 +141,11 @@ int unlockPasskeys(const Context& context, FidoAccess& access, fido::PasskeySess
     FidoDevice& device = access.device();
     fido::AuthenticatorInfo info;
     const int read = fido::readAuthenticatorInfo(device.handle(), info);
-    if (read != FIDO_OK) return context.fail(fidoExitCode(read), QStringLiteral("the key did not describe itself: %1").arg(fidoErrorText(read)));
+    if (read != FIDO_OK) return context.fail(fidoExitCode(read), OmbrelKey::tr("the key did not describe itself: %1").arg(fidoErrorText(read)));
     if (!info.credentialManagement)
-        return context.fail(kExitRefused, QStringLiteral("this key cannot list or delete passkeys (no credential management)"));
+        return context.fail(kExitRefused, OmbrelKey::tr("this key cannot list or delete passkeys (no credential management)"));
     if (!fido::clientPinSet(&device))
-        return context.fail(kExitRefused, QStringLiteral("no FIDO2 PIN is set, so no passkey can be listed: set one with fido2 set-pin"));
+        return context.fail(kExitRefused, OmbrelKey::tr("no FIDO2 PIN is set, so no passkey can be listed: set one with fido2 set-pin"));
     const int result = session.unlock(&device, pin);
     if (result != FIDO_OK) return failPin(context, device, result);
     return kExitDone;
@@ -172,14 +177,14 @@ int listPasskeys(const Context& context, const QStringList&) {
                                         listing.remaining >= 0 ? QJsonValue(static_cast<qint64>(listing.remaining)) : QJsonValue()}});
         return kExitDone;
     }
-    if (listing.passkeys.empty()) context.say(QStringLiteral("No passkeys on this key."));
+    if (listing.passkeys.empty()) context.say(OmbrelKey::tr("No passkeys on this key."));
     for (const fido::Passkey& passkey : listing.passkeys) {
         const QString protection = fido::protectionText(passkey.protection);
         context.say(QStringLiteral("%1  %2  %3").arg(QString::fromLatin1(passkey.credentialId.toHex()), escapeControls(passkey.rpId),
                                                      escapeControls(passkey.userName.isEmpty() ? passkey.displayName : passkey.userName))
-                    + (protection.isEmpty() ? QString() : QStringLiteral("  (protection: %1)").arg(protection)));
+                    + (protection.isEmpty() ? QString() : OmbrelKey::tr("  (protection: %1)").arg(protection)));
     }
-    if (listing.remaining >= 0) context.say(QStringLiteral("Room for %1 more.").arg(listing.remaining));
+    if (listing.remaining >= 0) context.say(OmbrelKey::tr("Room for %1 more.").arg(listing.remaining));
     return kExitDone;
 }
 
@@ -187,7 +192,7 @@ int deletePasskey(const Context& context, const QStringList& args) {
     const QString id = args.value(0).trimmed().toLower();
     const QByteArray wanted = QByteArray::fromHex(id.toLatin1());
     if (id.isEmpty() || wanted.toHex() != id.toLatin1())
-        return context.fail(kExitUsage, QStringLiteral("'%1' is no credential id: give it in hexadecimal as fido2 passkeys lists it").arg(args.value(0)));
+        return context.fail(kExitUsage, OmbrelKey::tr("'%1' is no credential id: give it in hexadecimal as fido2 passkeys lists it").arg(args.value(0)));
     FidoAccess access(context);
     fido::PasskeySession session;
     int step = unlockPasskeys(context, access, session);
@@ -195,15 +200,15 @@ int deletePasskey(const Context& context, const QStringList& args) {
     const fido::Passkey* found = nullptr;
     for (const fido::Passkey& passkey : session.listing().passkeys)
         if (passkey.credentialId == wanted) found = &passkey;
-    if (found == nullptr) return context.fail(kExitRefused, QStringLiteral("no passkey with id %1 on this key; nothing was deleted").arg(id));
+    if (found == nullptr) return context.fail(kExitRefused, OmbrelKey::tr("no passkey with id %1 on this key; nothing was deleted").arg(id));
     const QString who = escapeControls(found->userName.isEmpty() ? found->displayName : found->userName);
-    step = confirm(context, QStringLiteral("Delete the passkey of %1 for %2? It cannot be undone.").arg(who, escapeControls(found->rpId)),
-                   QStringLiteral("deleting a passkey"));
+    step = confirm(context, OmbrelKey::tr("Delete the passkey of %1 for %2? It cannot be undone.").arg(who, escapeControls(found->rpId)),
+                   OmbrelKey::tr("deleting a passkey"));
     if (step != kExitDone) return step;
     const QString site = escapeControls(found->rpId);
     const int result = session.remove(&access.device(), id);
-    if (result != FIDO_OK) return context.fail(fidoExitCode(result), QStringLiteral("the passkey was not deleted: %1").arg(fidoErrorText(result)));
-    context.say(QStringLiteral("Passkey of %1 for %2 deleted.").arg(who, site));
+    if (result != FIDO_OK) return context.fail(fidoExitCode(result), OmbrelKey::tr("the passkey was not deleted: %1").arg(fidoErrorText(result)));
+    context.say(OmbrelKey::tr("Passkey of %1 for %2 deleted.").arg(who, site));
     return kExitDone;
 }
 

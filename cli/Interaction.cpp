@@ -23,21 +23,21 @@ int askSecret(const Context& context, const QString& what, SecretText& secret, R
     const bool fromStdin = context.options().useStdin;
     if (console.inputIsTerminal()) {
         if (!readQuietly(console, what + QStringLiteral(": "), secret))
-            return context.fail(kExitUsage, QStringLiteral("no %1 given").arg(what));
+            return context.fail(kExitUsage, OmbrelKey::tr("no %1 given").arg(what));
         if (repeat == Repeat::OnTerminal && !fromStdin) {
             SecretText again;
-            if (!readQuietly(console, QStringLiteral("Repeat %1: ").arg(what), again) || !again.sameAs(secret))
-                return context.fail(kExitUsage, QStringLiteral("the two entries of the %1 differ; nothing was changed").arg(what));
+            if (!readQuietly(console, OmbrelKey::tr("Repeat %1: ").arg(what), again) || !again.sameAs(secret))
+                return context.fail(kExitUsage, OmbrelKey::tr("the two entries of the %1 differ; nothing was changed").arg(what));
         }
     } else if (fromStdin) {
         if (!console.readLine(secret))
-            return context.fail(kExitUsage, QStringLiteral("standard input ended before the %1").arg(what));
+            return context.fail(kExitUsage, OmbrelKey::tr("standard input ended before the %1").arg(what));
     } else {
         return context.fail(kExitUsage,
-                            QStringLiteral("the %1 is needed and standard input is not a terminal: give --stdin to read it from there")
+                            OmbrelKey::tr("the %1 is needed and standard input is not a terminal: give --stdin to read it from there")
                                 .arg(what));
     }
-    if (secret.tooLong()) return context.fail(kExitUsage, QStringLiteral("the %1 is too long").arg(what));
+    if (secret.tooLong()) return context.fail(kExitUsage, OmbrelKey::tr("the %1 is too long").arg(what));
     return kExitDone;
 }
 
@@ -45,13 +45,13 @@ int confirm(const Context& context, const QString& question, const QString& acti
     if (context.options().force) return kExitDone;
     Console& console = context.console();
     if (!console.inputIsTerminal() || context.options().useStdin)
-        return context.fail(kExitUsage, QStringLiteral("%1 needs a confirmation: run it on a terminal or give --force").arg(action));
+        return context.fail(kExitUsage, OmbrelKey::tr("%1 needs a confirmation: run it on a terminal or give --force").arg(action));
     console.err(question + QStringLiteral(" [y/N] "));
     SecretText answer;
     console.readLine(answer);
     const QString text = answer.toQString().trimmed().toLower();
     if (text == QLatin1String("y") || text == QLatin1String("yes")) return kExitDone;
-    return context.fail(kExitRefused, QStringLiteral("cancelled; nothing was changed"));
+    return context.fail(kExitRefused, OmbrelKey::tr("cancelled; nothing was changed"));
 }
 
 Progress::Progress(const Context& context, const QString& text) : console_(context.console()), text_(text) {

@@ -11,11 +11,11 @@ namespace {
 bool serviceGone(LONG result) { return result == SCARD_E_NO_SERVICE || result == SCARD_E_SERVICE_STOPPED; }
 
 QString stoppedAnswering(LONG failure) {
-    return QStringLiteral("the key stopped answering: %1").arg(pcscErrorText(failure));
+    return OmbrelKey::tr("the key stopped answering: %1").arg(pcscErrorText(failure));
 }
 
 QString serviceDown() {
-    return QStringLiteral("the smart-card service (pcscd) is not running; start it, e.g. sudo systemctl start pcscd.socket");
+    return OmbrelKey::tr("the smart-card service (pcscd) is not running; start it, e.g. sudo systemctl start pcscd.socket");
 }
 
 }  // namespace
@@ -34,12 +34,12 @@ int KeyAccess::listKeys() {
     if (serviceGone(established)) return context_.fail(kExitUnreachable, serviceDown());
     if (established != SCARD_S_SUCCESS)
         return context_.fail(kExitUnreachable,
-                             QStringLiteral("the smart-card service cannot be used: %1").arg(pcscErrorText(established)));
+                             OmbrelKey::tr("the smart-card service cannot be used: %1").arg(pcscErrorText(established)));
     const LONG listed = readers_.refresh();
     if (serviceGone(listed)) return context_.fail(kExitUnreachable, serviceDown());
     if (listed != SCARD_S_SUCCESS && listed != SCARD_E_NO_READERS_AVAILABLE)
         return context_.fail(kExitUnreachable,
-                             QStringLiteral("the smart-card readers cannot be listed: %1").arg(pcscErrorText(listed)));
+                             OmbrelKey::tr("the smart-card readers cannot be listed: %1").arg(pcscErrorText(listed)));
 
     keys_.clear();
     for (const std::string& name : readers_.names()) {
@@ -57,18 +57,18 @@ int KeyAccess::chooseKey() {
     const int listed = listKeys();
     if (listed != kExitDone) return listed;
     QStringList serials;
-    for (const KeyReader& key : keys_) serials << (key.serial.isEmpty() ? QStringLiteral("(unreadable)") : key.serial);
+    for (const KeyReader& key : keys_) serials << (key.serial.isEmpty() ? OmbrelKey::tr("(unreadable)") : key.serial);
 
     const QString wanted = context_.options().serial.trimmed().toUpper();
-    if (keys_.isEmpty()) return context_.fail(kExitNoKey, QStringLiteral("no key found: plug in a key"));
+    if (keys_.isEmpty()) return context_.fail(kExitNoKey, OmbrelKey::tr("no key found: plug in a key"));
     if (!wanted.isEmpty()) {
         for (int i = 0; i < keys_.size(); ++i)
             if (keys_[i].serial == wanted) chosen_ = i;
         if (chosen_ < 0)
-            return context_.fail(kExitNoKey, QStringLiteral("no key with serial %1 (connected: %2)")
+            return context_.fail(kExitNoKey, OmbrelKey::tr("no key with serial %1 (connected: %2)")
                                                  .arg(wanted, serials.join(QStringLiteral(", "))));
     } else if (keys_.size() > 1) {
-        return context_.fail(kExitNoKey, QStringLiteral("%1 keys are connected (%2): choose one with --serial")
+        return context_.fail(kExitNoKey, OmbrelKey::tr("%1 keys are connected (%2): choose one with --serial")
                                              .arg(keys_.size())
                                              .arg(serials.join(QStringLiteral(", "))));
     } else {
@@ -82,7 +82,7 @@ int KeyAccess::readSlot(SlotCertificates& cells, int keyRef, certs::SlotContent&
     content = certs::reloadSlot(card_.get(), cells, keyRef, [] {});
     if (unreachable()) return failUnreachable();
     if (content == certs::kSlotUnreachable)
-        return context_.fail(kExitUnreachable, QStringLiteral("the key's PIV application did not answer"));
+        return context_.fail(kExitUnreachable, OmbrelKey::tr("the key's PIV application did not answer"));
     return kExitDone;
 }
 
@@ -94,8 +94,8 @@ int KeyAccess::explainMissingSerial(QString& why) const {
     const StatusWord answered{static_cast<std::uint8_t>(key.serialStatusWord >> 8),
                               static_cast<std::uint8_t>(key.serialStatusWord & 0xFF)};
     why = key.serialStatusWord == 0 || answered.ok()
-              ? QStringLiteral("not told by the key (its answer was too short)")
-              : QStringLiteral("not told by the key (it answered %1)")
+              ? OmbrelKey::tr("not told by the key (its answer was too short)")
+              : OmbrelKey::tr("not told by the key (it answered %1)")
                     .arg(QStringLiteral("%1").arg(key.serialStatusWord, 4, 16, QLatin1Char('0')).toUpper());
     return kExitDone;
 }

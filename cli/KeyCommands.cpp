@@ -29,25 +29,25 @@ int askPinFor(const Context& context, const SlotInfo& slot, SecretText& pin) {
 
 int pinFailure(const Context& context, bool blocked, int tries) {
     if (blocked || tries == 0)
-        return context.fail(kExitRefused, QStringLiteral("the PIN is blocked: unblock it with the PUK (piv unblock-pin); nothing was changed"));
+        return context.fail(kExitRefused, OmbrelKey::tr("the PIN is blocked: unblock it with the PUK (piv unblock-pin); nothing was changed"));
     if (tries > 0)
-        return context.fail(kExitRefused, QStringLiteral("wrong PIN, %1; nothing was changed").arg(triesLeft(tries)));
-    return context.fail(kExitRefused, QStringLiteral("wrong PIN; nothing was changed"));
+        return context.fail(kExitRefused, OmbrelKey::tr("wrong PIN, %1; nothing was changed").arg(triesLeft(tries)));
+    return context.fail(kExitRefused, OmbrelKey::tr("wrong PIN; nothing was changed"));
 }
 
 // Writes `bytes` to `path` whole or not at all (a new file renamed over the old one).
 int writeFile(const Context& context, const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return context.fail(kExitUsage, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1: %2").arg(path, file.errorString()));
     return kExitDone;
 }
 
 int confirmReplaceFile(const Context& context, const QString& path) {
     const QFileInfo target(path);
-    if (target.isDir()) return context.fail(kExitUsage, QStringLiteral("%1 is a folder; name a file to write").arg(path));
+    if (target.isDir()) return context.fail(kExitUsage, OmbrelKey::tr("%1 is a folder; name a file to write").arg(path));
     if (!target.exists()) return kExitDone;
-    return confirm(context, QStringLiteral("Replace %1?").arg(path), QStringLiteral("replacing the existing file %1").arg(path));
+    return confirm(context, OmbrelKey::tr("Replace %1?").arg(path), OmbrelKey::tr("replacing the existing file %1").arg(path));
 }
 
 }  // namespace
@@ -59,16 +59,16 @@ int checkCertificateFitsKey(const Context& context, const SlotCertificates& onKe
     if (current == nullptr || incoming == nullptr ||
         certs::samePublicKey(current->certificate(), incoming->certificate()) || context.options().force)
         return kExitDone;
-    context.fail(kExitRefused, QStringLiteral("This certificate does not belong to the key in slot %1: the key could not be used with it")
+    context.fail(kExitRefused, OmbrelKey::tr("This certificate does not belong to the key in slot %1: the key could not be used with it")
                                    .arg(upperSlot(slot)));
-    return context.fail(kExitRefused, QStringLiteral("give --force to import it anyway; nothing was sent"));
+    return context.fail(kExitRefused, OmbrelKey::tr("give --force to import it anyway; nothing was sent"));
 }
 
 int generateKey(const Context& context, const QStringList& args) {
     const Options& options = context.options();
     if (options.onComputer) {
         if (!options.algorithm.isEmpty() && options.algorithm != QLatin1String("rsa2048"))
-            return context.fail(kExitUsage, QStringLiteral("--on-computer makes RSA-2048 keys only"));
+            return context.fail(kExitUsage, OmbrelKey::tr("--on-computer makes RSA-2048 keys only"));
         return generateCertificate(context, args);
     }
     const auto slot = parseSlot(args.value(0));
@@ -76,7 +76,7 @@ int generateKey(const Context& context, const QStringList& args) {
     const QByteArray algorithmName = options.algorithm.isEmpty() ? QByteArray("rsa2048") : options.algorithm.toLatin1();
     const auto algorithm = piv::keyAlgorithmFromName(algorithmName.constData());
     if (!algorithm)
-        return context.fail(kExitUsage, QStringLiteral("unknown algorithm '%1': use rsa2048, p256 or p384").arg(options.algorithm));
+        return context.fail(kExitUsage, OmbrelKey::tr("unknown algorithm '%1': use rsa2048, p256 or p384").arg(options.algorithm));
 
     KeyAccess access(context);
     SlotCertificates cells;
@@ -92,7 +92,7 @@ int generateKey(const Context& context, const QStringList& args) {
     SlotCertificates generated;
     certs::OnCardResult result;
     {
-        Progress progress(context, QStringLiteral("Generating an %1 key pair on the key in slot %2")
+        Progress progress(context, OmbrelKey::tr("Generating an %1 key pair on the key in slot %2")
                                        .arg(QLatin1String(piv::keyAlgorithmText(*algorithm)), QLatin1String(slot->id)));
         result = certs::generateOnCard(&access.card(), generated, keyText.text(), pinText.text(), slot->keyRef, *algorithm,
                                        [] {});
@@ -102,23 +102,23 @@ int generateKey(const Context& context, const QStringList& args) {
     switch (result.kind) {
     case Kind::Done: break;
     case Kind::NotSupported:
-        return context.fail(kExitRefused, QStringLiteral("this key cannot make key pairs itself; nothing was changed. "
+        return context.fail(kExitRefused, OmbrelKey::tr("this key cannot make key pairs itself; nothing was changed. "
                                                          "Give --on-computer to make an RSA-2048 key on this computer and import it"));
     case Kind::WrongPin: return pinFailure(context, false, result.triesLeft);
     case Kind::PinBlocked: return pinFailure(context, true, 0);
-    case Kind::BadPin: return context.fail(kExitUsage, QStringLiteral("the PIN has at most 8 characters; nothing was sent"));
-    case Kind::WrongManagementKey: return context.fail(kExitRefused, QStringLiteral("wrong management key; nothing was changed"));
+    case Kind::BadPin: return context.fail(kExitUsage, OmbrelKey::tr("the PIN has at most 8 characters; nothing was sent"));
+    case Kind::WrongManagementKey: return context.fail(kExitRefused, OmbrelKey::tr("wrong management key; nothing was changed"));
     case Kind::KeyWithoutCertificate:
-        return context.fail(kExitRefused, QStringLiteral("a new key is in slot %1, but its certificate could not be made or "
+        return context.fail(kExitRefused, OmbrelKey::tr("a new key is in slot %1, but its certificate could not be made or "
                                                          "written: the slot's certificate no longer fits its key; generate again")
                                               .arg(QLatin1String(slot->id)));
     default:
-        return context.fail(kExitRefused, QStringLiteral("the key refused the generation; nothing was changed"));
+        return context.fail(kExitRefused, OmbrelKey::tr("the key refused the generation; nothing was changed"));
     }
     const SlotCertificate* made = generated.get(slot->keyRef);
-    context.say(QStringLiteral("New %1 key pair made on the key, and a self-signed certificate, in slot %2%3.")
+    context.say(OmbrelKey::tr("New %1 key pair made on the key, and a self-signed certificate, in slot %2%3.")
                     .arg(QLatin1String(piv::keyAlgorithmText(*algorithm)), QLatin1String(slot->id),
-                         made != nullptr ? QStringLiteral(", expires %1").arg(describe(*made).notAfter.left(10)) : QString()));
+                         made != nullptr ? OmbrelKey::tr(", expires %1").arg(describe(*made).notAfter.left(10)) : QString()));
     return kExitDone;
 }
 
@@ -128,14 +128,14 @@ int requestCertificate(const Context& context, const QStringList& args) {
     const QString path = args.value(1);
     const Options& options = context.options();
     if (options.subject.isEmpty())
-        return context.fail(kExitUsage, QStringLiteral("piv request needs --subject \"CN=name,...\""));
+        return context.fail(kExitUsage, OmbrelKey::tr("piv request needs --subject \"CN=name,...\""));
     QString problem;
     auto subject = certs::parseSubject(options.subject, &problem);
-    if (!subject) return context.fail(kExitUsage, QStringLiteral("--subject: %1").arg(problem));
+    if (!subject) return context.fail(kExitUsage, OmbrelKey::tr("--subject: %1").arg(problem));
     if (!options.altNames.isEmpty() && !certs::parseAltNames(options.altNames, *subject, &problem))
-        return context.fail(kExitUsage, QStringLiteral("--san: %1").arg(problem));
+        return context.fail(kExitUsage, OmbrelKey::tr("--san: %1").arg(problem));
     problem = certs::subjectProblem(*subject);
-    if (!problem.isEmpty()) return context.fail(kExitUsage, problem + QStringLiteral(" Nothing was sent."));
+    if (!problem.isEmpty()) return context.fail(kExitUsage, OmbrelKey::tr("%1 Nothing was sent.").arg(problem));
     int step = confirmReplaceFile(context, path);
     if (step != kExitDone) return step;
 
@@ -147,7 +147,7 @@ int requestCertificate(const Context& context, const QStringList& args) {
     WipedString pinText(pin.toQString());
     certs::RequestResult result;
     {
-        Progress progress(context, QStringLiteral("Signing the request with the key in slot %1").arg(QLatin1String(slot->id)));
+        Progress progress(context, OmbrelKey::tr("Signing the request with the key in slot %1").arg(QLatin1String(slot->id)));
         result = certs::makeRequest(&access.card(), slot->keyRef, pinText.text(), *subject);
     }
     using Kind = certs::RequestResult::Kind;
@@ -155,24 +155,24 @@ int requestCertificate(const Context& context, const QStringList& args) {
     switch (result.kind) {
     case Kind::Done: break;
     case Kind::NoKey:
-        return context.fail(kExitRefused, QStringLiteral("slot %1 holds no certificate to take its public key from: Generate a key first")
+        return context.fail(kExitRefused, OmbrelKey::tr("slot %1 holds no certificate to take its public key from: Generate a key first")
                                               .arg(QLatin1String(slot->id)));
     case Kind::UnsupportedKey:
-        return context.fail(kExitRefused, QStringLiteral("the certificate in slot %1 holds a key other than RSA 2048, ECC P-256 or ECC P-384")
+        return context.fail(kExitRefused, OmbrelKey::tr("the certificate in slot %1 holds a key other than RSA 2048, ECC P-256 or ECC P-384")
                                               .arg(QLatin1String(slot->id)));
     case Kind::BadSubject: return context.fail(kExitUsage, result.problem);
     case Kind::WrongPin: return pinFailure(context, false, result.triesLeft);
     case Kind::PinBlocked: return pinFailure(context, true, 0);
-    case Kind::BadPin: return context.fail(kExitUsage, QStringLiteral("the PIN has at most 8 characters; nothing was sent"));
+    case Kind::BadPin: return context.fail(kExitUsage, OmbrelKey::tr("the PIN has at most 8 characters; nothing was sent"));
     case Kind::KeyMismatch:
-        return context.fail(kExitRefused, QStringLiteral("the key in slot %1 does not belong to the slot's certificate; no request was written")
+        return context.fail(kExitRefused, OmbrelKey::tr("the key in slot %1 does not belong to the slot's certificate; no request was written")
                                               .arg(QLatin1String(slot->id)));
     default:
-        return context.fail(kExitRefused, QStringLiteral("the key would not sign with slot %1; no request was written")
+        return context.fail(kExitRefused, OmbrelKey::tr("the key would not sign with slot %1; no request was written")
                                               .arg(QLatin1String(slot->id)));
     }
     if ((step = writeFile(context, path, result.pem)) != kExitDone) return step;
-    context.say(QStringLiteral("Certificate request for the key in slot %1 written to %2.").arg(QLatin1String(slot->id), path));
+    context.say(OmbrelKey::tr("Certificate request for the key in slot %1 written to %2.").arg(QLatin1String(slot->id), path));
     return kExitDone;
 }
 
@@ -186,13 +186,13 @@ int showSshKey(const Context& context, const QStringList& args) {
     if (step != kExitDone) return step;
     const SlotCertificate* held = cells.get(slot->keyRef);
     if (held == nullptr)
-        return context.fail(kExitRefused, QStringLiteral("slot %1 holds no certificate to take its public key from: Generate a key first")
+        return context.fail(kExitRefused, OmbrelKey::tr("slot %1 holds no certificate to take its public key from: Generate a key first")
                                               .arg(QLatin1String(slot->id)));
     const QString serial = access.chosen().serial.isEmpty() ? QStringLiteral("unknown") : access.chosen().serial;
     const auto line = certs::sshPublicKeyLine(held->certificate(),
                                               QStringLiteral("ombrel-key-%1-slot-%2").arg(serial, QLatin1String(slot->id)));
     if (!line)
-        return context.fail(kExitRefused, QStringLiteral("the certificate in slot %1 holds a key other than RSA 2048, ECC P-256 or ECC P-384")
+        return context.fail(kExitRefused, OmbrelKey::tr("the certificate in slot %1 holds a key other than RSA 2048, ECC P-256 or ECC P-384")
                                               .arg(QLatin1String(slot->id)));
     context.say(QString::fromLatin1(*line));
     return kExitDone;

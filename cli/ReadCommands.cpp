@@ -19,6 +19,8 @@
 namespace cli {
 namespace {
 
+constexpr int kLabelWidth = 16;   // the labels' column, at least
+
 bool pivAnswers(CardConnection& card) {
     if (card.connectShared() != SCARD_S_SUCCESS) return false;
     bool answers = false;
@@ -29,8 +31,6 @@ bool pivAnswers(CardConnection& card) {
     card.disconnectLeave();
     return answers;
 }
-
-QString padded(const QString& label) { return (label + QLatin1Char(':')).leftJustified(16); }
 
 bool isBlocked(const piv::ReferenceStatus& status) {
     return status.kind == piv::ReferenceStatus::Kind::Blocked ||
@@ -45,7 +45,7 @@ QJsonValue triesJson(const piv::ReferenceStatus& status) {
 
 QString triesText(const piv::ReferenceStatus& status) {
     return status.kind == piv::ReferenceStatus::Kind::Tries ? QString::number(status.tries)
-                                                            : QStringLiteral("not told by the key");
+                                                            : OmbrelKey::tr("not told by the key");
 }
 
 }  // namespace
@@ -78,9 +78,9 @@ int listKeys(const Context& context, const QStringList&) {
         printJson(context, QJsonObject{{QStringLiteral("keys"), keys}});
         return kExitDone;
     }
-    if (access.keys().isEmpty()) context.say(QStringLiteral("No key connected."));
+    if (access.keys().isEmpty()) context.say(OmbrelKey::tr("No key connected."));
     for (const KeyReader& key : access.keys())
-        context.say(QStringLiteral("%1  %2").arg(key.serial.isEmpty() ? QStringLiteral("(unreadable)") : key.serial,
+        context.say(QStringLiteral("%1  %2").arg(key.serial.isEmpty() ? OmbrelKey::tr("(unreadable)") : key.serial,
                                                  escapeControls(key.reader)));
     return kExitDone;
 }
@@ -124,12 +124,16 @@ int showInfo(const Context& context, const QStringList&) {
     if (piv) applications << QStringLiteral("PIV");
     if (otp) applications << QStringLiteral("OTP");
     if (fido2) applications << QStringLiteral("FIDO2");
-    context.say(padded(QStringLiteral("Serial number")) + serialText);
-    context.say(padded(QStringLiteral("Version")) + escapeControls(version));
-    context.say(padded(QStringLiteral("Model")) + identity::modelName(modelType));
-    context.say(padded(QStringLiteral("Reader")) + escapeControls(key.reader));
-    context.say(padded(QStringLiteral("Applications")) +
-                (applications.isEmpty() ? QStringLiteral("none answers") : applications.join(QStringLiteral(", "))));
+    const QString serialLabel = OmbrelKey::tr("Serial number"), versionLabel = OmbrelKey::tr("Version"),
+                  modelLabel = OmbrelKey::tr("Model"), readerLabel = OmbrelKey::tr("Reader"),
+                  applicationsLabel = OmbrelKey::tr("Applications");
+    const LabelColumn column({serialLabel, versionLabel, modelLabel, readerLabel, applicationsLabel}, kLabelWidth);
+    context.say(column.line(serialLabel, serialText));
+    context.say(column.line(versionLabel, escapeControls(version)));
+    context.say(column.line(modelLabel, identity::modelName(modelType)));
+    context.say(column.line(readerLabel, escapeControls(key.reader)));
+    context.say(column.line(applicationsLabel, applications.isEmpty() ? OmbrelKey::tr("none answers")
+                                                                      : applications.join(QStringLiteral(", "))));
     return kExitDone;
 }
 
@@ -150,20 +154,20 @@ int showPivInfo(const Context& context, const QStringList&) {
         certs::SlotContent read = certs::kSlotUnreachable;
         if (const int step = access.readSlot(cells, slot.keyRef, read); step != kExitDone) return step;
         QJsonObject json{{QStringLiteral("slot"), QLatin1String(slot.id)}, {QStringLiteral("name"), QLatin1String(slot.name)}};
-        QString line = QStringLiteral("Slot %1 (%2)").arg(QLatin1String(slot.id), QLatin1String(slot.name)).leftJustified(36);
+        QString line = OmbrelKey::tr("Slot %1 (%2)").arg(QLatin1String(slot.id), QLatin1String(slot.name)).leftJustified(36);
         if (read == certs::kSlotCertificate && cells.get(slot.keyRef) != nullptr) {
             const CertificateText text = describe(*cells.get(slot.keyRef));
             json.insert(QStringLiteral("state"), QStringLiteral("certificate"));
             json.insert(QStringLiteral("certificate"), toJson(text));
-            line += QStringLiteral("%1, expires %2").arg(text.subject, text.notAfter.left(10));
+            line += OmbrelKey::tr("%1, expires %2").arg(text.subject, text.notAfter.left(10));
         } else if (read == certs::kSlotUnreadable) {
             json.insert(QStringLiteral("state"), QStringLiteral("unreadable"));
             json.insert(QStringLiteral("certificate"), QJsonValue());
-            line += QStringLiteral("certificate present but not readable");
+            line += OmbrelKey::tr("certificate present but not readable");
         } else {
             json.insert(QStringLiteral("state"), QStringLiteral("empty"));
             json.insert(QStringLiteral("certificate"), QJsonValue());
-            line += QStringLiteral("empty");
+            line += OmbrelKey::tr("empty");
         }
         slotsJson.append(json);
         lines << line;
@@ -178,11 +182,13 @@ int showPivInfo(const Context& context, const QStringList&) {
                                        {QStringLiteral("slots"), slotsJson}});
         return kExitDone;
     }
-    context.say(padded(QStringLiteral("Serial number")) + access.chosen().serial);
-    context.say(padded(QStringLiteral("PIN tries left")) +
-                (isBlocked(pin) ? QStringLiteral("0, blocked: unblock it with piv unblock-pin") : triesText(pin)));
-    context.say(padded(QStringLiteral("PUK tries left")) +
-                (isBlocked(puk) ? QStringLiteral("0, blocked") : triesText(puk)));
+    const QString serialLabel = OmbrelKey::tr("Serial number"), pinLabel = OmbrelKey::tr("PIN tries left"),
+                  pukLabel = OmbrelKey::tr("PUK tries left");
+    const LabelColumn column({serialLabel, pinLabel, pukLabel}, kLabelWidth);
+    context.say(column.line(serialLabel, access.chosen().serial));
+    context.say(column.line(pinLabel, isBlocked(pin) ? OmbrelKey::tr("0, blocked: unblock it with piv unblock-pin")
+                                                     : triesText(pin)));
+    context.say(column.line(pukLabel, isBlocked(puk) ? OmbrelKey::tr("0, blocked") : triesText(puk)));
     for (const QString& line : lines) context.say(line);
     return kExitDone;
 }

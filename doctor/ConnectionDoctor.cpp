@@ -19,27 +19,29 @@ constexpr char kPcscLibrary[] = "libpcsclite.so";
 constexpr qint64 kMapsChunk = 64 * 1024;
 constexpr qint64 kCommLength = 64;
 
+ReadableText text(const char* source) { return readable("Doctor", source); }
+
 Finding serviceFinding(bool installed) {
     if (!installed)
-        return {Finding::Kind::ServiceNotInstalled, QStringLiteral("The smart-card service is not installed"),
-                QStringLiteral("Install it, then plug the key in again:\n"
-                               "    sudo apt install pcscd")};
-    return {Finding::Kind::ServiceNotRunning, QStringLiteral("The smart-card service is not running"),
-            QStringLiteral("Start it:\n"
+        return {Finding::Kind::ServiceNotInstalled, text(QT_TRANSLATE_NOOP("Doctor", "The smart-card service is not installed")),
+                text(QT_TRANSLATE_NOOP("Doctor", "Install it, then plug the key in again:\n"
+                               "    sudo apt install pcscd"))};
+    return {Finding::Kind::ServiceNotRunning, text(QT_TRANSLATE_NOOP("Doctor", "The smart-card service is not running")),
+            text(QT_TRANSLATE_NOOP("Doctor", "Start it:\n"
                            "    sudo systemctl start pcscd.socket\n"
                            "and to have it at every start:\n"
-                           "    sudo systemctl enable pcscd.socket")};
+                           "    sudo systemctl enable pcscd.socket"))};
 }
 
 QString hex4(std::uint16_t v) { return QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')); }
 
-QString udevFix(std::uint16_t vendor, std::uint16_t product) {
-    return QStringLiteral("Install a udev rule that lets the user at the computer open it: the file\n"
+ReadableText udevFix(std::uint16_t vendor, std::uint16_t product) {
+    return text(QT_TRANSLATE_NOOP("Doctor", "Install a udev rule that lets the user at the computer open it: the file\n"
                           "    /etc/udev/rules.d/70-ombrel-key.rules\n"
                           "holding the line\n"
                           "    KERNEL==\"hidraw*\", SUBSYSTEM==\"hidraw\", ATTRS{idVendor}==\"%1\", "
                           "ATTRS{idProduct}==\"%2\", TAG+=\"uaccess\"\n"
-                          "then run  sudo udevadm control --reload-rules  and plug the key in again")
+                          "then run  sudo udevadm control --reload-rules  and plug the key in again"))
         .arg(hex4(vendor), hex4(product));
 }
 
@@ -79,10 +81,14 @@ bool fileContains(QFile& file, const QByteArray& needle) {
     }
 }
 
-QString processList(const std::vector<Process>& processes) {
-    QStringList names;
-    for (const Process& p : processes) names << QStringLiteral("%1 (process %2)").arg(p.name).arg(p.pid);
-    return names.join(QStringLiteral(", "));
+ReadableText processList(const std::vector<Process>& processes) {
+    QStringList english, shown;
+    for (const Process& p : processes) {
+        const ReadableText name = text(QT_TRANSLATE_NOOP("Doctor", "%1 (process %2)")).arg(p.name, QString::number(p.pid));
+        english << name.english;
+        shown << name.shown;
+    }
+    return {english.join(QStringLiteral(", ")), shown.join(QStringLiteral(", "))};
 }
 
 }  // namespace
@@ -137,7 +143,7 @@ std::vector<Finding> diagnose(const Environment& env) {
         findings.push_back(serviceFinding(!env.serviceInstalled || env.serviceInstalled()));
         if (fidoSide(env) == FidoSide::Denied)
             findings.push_back({Finding::Kind::FidoAccessDenied,
-                                QStringLiteral("The key's FIDO2 device is there, but you may not open it"),
+                                text(QT_TRANSLATE_NOOP("Doctor", "The key's FIDO2 device is there, but you may not open it")),
                                 udevFix(env.keyVendor, env.keyProduct)});
         return findings;
     }
@@ -148,18 +154,18 @@ std::vector<Finding> diagnose(const Environment& env) {
 
     bool cardSidePresent = false;
     if (readers.empty()) {
-        findings.push_back({Finding::Kind::NoReader, QStringLiteral("The smart-card service sees no reader at all"),
-                            QStringLiteral("Plug the key in, straight into the computer rather than through a hub.\n"
+        findings.push_back({Finding::Kind::NoReader, text(QT_TRANSLATE_NOOP("Doctor", "The smart-card service sees no reader at all")),
+                            text(QT_TRANSLATE_NOOP("Doctor", "Plug the key in, straight into the computer rather than through a hub.\n"
                                            "If it is plugged in, the service does not recognise it: unplug it and\n"
                                            "plug it in again, or restart the service:\n"
-                                           "    sudo systemctl restart pcscd")});
+                                           "    sudo systemctl restart pcscd"))});
     } else if (keyReaders.empty()) {
         QStringList names;
         for (const std::string& name : otherReaders) names << QString::fromStdString(name);
         findings.push_back({Finding::Kind::OtherReaders,
-                            QStringLiteral("Only readers of another make are attached: %1").arg(names.join(QStringLiteral(", "))),
-                            QStringLiteral("This manager looks after Ombrel FIDO2 keys only. Plug your key in; the\n"
-                                           "other readers may stay.")});
+                            text(QT_TRANSLATE_NOOP("Doctor", "Only readers of another make are attached: %1")).arg(names.join(QStringLiteral(", "))),
+                            text(QT_TRANSLATE_NOOP("Doctor", "This manager looks after Ombrel FIDO2 keys only. Plug your key in; the\n"
+                                           "other readers may stay."))});
     } else {
         cardSidePresent = true;
         const std::string& reader = keyReaders.front();
@@ -171,26 +177,26 @@ std::vector<Finding> diagnose(const Environment& env) {
             env.pcsc.disconnect(card, SCARD_LEAVE_CARD);
         } else if (connected == SCARD_E_SHARING_VIOLATION) {
             const std::vector<Process> users = processesUsingPcsc(env.procRoot, env.ownPid);
-            QString fix = users.empty()
-                              ? QStringLiteral("The system does not let you see which program it is. Close programs that\n"
+            const ReadableText fix = users.empty()
+                              ? text(QT_TRANSLATE_NOOP("Doctor", "The system does not let you see which program it is. Close programs that\n"
                                                "use smart cards (mail and browser certificate add-ons, gpg's scdaemon,\n"
-                                               "remote-desktop clients), or unplug the key and plug it in again.")
-                              : QStringLiteral("Programs talking to the smart-card service now: %1.\n"
+                                               "remote-desktop clients), or unplug the key and plug it in again."))
+                              : text(QT_TRANSLATE_NOOP("Doctor", "Programs talking to the smart-card service now: %1.\n"
                                                "Close the one that holds the key (for gpg's card daemon:  gpgconf --kill "
-                                               "scdaemon),\nor unplug the key and plug it in again.")
+                                               "scdaemon),\nor unplug the key and plug it in again."))
                                     .arg(processList(users));
             findings.push_back({Finding::Kind::ReaderHeldExclusively,
-                                QStringLiteral("Another program holds the key for itself"), fix});
+                                text(QT_TRANSLATE_NOOP("Doctor", "Another program holds the key for itself")), fix});
         } else if (connected == SCARD_E_NO_SMARTCARD || connected == SCARD_W_REMOVED_CARD ||
                    connected == SCARD_W_UNPOWERED_CARD || connected == SCARD_W_UNRESPONSIVE_CARD) {
             findings.push_back({Finding::Kind::ReaderWithoutCard,
-                                QStringLiteral("The key's reader is there, but holds no card that answers"),
-                                QStringLiteral("Unplug the key, wait a few seconds and plug it in again.")});
+                                text(QT_TRANSLATE_NOOP("Doctor", "The key's reader is there, but holds no card that answers")),
+                                text(QT_TRANSLATE_NOOP("Doctor", "Unplug the key, wait a few seconds and plug it in again."))});
         } else {
             findings.push_back({Finding::Kind::ReaderWithoutCard,
-                                QStringLiteral("The key's reader does not answer (PC/SC error 0x%1)")
-                                    .arg(static_cast<quint32>(connected), 8, 16, QLatin1Char('0')),
-                                QStringLiteral("Unplug the key, wait a few seconds and plug it in again.")});
+                                text(QT_TRANSLATE_NOOP("Doctor", "The key's reader does not answer (PC/SC error 0x%1)"))
+                                    .arg(QStringLiteral("%1").arg(static_cast<quint32>(connected), 8, 16, QLatin1Char('0'))),
+                                text(QT_TRANSLATE_NOOP("Doctor", "Unplug the key, wait a few seconds and plug it in again."))});
         }
     }
     env.pcsc.releaseContext(context);
@@ -198,23 +204,23 @@ std::vector<Finding> diagnose(const Environment& env) {
     switch (fidoSide(env)) {
     case FidoSide::Denied:
         findings.push_back({Finding::Kind::FidoAccessDenied,
-                            QStringLiteral("The key's FIDO2 device is there, but you may not open it"),
+                            text(QT_TRANSLATE_NOOP("Doctor", "The key's FIDO2 device is there, but you may not open it")),
                             udevFix(env.keyVendor, env.keyProduct)});
         break;
     case FidoSide::Missing:
         if (cardSidePresent)
             findings.push_back({Finding::Kind::FidoMissing,
-                                QStringLiteral("The key's smart-card side is there, but its FIDO2 device is not"),
-                                QStringLiteral("Unplug the key and plug it in again. If it stays missing, the FIDO2\n"
+                                text(QT_TRANSLATE_NOOP("Doctor", "The key's smart-card side is there, but its FIDO2 device is not")),
+                                text(QT_TRANSLATE_NOOP("Doctor", "Unplug the key and plug it in again. If it stays missing, the FIDO2\n"
                                                "interface may be turned off on the key, or the kernel's hidraw driver\n"
-                                               "is not loaded.")});
+                                               "is not loaded."))});
         break;
     case FidoSide::Usable:
         break;
     }
     if (findings.empty())
-        findings.push_back({Finding::Kind::KeyAnswers, QStringLiteral("The key is there and answers"),
-                            QStringLiteral("If the manager still shows no key, wait two seconds for its next look.")});
+        findings.push_back({Finding::Kind::KeyAnswers, text(QT_TRANSLATE_NOOP("Doctor", "The key is there and answers")),
+                            text(QT_TRANSLATE_NOOP("Doctor", "If the manager still shows no key, wait two seconds for its next look."))});
     return findings;
 }
 

@@ -4,6 +4,8 @@
 #include "HidDiscovery.h"
 #include "PcscApi.h"
 
+#include "ReadableText.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -25,9 +27,13 @@ struct Finding {
         FidoMissing,           // the key's card side is there, its FIDO2 device is not
         KeyAnswers,            // nothing amiss: the key is there and answers
     };
+    Finding(Kind k, const ReadableText& t, const ReadableText& f)
+        : kind(k), title(t.shown), fix(f.shown), englishTitle(t.english), englishFix(f.english) {}
     Kind kind;
-    QString title;   // what holds, one line
-    QString fix;     // what to do about it, may span lines
+    QString title;   // what holds, one line, in the desktop's language
+    QString fix;     // what to do about it, may span lines, in the desktop's language
+    QString englishTitle;   // the same two in English, for --json
+    QString englishFix;
 };
 
 // The finding's name for screens and scripts: "serviceNotInstalled", "serviceNotRunning",

@@ -2,18 +2,20 @@
 
 #include "AuthenticatorConfig.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace fido {
 
 namespace {
 
-const QString kNotReported = QStringLiteral("Not reported");
-const QString kSupported = QStringLiteral("Supported");
-const QString kNotSupported = QStringLiteral("Not supported");
+QString notReported() { return QCoreApplication::translate("Fido", "Not reported"); }
+QString supported() { return QCoreApplication::translate("Fido", "Supported"); }
+QString notSupported() { return QCoreApplication::translate("Fido", "Not supported"); }
 
 QString listed(const QStringList& items) {
-    return items.isEmpty() ? QStringLiteral("None") : items.join(QStringLiteral(", "));
+    return items.isEmpty() ? QCoreApplication::translate("Fido", "None") : items.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -25,29 +27,29 @@ QVariantMap infoForScreen(int result, const AuthenticatorInfo& info) {
     QStringList protocols;
     for (int p : info.pinProtocols) protocols << QString::number(p);
 
-    map[QStringLiteral("aaguid")] = info.aaguid.isEmpty() ? kNotReported : info.aaguid;
+    map[QStringLiteral("aaguid")] = info.aaguid.isEmpty() ? notReported() : info.aaguid;
     map[QStringLiteral("versions")] = listed(info.versions);
     map[QStringLiteral("extensions")] = listed(info.extensions);
-    map[QStringLiteral("clientPin")] = info.clientPin == Option::True    ? QStringLiteral("Set")
-                                       : info.clientPin == Option::False ? QStringLiteral("Not set")
-                                                                         : kNotSupported;
-    map[QStringLiteral("residentKeys")] = info.residentKeys == Option::True ? kSupported : kNotSupported;
-    map[QStringLiteral("credentialManagement")] = info.credentialManagement ? kSupported : kNotSupported;
+    map[QStringLiteral("clientPin")] = info.clientPin == Option::True    ? QCoreApplication::translate("Fido", "Set")
+                                       : info.clientPin == Option::False ? QCoreApplication::translate("Fido", "Not set")
+                                                                         : notSupported();
+    map[QStringLiteral("residentKeys")] = info.residentKeys == Option::True ? supported() : notSupported();
+    map[QStringLiteral("credentialManagement")] = info.credentialManagement ? supported() : notSupported();
     map[QStringLiteral("canManagePasskeys")] = info.credentialManagement;
-    map[QStringLiteral("userVerification")] = info.userVerification == Option::True ? QStringLiteral("Built in")
+    map[QStringLiteral("userVerification")] = info.userVerification == Option::True ? QCoreApplication::translate("Fido", "Built in")
                                               : info.userVerification == Option::False
-                                                  ? QStringLiteral("Built in, not set up")
-                                                  : QStringLiteral("Not built in");
-    map[QStringLiteral("minPinLength")] = info.minPinLength > 0 ? QString::number(info.minPinLength) : kNotReported;
-    map[QStringLiteral("alwaysUv")] = info.alwaysUv == Option::True    ? QStringLiteral("On")
-                                      : info.alwaysUv == Option::False ? QStringLiteral("Off")
-                                                                       : kNotSupported;
-    map[QStringLiteral("pinChangeRequired")] = info.forcePinChange ? QStringLiteral("Yes") : QStringLiteral("No");
-    map[QStringLiteral("settings")] = configOffer(info).any() ? kSupported : kNotSupported;
-    map[QStringLiteral("firmwareVersion")] = info.firmwareVersion > 0 ? firmwareText(info.firmwareVersion) : kNotReported;
-    map[QStringLiteral("pinProtocols")] = protocols.isEmpty() ? kNotReported : protocols.join(QStringLiteral(", "));
+                                                  ? QCoreApplication::translate("Fido", "Built in, not set up")
+                                                  : QCoreApplication::translate("Fido", "Not built in");
+    map[QStringLiteral("minPinLength")] = info.minPinLength > 0 ? QString::number(info.minPinLength) : notReported();
+    map[QStringLiteral("alwaysUv")] = info.alwaysUv == Option::True    ? QCoreApplication::translate("Fido", "On")
+                                      : info.alwaysUv == Option::False ? QCoreApplication::translate("Fido", "Off")
+                                                                       : notSupported();
+    map[QStringLiteral("pinChangeRequired")] = info.forcePinChange ? QCoreApplication::translate("Fido", "Yes") : QCoreApplication::translate("Fido", "No");
+    map[QStringLiteral("settings")] = configOffer(info).any() ? supported() : notSupported();
+    map[QStringLiteral("firmwareVersion")] = info.firmwareVersion > 0 ? firmwareText(info.firmwareVersion) : notReported();
+    map[QStringLiteral("pinProtocols")] = protocols.isEmpty() ? notReported() : protocols.join(QStringLiteral(", "));
     map[QStringLiteral("remaining")] =
-        info.remainingDiscoverable >= 0 ? QString::number(info.remainingDiscoverable) : kNotReported;
+        info.remainingDiscoverable >= 0 ? QString::number(info.remainingDiscoverable) : notReported();
     return map;
 }
 
@@ -79,7 +81,7 @@ QVariantList passkeysForScreen(const PasskeyListing& listing) {
                             {QStringLiteral("shortId"), shortCredentialId(p.credentialId)},
                             {QStringLiteral("protection"), protectionText(p.protection).isEmpty()
                                                                ? QString()
-                                                               : QStringLiteral("Protection: ") + protectionText(p.protection)}};
+                                                               : QCoreApplication::translate("Fido", "Protection: %1").arg(protectionText(p.protection))}};
     return list;
 }
 

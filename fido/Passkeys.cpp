@@ -1,5 +1,7 @@
 #include "Passkeys.h"
 
+#include <QCoreApplication>
+
 #include "Secure.h"
 
 #include <fido.h>
@@ -91,9 +93,9 @@ int deletePasskey(fido_dev_t* dev, const char* pin, const QByteArray& credential
 QString protectionText(int level) {
     switch (level) {
     case FIDO_CRED_PROT_UV_REQUIRED:
-        return QStringLiteral("always needs PIN");
+        return QCoreApplication::translate("Fido", "always needs PIN");
     case FIDO_CRED_PROT_UV_OPTIONAL_WITH_ID:
-        return QStringLiteral("needs PIN when not listed");
+        return QCoreApplication::translate("Fido", "needs PIN when not listed");
     default:
         return QString();
     }

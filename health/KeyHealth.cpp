@@ -38,7 +38,23 @@ std::optional<bool> managementKeyIs(CardConnection* card, const QString& key) {
 }
 
 namespace {
-Item noFidoPin() { return {Item::Kind::NoFidoPin, 0, QStringLiteral("No FIDO2 PIN is set"), QStringLiteral("Fido2")}; }
+ReadableText text(const char* source) { return readable("Health", source); }
+
+Item item(Item::Kind kind, int keyId, const ReadableText& line, const QString& page) {
+    Item made{kind, keyId, line.shown, page};
+    made.englishText = line.english;
+    return made;
+}
+
+Item noFidoPin() { return item(Item::Kind::NoFidoPin, 0, text(QT_TRANSLATE_NOOP("Health", "No FIDO2 PIN is set")), QStringLiteral("Fido2")); }
+
+ReadableText keyNoteText(const Item& item) {
+    if (item.keyType.isEmpty()) return {};
+    if (item.keyOrigin == certs::KeyOrigin::Unknown)
+        return text(QT_TRANSLATE_NOOP("Health", " (%1 key)")).arg(item.keyType);
+    return text(QT_TRANSLATE_NOOP("Health", " (%1 key, %2)"))
+        .arg(ReadableText{item.keyType, item.keyType}, certs::keyOriginReadable(item.keyOrigin));
+}
 
 bool isCertificateItem(Item::Kind kind) {
     return kind == Item::Kind::CertificateExpired || kind == Item::Kind::CertificateExpiringSoon ||
@@ -50,27 +66,31 @@ std::vector<Item> check(const Inputs& in) {
     std::vector<Item> items;
     const piv::ReferenceStatus pin = piv::queryReferenceStatus(in.card, piv::kPinRef);
     if (pin.kind == piv::ReferenceStatus::Kind::Blocked)
-        items.push_back({Item::Kind::PinBlocked, 0, QStringLiteral("PIV PIN blocked: unblock it with the PUK"),
-                         QStringLiteral("PivPinUnblock")});
+        items.push_back(item(Item::Kind::PinBlocked, 0, text(QT_TRANSLATE_NOOP("Health", "PIV PIN blocked: unblock it with the PUK")),
+                             QStringLiteral("PivPinUnblock")));
     else if (pin.kind == piv::ReferenceStatus::Kind::Tries && pin.tries <= kFewPinTries)
-        items.push_back({Item::Kind::FewPinTries, 0,
-                         pin.tries == 1 ? QStringLiteral("Only 1 PIV PIN try left")
-                                        : QStringLiteral("Only %1 PIV PIN tries left").arg(pin.tries),
-                         QStringLiteral("PivPinChange")});
+        items.push_back(item(Item::Kind::FewPinTries, 0,
+                             pin.tries == 1 ? text(QT_TRANSLATE_NOOP("Health", "Only 1 PIV PIN try left"))
+                                            : ReadableText{QStringLiteral("Only %1 PIV PIN tries left").arg(pin.tries),
+                                                           QCoreApplication::translate("Health", "Only %n PIV PIN tries left",
+                                                                                       nullptr, pin.tries)},
+                             QStringLiteral("PivPinChange")));
 
     if (!in.factoryManagementKey.isEmpty() && managementKeyIs(in.card, in.factoryManagementKey) == true)
-        items.push_back({Item::Kind::FactoryManagementKey, 0,
-                         QStringLiteral("The PIV management key is still the factory default"),
-                         QStringLiteral("PivManagementKey")});
+        items.push_back(item(Item::Kind::FactoryManagementKey, 0,
+                             text(QT_TRANSLATE_NOOP("Health", "The PIV management key is still the factory default")),
+                             QStringLiteral("PivManagementKey")));
 
     if (in.fidoPinSet == false)
         items.push_back(noFidoPin());
 
     if (const auto certificates = certs::readKeyCertificates(in.card)) {
-        const auto certificateItem = [&in](Item::Kind kind, const certs::KeyCertificate& c, const QString& text) {
+        const auto certificateItem = [&in](Item::Kind kind, const certs::KeyCertificate& c, const ReadableText& line) {
             const X509* cert = c.holder->certificate();
-            return Item{kind, c.keyId, text, QStringLiteral("PivCertificates"), certs::keyTypeText(cert),
-                        in.keyOrigins != nullptr ? in.keyOrigins->originOf(c.keyId, cert) : certs::KeyOrigin::Unknown};
+            Item made = item(kind, c.keyId, line, QStringLiteral("PivCertificates"));
+            made.keyType = certs::keyTypeText(cert);
+            made.keyOrigin = in.keyOrigins != nullptr ? in.keyOrigins->originOf(c.keyId, cert) : certs::KeyOrigin::Unknown;
+            return made;
         };
         for (const certs::ExpiryNote& note : certs::expiryNotes(*certificates, in.now)) {
             const auto c = std::find_if(certificates->begin(), certificates->end(),
@@ -79,8 +99,8 @@ std::vector<Item> check(const Inputs& in) {
             const bool expired = note.expiry.state == certs::Expiry::State::Expired;
             items.push_back(certificateItem(expired ? Item::Kind::CertificateExpired : Item::Kind::CertificateExpiringSoon,
                                             *c,
-                                            QStringLiteral("%1 certificate %2")
-                                                .arg(certs::slotName(note.keyId), certs::expiryMark(note.expiry))));
+                                            text(QT_TRANSLATE_NOOP("Health", "%1 certificate %2"))
+                                                .arg(certs::slotNameReadable(note.keyId), certs::expiryMarkReadable(note.expiry))));
         }
         // A certificate whose private key was never put into its slot (the slot has none,
         // or another): knowable for the card authentication slot alone, see SlotKeyCheck.
@@ -90,7 +110,8 @@ std::vector<Item> check(const Inputs& in) {
             if (key == SlotKey::Missing || key == SlotKey::Differs)
                 items.push_back(certificateItem(
                     Item::Kind::CertificateWithoutKey, c,
-                    QStringLiteral("%1 certificate has no matching private key").arg(certs::slotName(c.keyId))));
+                    text(QT_TRANSLATE_NOOP("Health", "%1 certificate has no matching private key"))
+                        .arg(certs::slotNameReadable(c.keyId))));
         }
     }
     return items;
@@ -111,11 +132,9 @@ void fidoPinRemoved(std::vector<Item>& items) {
                  noFidoPin());
 }
 
-QString keyNote(const Item& item) {
-    if (item.keyType.isEmpty()) return {};
-    if (item.keyOrigin == certs::KeyOrigin::Unknown) return QStringLiteral(" (%1 key)").arg(item.keyType);
-    return QStringLiteral(" (%1 key, %2)").arg(item.keyType, certs::keyOriginText(item.keyOrigin));
-}
+QString keyNote(const Item& item) { return keyNoteText(item).shown; }
+
+QString englishKeyNote(const Item& item) { return keyNoteText(item).english; }
 
 QString kindName(Item::Kind kind) {
     switch (kind) {

@@ -33,6 +33,7 @@ struct Item {
     // "ECC P-384"; empty for another kind) and where it was made, as far as known.
     QString keyType = {};
     certs::KeyOrigin keyOrigin = certs::KeyOrigin::Unknown;
+    QString englishText = {};   // `text` in English, for --json
 };
 
 // PIN tries at or below this count are few.
@@ -72,5 +73,6 @@ QString kindName(Item::Kind kind);
 // command line): " (ECC P-256 key, made here on the card)", or " (RSA 2048 key)" while
 // where the key was made is not known; empty for other items and keys of another kind.
 QString keyNote(const Item& item);
+QString englishKeyNote(const Item& item);   // the same, in English for --json
 
 }  // namespace health

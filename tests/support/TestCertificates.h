@@ -8,6 +8,7 @@
 #include <openssl/x509v3.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QPair>
 
@@ -112,6 +113,14 @@ inline X509* ofDerSize(int size) {
         padding += size - got;
     }
     return nullptr;
+}
+
+// Writes `cert` as PEM to a new file at `path` and frees it; true when all of it was written.
+inline bool writePemFile(const QString& path, X509* cert) {
+    const QByteArray text = pem(cert);
+    X509_free(cert);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
 }
 
 }  // namespace testcerts

@@ -49,13 +49,8 @@ private slots:
         QFETCH(bool, terminal);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        X509* cert = testcerts::make({{"CN", "Secret Test"}}, {}, testcerts::utcDay(2031, 1, 1));
         const QString pem = dir.filePath(QStringLiteral("cert.pem"));
-        QFile file(pem);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(testcerts::pem(cert));
-        file.close();
-        X509_free(cert);
+        QVERIFY(testcerts::writePemFile(pem, testcerts::make({{"CN", "Secret Test"}}, {}, testcerts::utcDay(2031, 1, 1))));
 
         const QString defaultPin = QString::fromLatin1(buildsettings::kDefaultPivPin);
         const QString defaultPuk = QString::fromLatin1(buildsettings::kDefaultPivPuk);
