@@ -6,167 +6,167 @@
     <message>
         <location filename="../certs/CertificateDetails.cpp" line="+72"/>
         <source>%1 %2 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Bit</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../certs/KeyCertificates.cpp" line="+33"/>
         <source>Digital Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Signatur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Non Repudiation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichtabstreitbarkeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key Encipherment</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselverschlüsselung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Data Encipherment</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenverschlüsselung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselvereinbarung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Certificate Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsignatur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CRL Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>CRL-Signatur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Encipher Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur verschlüsseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decipher Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur entschlüsseln</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>expired on %1-%2-%3</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelaufen am %2.%1.%3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>expires today</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft heute ab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>expires in 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft in 1 Tag ab</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>expires in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>läuft in %n Tag ab</numerusform>
+            <numerusform>läuft in %n Tagen ab</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../certs/CertificateRequest.cpp" line="+128"/>
         <source>The common name is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der allgemeine Name (CN) ist erforderlich.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The names may not hold control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen dürfen keine Steuerzeichen enthalten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Names may be at most %1 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen dürfen höchstens %1 Zeichen lang sein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The country is two letters, such as DE or US.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Land besteht aus zwei Buchstaben, etwa DE oder US.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+3"/>
         <source>&apos;%1&apos; is not an e-mail address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine E-Mail-Adresse.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is not a DNS name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein DNS-Name.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the subject ends in a lone backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>der Inhaber endet mit einem einzelnen Backslash</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; is not FIELD=value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ hat nicht die Form FELD=Wert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>unknown field &apos;%1&apos;: use CN, O, OU, C or E</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Feld „%1“: verwenden Sie CN, O, OU, C oder E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist doppelt angegeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keinen Wert</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&apos;%1&apos; is not email:ADDRESS or dns:NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ hat nicht die Form email:ADDRESS oder dns:NAME</translation>
     </message>
     <message>
         <location filename="../certs/KeyCertificates.cpp" line="-1"/>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Card Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenauthentifizierung</translation>
     </message>
     <message>
         <location filename="../certs/SlotKeyInfo.cpp" line="+113"/>
         <source>made here on the card</source>
-        <translation type="unfinished"></translation>
+        <translation>hier auf der Karte erzeugt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>made on the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>auf dem Computer erzeugt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>
@@ -174,17 +174,17 @@
     <message>
         <location filename="../qml/ConnectionDoctor.qml" line="+34"/>
         <source>Why is my key not found?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum wird mein Schlüssel nicht gefunden?</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Look again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -192,18 +192,19 @@
     <message>
         <location filename="../doctor/ConnectionDoctor.cpp" line="+26"/>
         <source>The smart-card service is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Smartcard-Dienst ist nicht installiert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install it, then plug the key in again:
     sudo apt install pcscd</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie ihn und stecken Sie den Schlüssel neu ein:
+    sudo apt install pcscd</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The smart-card service is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Smartcard-Dienst läuft nicht</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -211,7 +212,10 @@
     sudo systemctl start pcscd.socket
 and to have it at every start:
     sudo systemctl enable pcscd.socket</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie ihn:
+    sudo systemctl start pcscd.socket
+und damit er bei jedem Systemstart läuft:
+    sudo systemctl enable pcscd.socket</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -220,23 +224,27 @@ and to have it at every start:
 holding the line
     KERNEL==&quot;hidraw*&quot;, SUBSYSTEM==&quot;hidraw&quot;, ATTRS{idVendor}==&quot;%1&quot;, ATTRS{idProduct}==&quot;%2&quot;, TAG+=&quot;uaccess&quot;
 then run  sudo udevadm control --reload-rules  and plug the key in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie eine udev-Regel, mit der der Benutzer am Computer es öffnen darf: die Datei
+    /etc/udev/rules.d/70-ombrel-key.rules
+mit der Zeile
+    KERNEL==&quot;hidraw*&quot;, SUBSYSTEM==&quot;hidraw&quot;, ATTRS{idVendor}==&quot;%1&quot;, ATTRS{idProduct}==&quot;%2&quot;, TAG+=&quot;uaccess&quot;
+führen Sie dann  sudo udevadm control --reload-rules  aus und stecken Sie den Schlüssel neu ein</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>%1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Prozess %2)</translation>
     </message>
     <message>
         <location line="+59"/>
         <location line="+61"/>
         <source>The key&apos;s FIDO2 device is there, but you may not open it</source>
-        <translation type="unfinished"></translation>
+        <translation>Das FIDO2-Gerät des Schlüssels ist vorhanden, aber Sie dürfen es nicht öffnen</translation>
     </message>
     <message>
         <location line="-50"/>
         <source>The smart-card service sees no reader at all</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Smartcard-Dienst sieht überhaupt kein Lesegerät</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -244,75 +252,85 @@ then run  sudo udevadm control --reload-rules  and plug the key in again</source
 If it is plugged in, the service does not recognise it: unplug it and
 plug it in again, or restart the service:
     sudo systemctl restart pcscd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stecken Sie den Schlüssel direkt am Computer ein, nicht über einen Hub.
+Steckt er bereits, erkennt der Dienst ihn nicht: ziehen Sie ihn ab und
+stecken Sie ihn wieder ein, oder starten Sie den Dienst neu:
+    sudo systemctl restart pcscd</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Only readers of another make are attached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Lesegeräte anderer Hersteller sind angeschlossen: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This manager looks after Ombrel FIDO2 keys only. Plug your key in; the
 other readers may stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm verwaltet nur Ombrel FIDO2-Schlüssel. Stecken Sie Ihren
+Schlüssel ein; die anderen Lesegeräte können bleiben.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The system does not let you see which program it is. Close programs that
 use smart cards (mail and browser certificate add-ons, gpg&apos;s scdaemon,
 remote-desktop clients), or unplug the key and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System zeigt nicht, welches Programm es ist. Schließen Sie Programme,
+die Smartcards nutzen (Zertifikat-Add-ons von Mail und Browser, scdaemon
+von gpg, Remote-Desktop-Clients), oder stecken Sie den Schlüssel neu ein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Programs talking to the smart-card service now: %1.
 Close the one that holds the key (for gpg&apos;s card daemon:  gpgconf --kill scdaemon),
 or unplug the key and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme, die gerade den Smartcard-Dienst nutzen: %1.
+Schließen Sie das belegende Programm (gpg-Kartendienst:  gpgconf --kill scdaemon),
+oder ziehen Sie den Schlüssel ab und stecken Sie ihn wieder ein.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Another program holds the key for itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm belegt den Schlüssel exklusiv</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The key&apos;s reader is there, but holds no card that answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesegerät des Schlüssels ist vorhanden, enthält aber keine Karte, die antwortet</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>Unplug the key, wait a few seconds and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie den Schlüssel ab, warten Sie einige Sekunden und stecken Sie ihn wieder ein.</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>The key&apos;s reader does not answer (PC/SC error 0x%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesegerät des Schlüssels antwortet nicht (PC/SC-Fehler 0x%1)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The key&apos;s smart-card side is there, but its FIDO2 device is not</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Smartcard-Seite des Schlüssels ist vorhanden, sein FIDO2-Gerät aber nicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unplug the key and plug it in again. If it stays missing, the FIDO2
 interface may be turned off on the key, or the kernel&apos;s hidraw driver
 is not loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie den Schlüssel ab und stecken Sie ihn wieder ein. Fehlt
+es weiterhin, ist vielleicht die FIDO2-Schnittstelle am Schlüssel
+ausgeschaltet, oder der hidraw-Treiber des Kernels ist nicht geladen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The key is there and answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel ist vorhanden und antwortet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the manager still shows no key, wait two seconds for its next look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Programm noch immer keinen Schlüssel, warten Sie zwei Sekunden bis zur nächsten Prüfung.</translation>
     </message>
 </context>
 <context>
@@ -320,17 +338,17 @@ is not loaded.</source>
     <message>
         <location filename="../qml/ExportFileQuestion.qml" line="+47"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>
@@ -338,82 +356,82 @@ is not loaded.</source>
     <message>
         <location filename="../fido/FidoScreenValues.cpp" line="+13"/>
         <source>Not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gemeldet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetzt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesetzt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Built in</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebaut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Built in, not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebaut, nicht eingerichtet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not built in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingebaut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz: %1</translation>
     </message>
     <message>
         <location filename="../fido/Passkeys.cpp" line="+96"/>
         <source>always needs PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>erfordert immer die PIN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>needs PIN when not listed</source>
-        <translation type="unfinished"></translation>
+        <translation>erfordert die PIN, wenn nicht aufgelistet</translation>
     </message>
 </context>
 <context>
@@ -421,70 +439,74 @@ is not loaded.</source>
     <message>
         <location filename="../qml/Fido2.qml" line="+15"/>
         <source>No PIN is set</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine PIN gesetzt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN setzen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>PIN must be changed before use</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN muss vor der Nutzung geändert werden</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>PIN is set, %n retries left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>PIN gesetzt, noch %n Versuch</numerusform>
+            <numerusform>PIN gesetzt, noch %n Versuche</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PIN is set, retries unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN gesetzt, Versuche unbekannt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ändern</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No access to FIDO2 interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zugriff auf die FIDO2-Schnittstelle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FIDO2 interface not found</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-Schnittstelle nicht gefunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FIDO2 interface not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-Schnittstelle nicht geöffnet</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>This erases every FIDO2 credential on the key (no passkeys
 are on it) and its FIDO2 PIN. It cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies löscht alle FIDO2-Anmeldedaten auf dem Schlüssel (es sind
+keine Passkeys darauf) und seine FIDO2-PIN. Das ist endgültig.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This erases every FIDO2 credential on the key, among them
 1 passkey, and its FIDO2 PIN. It cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies löscht alle FIDO2-Anmeldedaten auf dem Schlüssel, darunter
+1 Passkey, und seine FIDO2-PIN. Das ist endgültig.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>This erases every FIDO2 credential on the key, among them
 %n passkeys, and its FIDO2 PIN. It cannot be undone.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dies löscht alle FIDO2-Anmeldedaten auf dem Schlüssel, darunter
+%n Passkey, und seine FIDO2-PIN. Das ist endgültig.</numerusform>
+            <numerusform>Dies löscht alle FIDO2-Anmeldedaten auf dem Schlüssel, darunter
+%n Passkeys, und seine FIDO2-PIN. Das ist endgültig.</numerusform>
         </translation>
     </message>
 </context>
@@ -494,59 +516,61 @@ are on it) and its FIDO2 PIN. It cannot be undone.</source>
         <location filename="../qml/Fido2Form.ui.qml" line="+29"/>
         <source>This erases every FIDO2 credential on the key
 and its FIDO2 PIN. It cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies löscht alle FIDO2-Anmeldedaten auf dem Schlüssel
+und seine FIDO2-PIN. Das ist endgültig.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>FIDO2</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Home/FIDO2</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/FIDO2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>FIDO2 PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-PIN</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No PIN is set</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine PIN gesetzt</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ändern</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+113"/>
         <source>Reset FIDO</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO zurücksetzen</translation>
     </message>
     <message>
         <location line="-87"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Access error. Try re-starting application
 with &quot;Run as administrator&quot; option</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsfehler. Starten Sie das Programm neu
+mit der Option „Als Administrator ausführen“</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -554,39 +578,44 @@ with &quot;Run as administrator&quot; option</source>
 FIDO2 device: install the udev rule
 /usr/lib/udev/rules.d/70-ombrel-key.rules
 (see README) and plug the key in again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsfehler. Dieser Benutzer darf das FIDO2-Gerät
+des Schlüssels nicht nutzen: udev-Regel installieren
+/usr/lib/udev/rules.d/70-ombrel-key.rules
+(siehe README), Schlüssel neu einstecken</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FIDO token has been reset successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO-Token wurde erfolgreich zurückgesetzt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>FIDO token reset failed
 A key allows a reset only within seconds of being plugged in: unplug it, plug it in again and reset at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen des FIDO-Tokens fehlgeschlagen
+Ein Schlüssel erlaubt das Zurücksetzen nur in den ersten Sekunden nach dem Einstecken: ziehen Sie ihn ab, stecken Sie ihn wieder ein und setzen Sie ihn sofort zurück</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>PIN retries exhausted. RESET token to recover.
 RESET would erase all information on token</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine PIN-Versuche mehr. Token ZURÜCKSETZEN.
+ZURÜCKSETZEN löscht alle Daten auf dem Token</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Reset FIDO2 on this key?</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2 auf diesem Schlüssel zurücksetzen?</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Touch your key</source>
-        <translation type="unfinished"></translation>
+        <translation>Berühren Sie Ihren Schlüssel</translation>
     </message>
 </context>
 <context>
@@ -594,77 +623,77 @@ RESET would erase all information on token</source>
     <message>
         <location filename="../qml/Fido2Info.qml" line="+13"/>
         <source>Authenticator details could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Details des Authentifikators konnten nicht gelesen werden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>AAGUID</source>
-        <translation type="unfinished"></translation>
+        <translation>AAGUID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-PIN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resident keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Residente Schlüssel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Credential management</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldedatenverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerüberprüfung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimum PIN length</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale PIN-Länge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Always require PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN immer verlangen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PIN change required</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Änderung erforderlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PIN protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Protokolle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Room for passkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz für Passkeys</translation>
     </message>
 </context>
 <context>
@@ -672,17 +701,17 @@ RESET would erase all information on token</source>
     <message>
         <location filename="../qml/Fido2InfoForm.ui.qml" line="+28"/>
         <source>Authenticator</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifikator</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Home/FIDO2/Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/FIDO2/Details</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
 </context>
 <context>
@@ -690,22 +719,22 @@ RESET would erase all information on token</source>
     <message>
         <location filename="../qml/Fido2Links.qml" line="+17"/>
         <source>Details &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Details &gt;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Passkeys &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Passkeys &gt;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Settings &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>FIDO2 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -713,136 +742,142 @@ RESET would erase all information on token</source>
     <message>
         <location filename="../qml/Fido2Passkeys.qml" line="+53"/>
         <source>No passkeys on this token, room for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Passkeys auf diesem Token, Platz für %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No passkeys on this token</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Passkeys auf diesem Token</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 passkey on this token, room for %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Passkey auf diesem Token, Platz für %1 weitere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 passkey on this token</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Passkey auf diesem Token</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n passkeys on this token, room for %1 more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Passkey auf diesem Token, Platz für %1 weitere</numerusform>
+            <numerusform>%n Passkeys auf diesem Token, Platz für %1 weitere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n passkeys on this token</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Passkey auf diesem Token</numerusform>
+            <numerusform>%n Passkeys auf diesem Token</numerusform>
         </translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+51"/>
         <source>Enter the FIDO2 PIN to show the passkeys on this token</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die FIDO2-PIN ein, um die Passkeys auf diesem Token anzuzeigen</translation>
     </message>
     <message numerus="yes">
         <location line="-50"/>
         <source>Wrong PIN, %n retries left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falsche PIN, noch %n Versuch</numerusform>
+            <numerusform>Falsche PIN, noch %n Versuche</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter the FIDO2 PIN again</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die FIDO2-PIN erneut ein</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+45"/>
         <source>FIDO2 PIN is blocked. RESET token to recover</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-PIN gesperrt. Zum Wiederherstellen Token ZURÜCKSETZEN</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>PIN retries exhausted. RESET token to recover.
 RESET would erase all information on token</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine PIN-Versuche mehr. Token ZURÜCKSETZEN.
+ZURÜCKSETZEN löscht alle Daten auf dem Token</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove and insert the token again, then enter the FIDO2 PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie den Token ab, stecken Sie ihn wieder ein und geben Sie die FIDO2-PIN ein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Too many wrong PINs in a row.
 Remove and insert the token again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele falsche PINs in Folge.
+Token abziehen und wieder einstecken</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+37"/>
         <source>No FIDO2 PIN is set. Set a PIN to manage passkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine FIDO2-PIN gesetzt. Setzen Sie eine PIN, um Passkeys zu verwalten</translation>
     </message>
     <message>
         <location line="-35"/>
         <location line="+33"/>
         <source>This token cannot manage passkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Token kann keine Passkeys verwalten</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>PIN is short
 FIDO2 PIN has at least 4 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ist zu kurz
+Die FIDO2-PIN hat mindestens 4 Zeichen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PIN is long
 FIDO2 PIN has to be at most 63 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ist zu lang
+Die FIDO2-PIN darf höchstens 63 Byte lang sein</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Passkeys could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Passkeys konnten nicht gelesen werden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>FIDO2 interface not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-Schnittstelle nicht geöffnet</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>an unnamed user</source>
-        <translation type="unfinished"></translation>
+        <translation>einem unbenannten Benutzer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the passkey of %1
 for %2?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Passkey von %1
+für %2 löschen?
+Dies lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Passkey deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Passkey gelöscht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Passkey could not be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Passkey konnte nicht gelöscht werden</translation>
     </message>
 </context>
 <context>
@@ -850,65 +885,65 @@ This cannot be undone.</source>
     <message>
         <location filename="../qml/Fido2PasskeysForm.ui.qml" line="+38"/>
         <source>Passkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Passkeys</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Home/FIDO2/Passkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/FIDO2/Passkeys</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+9"/>
         <location line="+5"/>
         <source>FIDO2 PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-PIN</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+73"/>
         <location line="+85"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Delete passkey for %1, user %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passkey löschen für %1, Benutzer %2</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -916,9 +951,9 @@ This cannot be undone.</source>
     <message numerus="yes">
         <location filename="../qml/Fido2PinChange.qml" line="+86"/>
         <source>PIN must be changed before use: choose a new PIN of at least %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>PIN muss vor der Nutzung geändert werden: wählen Sie eine neue PIN mit mindestens %n Zeichen</numerusform>
+            <numerusform>PIN muss vor der Nutzung geändert werden: wählen Sie eine neue PIN mit mindestens %n Zeichen</numerusform>
         </translation>
     </message>
 </context>
@@ -927,91 +962,97 @@ This cannot be undone.</source>
     <message>
         <location filename="../qml/Fido2PinChangeForm.ui.qml" line="+39"/>
         <source>Change FIDO2 PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-PIN ändern</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Home/FIDO2/Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/FIDO2/PIN ändern</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+35"/>
         <location line="+5"/>
         <source>Current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle PIN</translation>
     </message>
     <message>
         <location line="-27"/>
         <location line="+35"/>
         <location line="+6"/>
         <source>New PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PIN</translation>
     </message>
     <message>
         <location line="-28"/>
         <location line="+36"/>
         <location line="+5"/>
         <source>Confirm new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PIN bestätigen</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>4 to 63 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>4 bis 63 Zeichen</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ändern</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>Error new PIN is short
 This key asks for at least %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fehler: Neue PIN ist zu kurz
+Dieser Schlüssel verlangt mindestens %n Zeichen</numerusform>
+            <numerusform>Fehler: Neue PIN ist zu kurz
+Dieser Schlüssel verlangt mindestens %n Zeichen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error new PIN is short
 FIDO2 PIN has to be at least 4 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Neue PIN ist zu kurz
+Die FIDO2-PIN muss mindestens 4 Zeichen haben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>New PINs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen PINs stimmen nicht überein</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PIN changed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN erfolgreich geändert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PIN change error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Ändern der PIN</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error PIN is long
 FIDO2 PIN has to be at most 63 bytes:
 a digit takes 1, an accented letter 2 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: PIN ist zu lang
+Die FIDO2-PIN darf höchstens 63 Byte lang sein:
+eine Ziffer braucht 1, ein Buchstabe mit Akzent 2 oder mehr</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error current PIN is short
 FIDO2 PIN has at least 4 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Aktuelle PIN ist zu kurz
+Die FIDO2-PIN hat mindestens 4 Zeichen</translation>
     </message>
 </context>
 <context>
@@ -1019,212 +1060,221 @@ FIDO2 PIN has at least 4 characters</source>
     <message>
         <location filename="../qml/Fido2Settings.qml" line="+35"/>
         <source>FIDO2 interface not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-Schnittstelle nicht geöffnet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This token offers no FIDO2 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Token bietet keine FIDO2-Einstellungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PIN must be changed before use</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN muss vor der Nutzung geändert werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Each change asks for the FIDO2 PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Änderung verlangt die FIDO2-PIN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No FIDO2 PIN is set: set one first, this token asks for it for every change</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine FIDO2-PIN gesetzt: setzen Sie zuerst eine, dieser Token verlangt sie für jede Änderung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No FIDO2 PIN is set: changes are made without one</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine FIDO2-PIN gesetzt: Änderungen erfolgen ohne PIN</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Minimum PIN length: %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Minimale PIN-Länge: %n Zeichen</numerusform>
+            <numerusform>Minimale PIN-Länge: %n Zeichen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PIN change: required before use</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Änderung: vor der Nutzung erforderlich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PIN change</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Änderung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Always require PIN: On</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN immer verlangen: An</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Always require PIN: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN immer verlangen: Aus</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+99"/>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <location line="-99"/>
         <location line="+103"/>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message numerus="yes">
         <location line="-79"/>
         <source>Wrong PIN, %n retries left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falsche PIN, noch %n Versuch</numerusform>
+            <numerusform>Falsche PIN, noch %n Versuche</numerusform>
         </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Wrong PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche PIN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PIN retries exhausted. RESET token to recover.
 RESET would erase all information on token</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine PIN-Versuche mehr. Token ZURÜCKSETZEN.
+ZURÜCKSETZEN löscht alle Daten auf dem Token</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many wrong PINs in a row.
 Remove and insert the token again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele falsche PINs in Folge.
+Token abziehen und wieder einstecken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PIN must be changed before use
 Change it on the FIDO2 page first</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN muss vor der Nutzung geändert werden
+Ändern Sie sie zuerst auf der FIDO2-Seite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The token refused: its minimum PIN length
 can only be raised</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Token hat abgelehnt: seine minimale PIN-Länge
+kann nur erhöht werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The token asks for a FIDO2 PIN
 Set a PIN first</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Token verlangt eine FIDO2-PIN
+Setzen Sie zuerst eine PIN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The token did not change the setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Token hat die Einstellung nicht geändert</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>PIN is short
 FIDO2 PIN has at least 4 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ist zu kurz
+Die FIDO2-PIN hat mindestens 4 Zeichen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PIN is long
 FIDO2 PIN has to be at most 63 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ist zu lang
+Die FIDO2-PIN darf höchstens 63 Byte lang sein</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Minimum PIN length set to %1
 The PIN must be changed before use</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale PIN-Länge auf %1 gesetzt
+Die PIN muss vor der Nutzung geändert werden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimum PIN length set to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale PIN-Länge auf %1 gesetzt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PIN change forced
 The token asks for a new PIN before its next use</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Änderung erzwungen
+Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Always require PIN is on</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN immer verlangen: an</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Always require PIN is off</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN immer verlangen: aus</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Raise the minimum PIN length to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale PIN-Länge auf %1 erhöhen?</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>The token never lowers it again. If the current PIN is shorter than %n characters, it must be changed before use.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Token senkt sie nie wieder. Ist die aktuelle PIN kürzer als %n Zeichen, muss sie vor der Nutzung geändert werden.</numerusform>
+            <numerusform>Der Token senkt sie nie wieder. Ist die aktuelle PIN kürzer als %n Zeichen, muss sie vor der Nutzung geändert werden.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Force a PIN change?</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Änderung erzwingen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The holder of the token will see &quot;PIN must be changed before use&quot; and must set a new PIN before the token signs in anywhere again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Inhaber des Tokens sieht „PIN muss vor der Nutzung geändert werden“ und muss eine neue PIN setzen, bevor der Token sich wieder irgendwo anmeldet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Force change</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwingen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stop always requiring the PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN nicht mehr immer verlangen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sites decide again whether a sign-in needs the PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites entscheiden wieder selbst, ob eine Anmeldung die PIN erfordert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Always require the PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN immer verlangen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every sign-in will need the FIDO2 PIN. Some older services that do not ask for a PIN stop working with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Anmeldung erfordert dann die FIDO2-PIN. Manche ältere Dienste, die nicht nach einer PIN fragen, funktionieren damit nicht mehr.</translation>
     </message>
 </context>
 <context>
@@ -1232,104 +1282,104 @@ The token asks for a new PIN before its next use</source>
     <message>
         <location filename="../qml/Fido2SettingsForm.ui.qml" line="+45"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Home/FIDO2/Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/FIDO2/Einstellungen</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Minimum PIN length</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale PIN-Länge</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Can only be raised. A shorter current PIN must then be changed before use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur erhöhbar. Eine kürzere aktuelle PIN muss dann vor der Nutzung geändert werden.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>New minimum PIN length</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue minimale PIN-Länge</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Raise the minimum PIN length</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale PIN-Länge erhöhen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>PIN change</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Änderung</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>For a key handed out with a temporary PIN: its holder sets a new one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen Schlüssel mit vorläufiger PIN: sein Inhaber setzt zuerst eine neue.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Force PIN change</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Änderung erzwingen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Force a PIN change</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Änderung erzwingen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Always require PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN immer verlangen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>On: every sign-in needs the PIN; some older services stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>An: jede Anmeldung erfordert die PIN; manche ältere Dienste funktionieren nicht mehr.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 always require PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: PIN immer verlangen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+4"/>
         <source>FIDO2 PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-PIN</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Make the change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung vornehmen</translation>
     </message>
 </context>
 <context>
@@ -1337,50 +1387,50 @@ The token asks for a new PIN before its next use</source>
     <message>
         <location filename="../health/KeyHealth.cpp" line="+49"/>
         <source>No FIDO2 PIN is set</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine FIDO2-PIN gesetzt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (%1 key)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Schlüssel: %1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> (%1 key, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Schlüssel: %1, %2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>PIV PIN blocked: unblock it with the PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>PIV-PIN gesperrt: mit der PUK entsperren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Only 1 PIV PIN try left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur noch 1 PIV-PIN-Versuch</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Only %n PIV PIN tries left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nur noch %n PIV-PIN-Versuch</numerusform>
+            <numerusform>Nur noch %n PIV-PIN-Versuche</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The PIV management key is still the factory default</source>
-        <translation type="unfinished"></translation>
+        <translation>Der PIV-Verwaltungsschlüssel ist noch der Werksstandard</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 certificate %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat für %1 %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 certificate has no matching private key</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat für %1 hat keinen passenden privaten Schlüssel</translation>
     </message>
 </context>
 <context>
@@ -1388,12 +1438,12 @@ The token asks for a new PIN before its next use</source>
     <message>
         <location filename="../qml/HomeForm.ui.qml" line="+14"/>
         <source>Insert your Ombrel FIDO2 Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Stecken Sie Ihren Ombrel FIDO2-Token ein</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Why is my key not found?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel nicht gefunden?</translation>
     </message>
 </context>
 <context>
@@ -1401,32 +1451,32 @@ The token asks for a new PIN before its next use</source>
     <message>
         <location filename="../qml/KeyHealthForm.ui.qml" line="+31"/>
         <source>Key Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselzustand</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Home/Key Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/Schlüsselzustand</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Nothing needs attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles in Ordnung</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Fix it</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheben</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
 </context>
 <context>
@@ -1434,12 +1484,12 @@ The token asks for a new PIN before its next use</source>
     <message>
         <location filename="../qml/LastTryConfirm.qml" line="+38"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
 </context>
 <context>
@@ -1449,21 +1499,27 @@ The token asks for a new PIN before its next use</source>
         <source>Last PIN try
 A wrong current PIN now blocks the PIN.
 The PUK is blocked as well: nothing can unblock the PIN then</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter PIN-Versuch
+Eine falsche aktuelle PIN sperrt jetzt die PIN.
+Die PUK ist ebenfalls gesperrt: dann kann nichts mehr die PIN entsperren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last PIN try
 A wrong current PIN now blocks the PIN.
 Only the PUK can unblock it then</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter PIN-Versuch
+Eine falsche aktuelle PIN sperrt jetzt die PIN.
+Dann kann nur noch die PUK sie entsperren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Last PUK try
 A wrong PUK now blocks the PUK for good.
 A blocked PIN can then no longer be unblocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter PUK-Versuch
+Eine falsche PUK sperrt jetzt die PUK endgültig.
+Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1528,7 @@ A blocked PIN can then no longer be unblocked</source>
         <location filename="../qml/MessagePopup.qml" line="+48"/>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1480,461 +1536,465 @@ A blocked PIN can then no longer be unblocked</source>
     <message>
         <location filename="../cli/CertificateCommands.cpp" line="+26"/>
         <source>unknown slot &apos;%1&apos;: use 9a, 9c, 9d or 9e</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Slot „%1“: verwenden Sie 9a, 9c, 9d oder 9e</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>management key</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltungsschlüssel</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the management key must be 48 hexadecimal digits; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>der Verwaltungsschlüssel muss aus 48 Hexadezimalziffern bestehen; es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>wrong management key; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falscher Verwaltungsschlüssel; %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the key refused the change; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sicherheitsschlüssel hat die Änderung abgelehnt; %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <location filename="../cli/KeyCommands.cpp" line="+48"/>
         <source>%1 is a folder; name a file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner; geben Sie eine Datei zum Schreiben an</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>cannot write %1: %2 is a symbolic link of another user in a folder everyone may write to; it is not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2 ist eine symbolische Verknüpfung eines anderen Benutzers in einem Ordner, in den alle schreiben dürfen; ihr wird nicht gefolgt</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+19"/>
         <location filename="../cli/KeyCommands.cpp" line="-6"/>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="-16"/>
         <location filename="../cli/KeyCommands.cpp" line="+8"/>
         <source>Replace %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../cli/KeyCommands.cpp" line="+0"/>
         <source>replacing the existing file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ersetzen der vorhandenen Datei %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>slot %1 holds an object that cannot be read as a certificate; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 enthält ein Objekt, das sich nicht als Zertifikat lesen lässt; es wurde nichts geschrieben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>slot %1 holds no certificate; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 enthält kein Zertifikat; es wurde nichts geschrieben</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Certificate of slot %1 written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat aus Slot %1 in %2 geschrieben.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>cannot read %1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: Datei nicht vorhanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 holds no PEM certificate; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält kein PEM-Zertifikat; es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the certificate in %1 is too large for a slot (%2 bytes, at most %3); nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zertifikat in %1 ist zu groß für einen Slot (%2 Byte, höchstens %3); es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Slot %1 holds a certificate%2. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 enthält ein Zertifikat%2. Ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>replacing the certificate in slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ersetzen des Zertifikats in Slot %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the slot was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Slot wurde nicht geändert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Certificate%1 imported into slot %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat%1 in Slot %2 importiert.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Slot %1 holds no certificate: nothing to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 enthält kein Zertifikat: nichts zu löschen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete the certificate in slot %1%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat in Slot %1%2 löschen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>deleting the certificate in slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Löschen des Zertifikats in Slot %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>nothing was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts gelöscht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Certificate in slot %1 deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat in Slot %1 gelöscht.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Slot %1 holds a certificate%2. Replace it and its key with new ones?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 enthält ein Zertifikat%2. Zertifikat und Schlüssel durch neue ersetzen?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>replacing the certificate and key in slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ersetzen von Zertifikat und Schlüssel in Slot %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Generating an RSA-2048 key pair for slot %1 and writing it to the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein RSA-2048-Schlüsselpaar für Slot %1 wird erzeugt und auf den Sicherheitsschlüssel geschrieben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>no temporary file for the new certificate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine temporäre Datei für das neue Zertifikat: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../cli/CredentialCommands.cpp" line="+174"/>
         <location filename="../cli/KeyCommands.cpp" line="+60"/>
         <source>wrong management key; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>falscher Verwaltungsschlüssel; es wurde nichts geändert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the slot may be incomplete: look at it with piv info</source>
-        <translation type="unfinished"></translation>
+        <translation>der Slot ist womöglich unvollständig: prüfen Sie ihn mit piv info</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>New key pair and self-signed certificate in slot %1%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Schlüsselpaar und selbstsigniertes Zertifikat in Slot %1%2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../cli/KeyCommands.cpp" line="+11"/>
         <source>, expires %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, läuft ab am %1</translation>
     </message>
     <message>
         <location filename="../cli/CheckCommands.cpp" line="+48"/>
         <source>several keys are connected: name this key&apos;s FIDO2 device with --device</source>
-        <translation type="unfinished"></translation>
+        <translation>mehrere Schlüssel sind angeschlossen: nennen Sie das FIDO2-Gerät dieses Schlüssels mit --device</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>ombrel-key piv change-pin (the right PIN restores the tries)</source>
-        <translation type="unfinished"></translation>
+        <translation>ombrel-key piv change-pin (die richtige PIN stellt die Versuche wieder her)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ombrel-key piv generate %1, or piv import %1 FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ombrel-key piv generate %1 oder piv import %1 FILE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ombrel-key piv generate %1 (a new key with its certificate), or piv delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ombrel-key piv generate %1 (ein neuer Schlüssel mit Zertifikat) oder piv delete %1</translation>
     </message>
     <message>
         <location line="+64"/>
         <location filename="../cli/ReadCommands.cpp" line="+127"/>
         <location line="+58"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>checked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>geprüft (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not checked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geprüft (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing needs attention.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles in Ordnung.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>    fix: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Abhilfe: %1</translation>
     </message>
     <message>
         <location filename="../cli/CommandLine.cpp" line="+38"/>
         <source>the keys connected: serial number and reader</source>
-        <translation type="unfinished"></translation>
+        <translation>die angeschlossenen Schlüssel: Seriennummer und Lesegerät</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>serial number, version, model, which applications answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer, Version, Modell, welche Anwendungen antworten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PIN tries left, the certificate of each slot (subject, expiry)</source>
-        <translation type="unfinished"></translation>
+        <translation>verbleibende PIN-Versuche, das Zertifikat jedes Slots (Inhaber, Ablauf)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>change the PIV PIN (6 to 8 digits)</source>
-        <translation type="unfinished"></translation>
+        <translation>die PIV-PIN ändern (6 bis 8 Ziffern)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>change the PUK (6 to 8 digits)</source>
-        <translation type="unfinished"></translation>
+        <translation>die PUK ändern (6 bis 8 Ziffern)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>unblock the PIV PIN with the PUK and set a new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>die PIV-PIN mit der PUK entsperren und eine neue PIN setzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>change the management key (48 hex digits); --generate: a random one</source>
-        <translation type="unfinished"></translation>
+        <translation>den Verwaltungsschlüssel ändern (48 Hex-Ziffern); --generate: einen zufälligen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write the slot&apos;s certificate to a PEM file</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zertifikat des Slots in eine PEM-Datei schreiben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write the certificate of a PEM file into the slot</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zertifikat einer PEM-Datei in den Slot schreiben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>delete the slot&apos;s certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zertifikat des Slots löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>new key pair made on the key, and a self-signed certificate, in the slot</source>
-        <translation type="unfinished"></translation>
+        <translation>neues Schlüsselpaar, auf dem Schlüssel erzeugt, und ein selbstsigniertes Zertifikat im Slot</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write a certificate request (PEM) signed by the slot&apos;s key</source>
-        <translation type="unfinished"></translation>
+        <translation>eine mit dem Schlüssel des Slots signierte Zertifikatsanforderung (PEM) schreiben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the slot&apos;s public key as an OpenSSH line</source>
-        <translation type="unfinished"></translation>
+        <translation>der öffentliche Schlüssel des Slots als OpenSSH-Zeile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write a new OATH-OTP secret (32 to 64 hex digits)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein neues OATH-OTP-Geheimnis schreiben (32 bis 64 Hex-Ziffern)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>whether a FIDO2 PIN is set, PIN tries left</source>
-        <translation type="unfinished"></translation>
+        <translation>ob eine FIDO2-PIN gesetzt ist, verbleibende PIN-Versuche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>set the first FIDO2 PIN (4 to 63 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>die erste FIDO2-PIN setzen (4 bis 63 Zeichen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>change the FIDO2 PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>die FIDO2-PIN ändern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reset the FIDO2 authenticator to its factory state</source>
-        <translation type="unfinished"></translation>
+        <translation>den FIDO2-Authentifikator auf den Werkszustand zurücksetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the passkeys on the key (needs the FIDO2 PIN)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Passkeys auf dem Schlüssel (erfordert die FIDO2-PIN)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>delete one passkey (its id as listed)</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Passkey löschen (seine ID wie aufgelistet)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the FIDO2 settings: minimum PIN length, PIN change required, always require PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>die FIDO2-Einstellungen: minimale PIN-Länge, PIN-Änderung erforderlich, PIN immer verlangen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>raise the minimum FIDO2 PIN length (up to 63; never lowered)</source>
-        <translation type="unfinished"></translation>
+        <translation>die minimale FIDO2-PIN-Länge erhöhen (bis 63; wird nie gesenkt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>make the holder set a new FIDO2 PIN before the key is used</source>
-        <translation type="unfinished"></translation>
+        <translation>den Inhaber vor der nächsten Nutzung eine neue FIDO2-PIN setzen lassen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>always require the FIDO2 PIN (some older services stop working)</source>
-        <translation type="unfinished"></translation>
+        <translation>immer die FIDO2-PIN verlangen (manche ältere Dienste funktionieren dann nicht mehr)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>why no key is found (service, readers, FIDO2 device), a fix for each</source>
-        <translation type="unfinished"></translation>
+        <translation>warum kein Schlüssel gefunden wird (Dienst, Lesegeräte, FIDO2-Gerät), mit Abhilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>what needs attention on the key; uses no PIN try, asks for no secret</source>
-        <translation type="unfinished"></translation>
+        <translation>was am Schlüssel zu beachten ist; verbraucht keinen PIN-Versuch, fragt nach keinem Geheimnis</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Machine-readable output (read commands).</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschinenlesbare Ausgabe (lesende Befehle).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The key with this serial number, when several are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel mit dieser Seriennummer, wenn mehrere angeschlossen sind.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The FIDO2 device at this path, when several keys are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das FIDO2-Gerät unter diesem Pfad, wenn mehrere Schlüssel angeschlossen sind.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Read secrets from standard input, one a line, in the order they are asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimnisse von der Standardeingabe lesen, eines pro Zeile, in der Reihenfolge der Abfrage.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Go ahead without asking (replace, delete, reset).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Rückfrage fortfahren (ersetzen, löschen, zurücksetzen).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>piv change-management-key: make a random key, print it once, then set it.</source>
-        <translation type="unfinished"></translation>
+        <translation>piv change-management-key: einen zufälligen Schlüssel erzeugen, einmal ausgeben, dann setzen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>piv generate: rsa2048 (the default), p256 or p384.</source>
-        <translation type="unfinished"></translation>
+        <translation>piv generate: rsa2048 (Standard), p256 oder p384.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>piv generate: make an RSA-2048 key on this computer and import it, for keys that cannot make keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>piv generate: einen RSA-2048-Schlüssel auf diesem Computer erzeugen und importieren, für Schlüssel, die selbst keine erzeugen können.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>piv request: &quot;CN=name,O=organisation,OU=unit,C=country,E=e-mail&quot; (CN required).</source>
-        <translation type="unfinished"></translation>
+        <translation>piv request: &quot;CN=Name,O=Organisation,OU=Einheit,C=Land,E=E-Mail&quot; (CN erforderlich).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>piv request: alternative names, &quot;email:ADDRESS,dns:NAME,...&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>piv request: alternative Namen, &quot;email:ADDRESS,dns:NAME,...&quot;.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe anzeigen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version anzeigen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>ombrel-key: %1 (see ombrel-key --help)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrel-key: %1 (siehe ombrel-key --help)
+</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Usage: ombrel-key [OPTIONS] COMMAND [ARGUMENTS]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: ombrel-key [OPTIONEN] BEFEHL [ARGUMENTE]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Looks after Ombrel FIDO2 keys from the command line, with the same code as the
 Ombrel Key Manager window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltet Ombrel FIDO2-Schlüssel über die Befehlszeile, mit demselben Code wie
+das Fenster des Ombrel Key Manager.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management)
 or 9e (Card Authentication).</source>
-        <translation type="unfinished"></translation>
+        <translation>SLOT ist 9a (PIV-Authentifizierung), 9c (Digitale Signatur),
+9d (Schlüsselverwaltung) oder 9e (Kartenauthentifizierung).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>piv generate makes the key pair on this computer, then imports its private key
 into the slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>piv generate erzeugt das Schlüsselpaar auf diesem Computer und importiert dann
+seinen privaten Schlüssel in den Slot.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1945,45 +2005,58 @@ in the order the command asks for them (e.g. the current PIN, then the new one).
 Replacing or deleting a certificate, deleting a passkey and resetting FIDO2 ask
 for confirmation on a terminal and need --force otherwise. piv generate asks for
 the management key, then the PIN; piv request for the PIN (slot 9e needs none).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimnisse (PIN, PUK, Verwaltungsschlüssel, OTP-Geheimnis) werden nie aus der
+Befehlszeile oder der Umgebung übernommen. Am Terminal werden sie ohne Anzeige
+abgefragt, ein neuer Wert zweimal; andernfalls geben Sie --stdin an und reichen
+sie über die Standardeingabe ein, eines pro Zeile, in der Reihenfolge, in der
+der Befehl sie abfragt (z. B. die aktuelle PIN, dann die neue).
+Das Ersetzen oder Löschen eines Zertifikats, das Löschen eines Passkeys und das
+Zurücksetzen von FIDO2 erfordern am Terminal eine Bestätigung, sonst --force.
+piv generate fragt nach dem Verwaltungsschlüssel, dann nach der PIN;
+piv request nach der PIN (Slot 9e braucht keine).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Names that come from outside (passkeys&apos; sites and users, certificate names,
 reader and program names) are printed with each control character written as
 \xHH, e.g. \x1B; --json writes them as JSON escapes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen, die von außen kommen (Websites und Benutzer von Passkeys, Namen aus
+Zertifikaten, Namen von Lesegeräten und Programmen), werden mit jedem
+Steuerzeichen als \xHH ausgegeben, z. B. \x1B; --json schreibt sie als
+JSON-Escapesequenzen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Exit status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>erledigt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>refused by the key (wrong PIN, PUK or management key), cancelled, or the
 output could not be written (&quot;write error&quot; on standard error)</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Schlüssel abgelehnt (falsche PIN, PUK oder falscher
+Verwaltungsschlüssel), abgebrochen, oder die Ausgabe konnte nicht
+geschrieben werden (&quot;Schreibfehler&quot; auf der Standardfehlerausgabe)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>bad command line or bad input (nothing was sent to the key)</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlerhafte Befehlszeile oder Eingabe (an den Schlüssel wurde nichts gesendet)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no key, or several keys and none chosen with --serial / --device</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Schlüssel, oder mehrere und keiner mit --serial / --device gewählt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the smart-card service or the key&apos;s device could not be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>der Smartcard-Dienst oder das Gerät des Schlüssels war nicht erreichbar</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1991,347 +2064,352 @@ output could not be written (&quot;write error&quot; on standard error)</source>
 one of its findings, not a failure); health exits 0 once the key was checked,
 whether or not anything needs attention. Read their findings, or the kind
 fields of --json, to tell what holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>doctor endet mit 0, sobald es nachsehen konnte, gleich was es fand (ein
+gestoppter Dienst ist einer seiner Befunde, kein Fehler); health endet mit 0,
+sobald der Schlüssel geprüft wurde, ob etwas zu beachten ist oder nicht. Lesen
+Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+2"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>&apos;%1&apos; needs a command</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ braucht einen Befehl</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Argumente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>only %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nur %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 does not take --%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 akzeptiert --%2 nicht</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--serial needs a serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>--serial braucht eine Seriennummer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--device needs a device path</source>
-        <translation type="unfinished"></translation>
+        <translation>--device braucht einen Gerätepfad</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>ombrel-key: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ombrel-key: %1
+</translation>
     </message>
     <message>
         <location filename="../cli/Context.cpp" line="+9"/>
         <source>1 try left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch 1 Versuch</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n tries left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch %n Versuch</numerusform>
+            <numerusform>noch %n Versuche</numerusform>
         </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>write error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location filename="../cli/CredentialCommands.cpp" line="-141"/>
         <source>the %1 must be 1 to 8 digits; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss aus 1 bis 8 Ziffern bestehen; es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the %1 must be 6 to 8 digits; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss aus 6 bis 8 Ziffern bestehen; es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the %1 must be 48 hexadecimal digits; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss aus 48 Hexadezimalziffern bestehen; es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>wrong %1; it is now blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 falsch; jetzt gesperrt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wrong %1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 falsch; %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the %1 is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist gesperrt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the key refused the new value; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sicherheitsschlüssel hat den neuen Wert abgelehnt; es wurde nichts geändert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the key did not carry out the change</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sicherheitsschlüssel hat die Änderung nicht ausgeführt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>current PIV PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle PIV-PIN</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+31"/>
         <source>new PIV PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PIV-PIN</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>the PIV PIN is blocked; unblock it with piv unblock-pin</source>
-        <translation type="unfinished"></translation>
+        <translation>die PIV-PIN ist gesperrt; entsperren Sie sie mit piv unblock-pin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wrong PIV PIN; it is now blocked: unblock it with piv unblock-pin</source>
-        <translation type="unfinished"></translation>
+        <translation>falsche PIV-PIN; sie ist jetzt gesperrt: entsperren Sie sie mit piv unblock-pin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PIV PIN changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIV-PIN geändert.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>current PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle PUK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>new PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PUK</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>PUK changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>PUK geändert.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the PUK is blocked: the PIV PIN can no longer be unblocked</source>
-        <translation type="unfinished"></translation>
+        <translation>die PUK ist gesperrt: die PIV-PIN lässt sich nicht mehr entsperren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PIV PIN unblocked and set.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIV-PIN entsperrt und gesetzt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <source>current management key</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Verwaltungsschlüssel</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>new management key</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Verwaltungsschlüssel</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the system&apos;s random source failed; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zufallsquelle des Systems hat versagt; es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Warning: the new management key is shown only this once. Keep it safe: without it no certificate on this key can be changed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Der neue Verwaltungsschlüssel wird nur dieses eine Mal angezeigt. Bewahren Sie ihn sicher auf: Ohne ihn lässt sich kein Zertifikat auf diesem Schlüssel ändern.
+</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the management key was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Verwaltungsschlüssel wurde nicht geändert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1; keep the key printed: the card may have taken it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; bewahren Sie den ausgegebenen Schlüssel auf: die Karte hat ihn womöglich übernommen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>wrong management key; nothing was changed; the key printed was not set</source>
-        <translation type="unfinished"></translation>
+        <translation>falscher Verwaltungsschlüssel; es wurde nichts geändert; der ausgegebene Schlüssel wurde nicht gesetzt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the management key could not be changed; the key printed was not set</source>
-        <translation type="unfinished"></translation>
+        <translation>der Verwaltungsschlüssel konnte nicht geändert werden; der ausgegebene Schlüssel wurde nicht gesetzt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the management key could not be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Verwaltungsschlüssel konnte nicht geändert werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Management key changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltungsschlüssel geändert.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OTP secret (hexadecimal)</source>
-        <translation type="unfinished"></translation>
+        <translation>OTP-Geheimnis (hexadezimal)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the OTP secret must be 32 to 64 hexadecimal digits, an even number; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>das OTP-Geheimnis muss aus 32 bis 64 Hexadezimalziffern bestehen, einer geraden Anzahl; es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the key&apos;s OTP application refused the secret</source>
-        <translation type="unfinished"></translation>
+        <translation>die OTP-Anwendung des Sicherheitsschlüssels hat das Geheimnis abgelehnt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OTP secret written.</source>
-        <translation type="unfinished"></translation>
+        <translation>OTP-Geheimnis geschrieben.</translation>
     </message>
     <message>
         <location filename="../cli/FidoAccess.cpp" line="+59"/>
         <source>no permission to open the key&apos;s FIDO2 device %1: install the udev rule (see the README)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung, das FIDO2-Gerät %1 des Schlüssels zu öffnen: installieren Sie die udev-Regel (siehe README)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>no FIDO2 key found: plug in a key</source>
-        <translation type="unfinished"></translation>
+        <translation>kein FIDO2-Schlüssel gefunden: schließen Sie einen Schlüssel an</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no FIDO2 key at %1 (found: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein FIDO2-Schlüssel unter %1 (gefunden: %2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 FIDO2 keys are connected (%2): choose one with --device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FIDO2-Schlüssel sind angeschlossen (%2): wählen Sie einen mit --device</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the key&apos;s FIDO2 device %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das FIDO2-Gerät %1 des Schlüssels lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the %1 must be at least 4 characters; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss mindestens 4 Zeichen lang sein; es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the %1 must be at most 63 bytes in UTF-8 (a digit takes 1, an accented letter 2 or more); nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf in UTF-8 höchstens 63 Byte lang sein (eine Ziffer braucht 1, ein Buchstabe mit Akzent 2 oder mehr); es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the %1 is not UTF-8 text (is the terminal set to UTF-8?); nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein UTF-8-Text (ist das Terminal auf UTF-8 eingestellt?); es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>wrong FIDO2 PIN; %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falsche FIDO2-PIN; %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wrong FIDO2 PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>falsche FIDO2-PIN</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the FIDO2 PIN is blocked; only a reset makes the key usable again</source>
-        <translation type="unfinished"></translation>
+        <translation>die FIDO2-PIN ist gesperrt; nur ein Zurücksetzen macht den Schlüssel wieder nutzbar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>too many wrong FIDO2 PINs in a row: unplug the key and plug it in again</source>
-        <translation type="unfinished"></translation>
+        <translation>zu viele falsche FIDO2-PINs in Folge: ziehen Sie den Schlüssel ab und stecken Sie ihn wieder ein</translation>
     </message>
     <message>
         <location filename="../cli/FidoCommands.cpp" line="+30"/>
         <source>the key refused the new FIDO2 PIN: it must differ from the current one and have at least %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel hat die neue FIDO2-PIN abgelehnt: sie muss sich von der aktuellen unterscheiden und mindestens %1 Zeichen lang sein</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the key refused the new FIDO2 PIN: this key asks for at least %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel hat die neue FIDO2-PIN abgelehnt: dieser Schlüssel verlangt mindestens %1 Zeichen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the key refused the new FIDO2 PIN (too short or too simple)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel hat die neue FIDO2-PIN abgelehnt (zu kurz oder zu einfach)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the FIDO2 PIN was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die FIDO2-PIN wurde nicht geändert: %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../cli/ReadCommands.cpp" line="+0"/>
         <source>PIN tries left</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Versuche übrig</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2339,539 +2417,539 @@ fields of --json, to tell what holds.</source>
         <location line="+17"/>
         <location line="+2"/>
         <source>new FIDO2 PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue FIDO2-PIN</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>a FIDO2 PIN is already set: change it with fido2 change-pin</source>
-        <translation type="unfinished"></translation>
+        <translation>eine FIDO2-PIN ist bereits gesetzt: ändern Sie sie mit fido2 change-pin</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FIDO2 PIN set.</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-PIN gesetzt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+3"/>
         <source>current FIDO2 PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle FIDO2-PIN</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no FIDO2 PIN is set yet: set one with fido2 set-pin</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist noch keine FIDO2-PIN gesetzt: setzen Sie eine mit fido2 set-pin</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FIDO2 PIN changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-PIN geändert.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reset the FIDO2 authenticator? Its PIN and every passkey on it are erased for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den FIDO2-Authentifikator zurücksetzen? Seine PIN und alle Passkeys darauf werden endgültig gelöscht.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>resetting the FIDO2 authenticator</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zurücksetzen des FIDO2-Authentifikators</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Touch the key to confirm the reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Berühren Sie den Schlüssel, um das Zurücksetzen zu bestätigen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>FIDO2 authenticator reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>FIDO2-Authentifikator zurückgesetzt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the key allows a reset only in the first seconds after it is plugged in: plug it in again and run the reset at once</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel erlaubt ein Zurücksetzen nur in den ersten Sekunden nach dem Einstecken: stecken Sie ihn neu ein und setzen Sie ihn sofort zurück</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the key was not touched in time; nothing was reset</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel wurde nicht rechtzeitig berührt; es wurde nichts zurückgesetzt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the FIDO2 authenticator was not reset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der FIDO2-Authentifikator wurde nicht zurückgesetzt: %1</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../cli/FidoConfigCommands.cpp" line="+22"/>
         <source>the key did not describe itself: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel hat keine Beschreibung geliefert: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>this key cannot list or delete passkeys (no credential management)</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Schlüssel kann keine Passkeys auflisten oder löschen (keine Anmeldedatenverwaltung)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no FIDO2 PIN is set, so no passkey can be listed: set one with fido2 set-pin</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine FIDO2-PIN gesetzt, daher lassen sich keine Passkeys auflisten: setzen Sie eine mit fido2 set-pin</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>No passkeys on this key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Passkeys auf diesem Schlüssel.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>  (protection: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Schutz: %1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Room for %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz für %1 weitere.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&apos;%1&apos; is no credential id: give it in hexadecimal as fido2 passkeys lists it</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anmeldedaten-ID: geben Sie sie hexadezimal an, wie fido2 passkeys sie auflistet</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>no passkey with id %1 on this key; nothing was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Passkey mit der ID %1 auf diesem Schlüssel; es wurde nichts gelöscht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete the passkey of %1 for %2? It cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Passkey von %1 für %2 löschen? Dies lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>deleting a passkey</source>
-        <translation type="unfinished"></translation>
+        <translation>das Löschen eines Passkeys</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the passkey was not deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Passkey wurde nicht gelöscht: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Passkey of %1 for %2 deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passkey von %1 für %2 gelöscht.</translation>
     </message>
     <message>
         <location filename="../cli/FidoConfigCommands.cpp" line="+17"/>
         <source>the FIDO2 PIN must be changed before the key is used: change it with fido2 change-pin; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>die FIDO2-PIN muss vor der Nutzung des Schlüssels geändert werden: ändern Sie sie mit fido2 change-pin; es wurde nichts geändert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the key asks for a FIDO2 PIN for every change: set one with fido2 set-pin</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel verlangt für jede Änderung eine FIDO2-PIN: setzen Sie eine mit fido2 set-pin</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+94"/>
         <source>no FIDO2 PIN is set, so none can be changed: set one with fido2 set-pin</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine FIDO2-PIN gesetzt, daher lässt sich keine ändern: setzen Sie eine mit fido2 set-pin</translation>
     </message>
     <message>
         <location line="-92"/>
         <source>this key does not offer this setting</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Schlüssel bietet diese Einstellung nicht an</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the setting was not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellung wurde nicht geändert: %1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Minimum PIN length</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale PIN-Länge</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PIN change required</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Änderung erforderlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Always require PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN immer verlangen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Can be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderbar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gemeldet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht unterstützt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>nothing (a key older than CTAP 2.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts (ein Schlüssel älter als CTAP 2.1)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the minimum PIN length must be a number from 4 to 63, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>die minimale PIN-Länge muss eine Zahl von 4 bis 63 sein, nicht „%1“</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>this key does not let the minimum PIN length be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Schlüssel erlaubt keine Änderung der minimalen PIN-Länge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the minimum PIN length can only be raised: it is %1 now; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>die minimale PIN-Länge kann nur erhöht werden: sie beträgt jetzt %1; es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Minimum PIN length set to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale PIN-Länge auf %1 gesetzt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The FIDO2 PIN must now be changed before the key is used (fido2 change-pin).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die FIDO2-PIN muss jetzt vor der Nutzung des Schlüssels geändert werden (fido2 change-pin).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>this key cannot ask for a new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Schlüssel kann keine neue PIN verlangen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Force a PIN change? The key then takes nothing with its PIN until its holder has set a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Änderung erzwingen? Der Schlüssel nimmt dann mit seiner PIN nichts mehr an, bis sein Inhaber eine neue gesetzt hat.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>forcing a PIN change</source>
-        <translation type="unfinished"></translation>
+        <translation>das Erzwingen einer PIN-Änderung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The FIDO2 PIN must be changed before the key is used again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die FIDO2-PIN muss geändert werden, bevor der Schlüssel wieder genutzt wird.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>always-uv takes on or off, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>always-uv erwartet on oder off, nicht „%1“</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>this key cannot be set to always require the PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Schlüssel lässt sich nicht so einstellen, dass er immer die PIN verlangt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Always require PIN: on. Every sign-in now needs the FIDO2 PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN immer verlangen: an. Jede Anmeldung erfordert jetzt die FIDO2-PIN.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Always require PIN: off.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN immer verlangen: aus.</translation>
     </message>
     <message>
         <location filename="../cli/Interaction.cpp" line="+26"/>
         <source>no %1 given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Repeat %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederholen: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the two entries of the %1 differ; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>die beiden Eingaben (%1) weichen voneinander ab; es wurde nichts geändert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>standard input ended before the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardeingabe endete vor der Eingabe (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 is needed and standard input is not a terminal: give --stdin to read it from there</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird benötigt, und die Standardeingabe ist kein Terminal: geben Sie --stdin an, um von dort zu lesen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu lang</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 needs a confirmation: run it on a terminal or give --force</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erfordert eine Bestätigung: führen Sie den Befehl im Terminal aus oder geben Sie --force an</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>cancelled; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen; es wurde nichts geändert</translation>
     </message>
     <message>
         <location filename="../cli/KeyAccess.cpp" line="+14"/>
         <source>the key stopped answering: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel antwortet nicht mehr: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the smart-card service (pcscd) is not running; start it, e.g. sudo systemctl start pcscd.socket</source>
-        <translation type="unfinished"></translation>
+        <translation>der Smartcard-Dienst (pcscd) läuft nicht; starten Sie ihn, z. B. mit sudo systemctl start pcscd.socket</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>the smart-card service cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Smartcard-Dienst ist nicht nutzbar: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the smart-card readers cannot be listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Smartcard-Lesegeräte lassen sich nicht auflisten: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <location filename="../cli/ReadCommands.cpp" line="-102"/>
         <source>(unreadable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unlesbar)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no key found: plug in a key</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Schlüssel gefunden: schließen Sie einen Schlüssel an</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no key with serial %1 (connected: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Schlüssel mit der Seriennummer %1 (angeschlossen: %2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 keys are connected (%2): choose one with --serial</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schlüssel sind angeschlossen (%2): wählen Sie einen mit --serial</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the key&apos;s PIV application did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>die PIV-Anwendung des Schlüssels hat nicht geantwortet</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>not told by the key (its answer was too short)</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Schlüssel nicht mitgeteilt (seine Antwort war zu kurz)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not told by the key (it answered %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Schlüssel nicht mitgeteilt (er antwortete %1)</translation>
     </message>
     <message>
         <location filename="../cli/KeyCommands.cpp" line="-89"/>
         <source>the PIN is blocked: unblock it with the PUK (piv unblock-pin); nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>die PIN ist gesperrt: entsperren Sie sie mit der PUK (piv unblock-pin); es wurde nichts geändert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>wrong PIN, %1; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>falsche PIN, %1; es wurde nichts geändert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wrong PIN; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>falsche PIN; es wurde nichts geändert</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>This certificate does not belong to the key in slot %1: the key could not be used with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Zertifikat gehört nicht zum Schlüssel in Slot %1: der Schlüssel wäre damit nicht nutzbar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>give --force to import it anyway; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie --force an, um es trotzdem zu importieren; es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--on-computer makes RSA-2048 keys only</source>
-        <translation type="unfinished"></translation>
+        <translation>--on-computer erzeugt nur RSA-2048-Schlüssel</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>unknown algorithm &apos;%1&apos;: use rsa2048, p256 or p384</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Algorithmus „%1“: verwenden Sie rsa2048, p256 oder p384</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Generating an %1 key pair on the key in slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein %1-Schlüsselpaar wird auf dem Schlüssel in Slot %2 erzeugt</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>this key cannot make key pairs itself; nothing was changed. Give --on-computer to make an RSA-2048 key on this computer and import it</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Schlüssel kann selbst keine Schlüsselpaare erzeugen; es wurde nichts geändert. Geben Sie --on-computer an, um einen RSA-2048-Schlüssel auf diesem Computer zu erzeugen und zu importieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+57"/>
         <source>the PIN has at most 8 characters; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>die PIN hat höchstens 8 Zeichen; es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="-54"/>
         <source>a new key is in slot %1, but its certificate could not be made or written: the slot&apos;s certificate no longer fits its key; generate again</source>
-        <translation type="unfinished"></translation>
+        <translation>in Slot %1 ist ein neuer Schlüssel, aber sein Zertifikat konnte nicht erstellt oder geschrieben werden: das Zertifikat des Slots passt nicht mehr zu seinem Schlüssel; erzeugen Sie erneut</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the key refused the generation; nothing was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel hat das Erzeugen abgelehnt; es wurde nichts geändert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>New %1 key pair made on the key, and a self-signed certificate, in slot %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues %1-Schlüsselpaar auf dem Schlüssel erzeugt, mit selbstsigniertem Zertifikat, in Slot %2%3.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>piv request needs --subject &quot;CN=name,...&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>piv request erwartet --subject &quot;CN=Name,...&quot;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--subject: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--subject: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--san: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--san: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Es wurde nichts gesendet.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Signing the request with the key in slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anforderung wird mit dem Schlüssel in Slot %1 signiert</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+31"/>
         <source>slot %1 holds no certificate to take its public key from: Generate a key first</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 enthält kein Zertifikat, dem sein öffentlicher Schlüssel entnommen werden kann: Erzeugen Sie zuerst einen Schlüssel</translation>
     </message>
     <message>
         <location line="-28"/>
         <location line="+34"/>
         <source>the certificate in slot %1 holds a key other than RSA 2048, ECC P-256 or ECC P-384</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zertifikat in Slot %1 enthält einen anderen Schlüssel als RSA 2048, ECC P-256 oder ECC P-384</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>the key in slot %1 does not belong to the slot&apos;s certificate; no request was written</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel in Slot %1 gehört nicht zum Zertifikat des Slots; es wurde keine Anforderung geschrieben</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the key would not sign with slot %1; no request was written</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel hat mit Slot %1 nicht signiert; es wurde keine Anforderung geschrieben</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Certificate request for the key in slot %1 written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsanforderung für den Schlüssel in Slot %1 in %2 geschrieben.</translation>
     </message>
     <message>
         <location filename="../cli/ReadCommands.cpp" line="-35"/>
         <source>not told by the key</source>
-        <translation type="unfinished"></translation>
+        <translation>vom Schlüssel nicht mitgeteilt</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>No key connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüssel angeschlossen.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesegerät</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>none answers</source>
-        <translation type="unfinished"></translation>
+        <translation>keine antwortet</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Slot %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, expires %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, läuft ab am %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>certificate present but not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat vorhanden, aber nicht lesbar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>PUK tries left</source>
-        <translation type="unfinished"></translation>
+        <translation>PUK-Versuche übrig</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>0, blocked: unblock it with piv unblock-pin</source>
-        <translation type="unfinished"></translation>
+        <translation>0, gesperrt: entsperren Sie die PIN mit piv unblock-pin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>0, blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>0, gesperrt</translation>
     </message>
 </context>
 <context>
@@ -2879,75 +2957,78 @@ fields of --json, to tell what holds.</source>
     <message>
         <location filename="../qml/OtpForm.ui.qml" line="+32"/>
         <source>OATH-OTP</source>
-        <translation type="unfinished"></translation>
+        <translation>OATH-OTP</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Home/OTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/OTP</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Secret Key (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimschlüssel (hex)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OTP secret key</source>
-        <translation type="unfinished"></translation>
+        <translation>OTP-Geheimschlüssel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>32 to 64 hexadecimal characters</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bis 64 Hexadezimalzeichen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OTP Secret Key</source>
-        <translation type="unfinished"></translation>
+        <translation>OTP-Geheimschlüssel</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show Secret Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimschlüssel anzeigen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Secret Key input should have even
 number of characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimschlüssel muss eine gerade
+Anzahl von Zeichen haben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Secret Key should be at least 16 bytes
 (32 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimschlüssel muss mindestens 16 Byte
+(32 Zeichen) lang sein</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error updating key on token</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben des Schlüssels auf den Token</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Key updated on token</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel auf dem Token aktualisiert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Secret Key should be at most 32 bytes
 (64 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geheimschlüssel darf höchstens 32 Byte
+(64 Zeichen) lang sein</translation>
     </message>
 </context>
 <context>
@@ -2955,7 +3036,7 @@ number of characters</source>
     <message>
         <location filename="../qml/PinBlockedNotice.qml" line="+7"/>
         <source>PIN blocked: unblock it with the PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN gesperrt: mit der PUK entsperren</translation>
     </message>
 </context>
 <context>
@@ -2963,9 +3044,9 @@ number of characters</source>
     <message numerus="yes">
         <location filename="../qml/Piv.qml" line="+21"/>
         <source>%n certificate(s) loaded</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zertifikat geladen</numerusform>
+            <numerusform>%n Zertifikate geladen</numerusform>
         </translation>
     </message>
 </context>
@@ -2974,7 +3055,7 @@ number of characters</source>
     <message>
         <location filename="../qml/PivCert9a.qml" line="+9"/>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung</translation>
     </message>
 </context>
 <context>
@@ -2982,7 +3063,7 @@ number of characters</source>
     <message>
         <location filename="../qml/PivCert9aForm.ui.qml" line="+5"/>
         <source>Authentication (Slot 9a)</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung (Slot 9a)</translation>
     </message>
 </context>
 <context>
@@ -2990,7 +3071,7 @@ number of characters</source>
     <message>
         <location filename="../qml/PivCert9c.qml" line="+9"/>
         <source>Digital Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Signatur</translation>
     </message>
 </context>
 <context>
@@ -2998,7 +3079,7 @@ number of characters</source>
     <message>
         <location filename="../qml/PivCert9cForm.ui.qml" line="+5"/>
         <source>Digital Signature (Slot 9c)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Signatur (Slot 9c)</translation>
     </message>
 </context>
 <context>
@@ -3006,7 +3087,7 @@ number of characters</source>
     <message>
         <location filename="../qml/PivCert9d.qml" line="+9"/>
         <source>Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselverwaltung</translation>
     </message>
 </context>
 <context>
@@ -3014,7 +3095,7 @@ number of characters</source>
     <message>
         <location filename="../qml/PivCert9dForm.ui.qml" line="+5"/>
         <source>Key Management (Slot 9d)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselverwaltung (Slot 9d)</translation>
     </message>
 </context>
 <context>
@@ -3022,7 +3103,7 @@ number of characters</source>
     <message>
         <location filename="../qml/PivCert9e.qml" line="+9"/>
         <source>Card Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenauthentifizierung</translation>
     </message>
 </context>
 <context>
@@ -3030,7 +3111,7 @@ number of characters</source>
     <message>
         <location filename="../qml/PivCert9eForm.ui.qml" line="+5"/>
         <source>Card Authentication (Slot 9e)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenauthentifizierung (Slot 9e)</translation>
     </message>
 </context>
 <context>
@@ -3038,67 +3119,67 @@ number of characters</source>
     <message>
         <location filename="../qml/PivCertDetailsForm.ui.qml" line="+29"/>
         <source>Certificate Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatdetails</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Home/PIV/Certificates/Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/PIV/Zertifikate/Details</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaber</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Issuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussteller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valid from</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig ab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Valid to</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig bis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselverwendung</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>made: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>erzeugt: unbekannt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>(not given)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nicht angegeben)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
 </context>
 <context>
@@ -3107,7 +3188,7 @@ number of characters</source>
         <location filename="../qml/PivCertQuestion.qml" line="+40"/>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3115,29 +3196,29 @@ number of characters</source>
     <message>
         <location filename="../qml/PivCertRequestDialog.qml" line="+96"/>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PIV PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIV-PIN</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Other names (optional, separated by commas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Namen (optional, durch Kommas getrennt)</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+3"/>
         <source>Make request</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfordern</translation>
     </message>
 </context>
 <context>
@@ -3145,213 +3226,216 @@ number of characters</source>
     <message>
         <location filename="../qml/PivCertSlotForm.ui.qml" line="+102"/>
         <source>No certificate loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zertifikat geladen</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Copy SSH key</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH-Schlüssel kopieren</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Certificate request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat anfordern…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Certificate request</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat anfordern</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Please enter the management key</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Verwaltungsschlüssel ein</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+20"/>
         <source>Management key</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltungsschlüssel</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>48 hexadecimal characters</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Hexadezimalzeichen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PIV Management Key</source>
-        <translation type="unfinished"></translation>
+        <translation>PIV-Verwaltungsschlüssel</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+19"/>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>6 to 8 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>6 bis 8 Ziffern</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>PIV PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIV-PIN</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Key algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselalgorithmus</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>made on the key: it never leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>auf dem Schlüssel erzeugt: er verlässt ihn nie</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard verwenden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use the default management key</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Verwaltungsschlüssel verwenden</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+3"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Management key is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltungsschlüssel ist zu kurz</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error reading certificate file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Zertifikatsdatei</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error writing certificate file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Zertifikatsdatei</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Error importing certificate to token</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Importieren des Zertifikats auf den Token</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error deleting certificate on token</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Löschen des Zertifikats auf dem Token</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error generating certificate on token</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erzeugen des Zertifikats auf dem Token</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Generating key pair and certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselpaar und Zertifikat werden erzeugt</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Error generating certificate on token
 The slot&apos;s certificate and key no longer match:
 generating again repairs it</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erzeugen des Zertifikats auf dem Token
+Zertifikat und Schlüssel im Slot passen nicht zusammen:
+erneutes Erzeugen behebt das</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This key cannot make keys itself:
 make the key on the computer instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schlüssel erzeugt selbst keine Schlüssel:
+stattdessen auf dem Computer erzeugen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make it on the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Computer erzeugen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Import anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem importieren</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Save the certificate request</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsanforderung speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Certificate requests (*.csr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsanforderungen (*.csr)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+17"/>
         <location line="+16"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Choose a certificate file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsdatei wählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+16"/>
         <source>x509 certificate files (*.crt)</source>
-        <translation type="unfinished"></translation>
+        <translation>X.509-Zertifikatsdateien (*.crt)</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Select a certificate file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsdatei auswählen</translation>
     </message>
 </context>
 <context>
@@ -3359,113 +3443,117 @@ make the key on the computer instead?</source>
     <message>
         <location filename="../qml/PivCertSlotPage.qml" line="+53"/>
         <source>Subject:    %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaber:       %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Issuer:       %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussteller:   %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Expiry:      %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig bis:   %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No certificate loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zertifikat geladen</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Certificate present but not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat vorhanden, aber nicht lesbar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>slot %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slot %1 (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the certificate &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zertifikat „%1“</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the certificate present in the slot</source>
-        <translation type="unfinished"></translation>
+        <translation>das im Slot vorhandene Zertifikat</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete the certificate in %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat in %1 löschen?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Generate a new key pair and certificate in %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Schlüsselpaar und Zertifikat in %1 erzeugen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate a new key pair and certificate in %1?
 This replaces %2 and its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Schlüsselpaar und Zertifikat in %1 erzeugen?
+Dies ersetzt %2 und seinen Schlüssel.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import the certificate &quot;%1&quot; into %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat „%1“ in %2 importieren?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import the certificate &quot;%1&quot; into %2?
 This replaces %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat „%1“ in %2 importieren?
+Dies ersetzt %3.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>This certificate does not belong to the key in slot %1: the key could not be used with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Zertifikat gehört nicht zum Schlüssel in Slot %1: der Schlüssel wäre damit nicht nutzbar</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Error writing certificate file
 %1 is a symbolic link of another user in a folder everyone may write to: it is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Zertifikatsdatei
+%1 ist eine symbolische Verknüpfung eines anderen Benutzers in einem Ordner, in den alle schreiben dürfen: ihr wird nicht gefolgt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export the certificate of %1?
 This replaces the file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat aus %1 exportieren?
+Dies ersetzt die Datei %2.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Default Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardschlüssel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PIV Management Key</source>
-        <translation type="unfinished"></translation>
+        <translation>PIV-Verwaltungsschlüssel</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>PIN blocked: unblock it with the PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN gesperrt: mit der PUK entsperren</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Wrong PIN, %n retries left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falsche PIN, noch %n Versuch</numerusform>
+            <numerusform>Falsche PIN, noch %n Versuche</numerusform>
         </translation>
     </message>
     <message>
@@ -3474,60 +3562,61 @@ This replaces the file %2.</source>
         <location line="+34"/>
         <location line="+26"/>
         <source>PIV PIN has to be 6 to 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PIV-PIN muss 6 bis 8 Zeichen lang sein</translation>
     </message>
     <message>
         <location line="-57"/>
         <location line="+106"/>
         <source>Generating key pair and certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselpaar und Zertifikat werden erzeugt</translation>
     </message>
     <message>
         <location line="-92"/>
         <source>No certificate in this slot to take its key from:
 Generate a key first</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Slot fehlt das Zertifikat mit dem Schlüssel:
+Erzeugen Sie zuerst einen Schlüssel</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Certificate request for the key in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsanforderung für den Schlüssel in %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Signing the certificate request on the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zertifikatsanforderung wird auf dem Schlüssel signiert</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+19"/>
         <source>Error signing the certificate request on token</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Signieren der Zertifikatsanforderung auf dem Token</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>The key in this slot is of a kind requests are not made for</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Art des Schlüssels in diesem Slot werden keine Anforderungen erstellt</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Certificate request saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikatsanforderung gespeichert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error writing certificate request file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Anforderungsdatei</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SSH key copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH-Schlüssel in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The key in this slot has no SSH form</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel in diesem Slot hat keine SSH-Form</translation>
     </message>
 </context>
 <context>
@@ -3535,37 +3624,37 @@ Generate a key first</source>
     <message>
         <location filename="../qml/PivCertificatesForm.ui.qml" line="+31"/>
         <source>Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Home/PIV/Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/PIV/Zertifikate</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Digital Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Signatur</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Key Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Card Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenauthentifizierung</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
 </context>
 <context>
@@ -3573,20 +3662,20 @@ Generate a key first</source>
     <message numerus="yes">
         <location filename="../qml/PivConfigurePin.qml" line="+18"/>
         <source>%n retries left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch %n Versuch</numerusform>
+            <numerusform>noch %n Versuche</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>0 retries left</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Versuche mehr</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Retries could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuche konnten nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -3594,52 +3683,52 @@ Generate a key first</source>
     <message>
         <location filename="../qml/PivConfigurePinForm.ui.qml" line="+32"/>
         <source>Configure PINs</source>
-        <translation type="unfinished"></translation>
+        <translation>PINs einrichten</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Home/PIV/Configure PINs</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/PIV/PINs einrichten</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ändern</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>PUK</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PIN Unlock Key</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Entsperrschlüssel</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Change PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>PUK ändern</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Management Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltungsschlüssel</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Change Management Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltungsschlüssel ändern</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
 </context>
 <context>
@@ -3647,47 +3736,47 @@ Generate a key first</source>
     <message>
         <location filename="../qml/PivForm.ui.qml" line="+28"/>
         <source>PIV</source>
-        <translation type="unfinished"></translation>
+        <translation>PIV</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Home/PIV</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/PIV</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PIN Management</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Verwaltung</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>PIN, PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN, PUK</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Configure PINs</source>
-        <translation type="unfinished"></translation>
+        <translation>PINs einrichten</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No certificates loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zertifikate geladen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Configure Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate einrichten</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
 </context>
 <context>
@@ -3695,7 +3784,7 @@ Generate a key first</source>
     <message>
         <location filename="../qml/PivManagementKey.qml" line="+55"/>
         <source>Default Admin Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Verwaltungsschlüssel</translation>
     </message>
 </context>
 <context>
@@ -3703,102 +3792,106 @@ Generate a key first</source>
     <message>
         <location filename="../qml/PivManagementKeyForm.ui.qml" line="+39"/>
         <source>Change Management Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltungsschlüssel ändern</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Home/PIV/Configure PINs/Change Management Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/PIV/PINs einrichten/Verwaltungsschlüssel ändern</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Current Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Schlüssel</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>New Key (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Schlüssel (hex)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Current management key</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Verwaltungsschlüssel</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+27"/>
         <source>48 hexadecimal characters</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Hexadezimalzeichen</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Use the default management key</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Verwaltungsschlüssel verwenden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard verwenden</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>New management key</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Verwaltungsschlüssel</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>This is now the key&apos;s management key. Copy it and store it in a safe place:
 it is needed to change the key&apos;s certificates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist nun der Verwaltungsschlüssel. Kopieren und sicher aufbewahren:
+er wird zum Ändern der Zertifikate benötigt.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Change Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel ändern</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error Key is short
 Management Key has to be at least 48 hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Schlüssel ist zu kurz
+Verwaltungsschlüssel: mindestens 48 Hex-Ziffern</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Management key changed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltungsschlüssel erfolgreich geändert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Management key change failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern des Verwaltungsschlüssels fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Be sure to save generated key before
 clicking &quot;Change Key&quot; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern Sie den erzeugten Schlüssel, bevor
+Sie auf „Schlüssel ändern“ klicken</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error Key is long
 Management Key has to be at most 48 hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Schlüssel ist zu lang
+Verwaltungsschlüssel: höchstens 48 Hex-Ziffern</translation>
     </message>
 </context>
 <context>
@@ -3806,7 +3899,7 @@ Management Key has to be at most 48 hex digits</source>
     <message>
         <location filename="../qml/PivPinChange.qml" line="+71"/>
         <source>Default PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-PIN</translation>
     </message>
 </context>
 <context>
@@ -3815,78 +3908,80 @@ Management Key has to be at most 48 hex digits</source>
         <location filename="../qml/PivPinChangeForm.ui.qml" line="+38"/>
         <location line="+112"/>
         <source>Change PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ändern</translation>
     </message>
     <message>
         <location line="-101"/>
         <source>Home/PIV/Configure PINs/PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/PIV/PINs einrichten/PIN</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+35"/>
         <source>Current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle PIN</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+46"/>
         <source>New PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PIN</translation>
     </message>
     <message>
         <location line="-33"/>
         <location line="+46"/>
         <source>Confirm new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PIN bestätigen</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+24"/>
         <source>6 to 8 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>6 bis 8 Ziffern</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Use the default PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-PIN verwenden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard verwenden</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error new PIN is short
 PIV PIN has to be at least 6 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Neue PIN ist zu kurz
+Die PIV-PIN muss mindestens 6 Ziffern haben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>New PINs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen PINs stimmen nicht überein</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PIN changed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN erfolgreich geändert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PIN change failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern der PIN fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Error PIN is long
 PIV PIN has to be at most 8 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: PIN ist zu lang
+Die PIV-PIN darf höchstens 8 Ziffern haben</translation>
     </message>
 </context>
 <context>
@@ -3895,21 +3990,24 @@ PIV PIN has to be at most 8 digits</source>
         <location filename="../qml/PivPinUnblock.qml" line="+61"/>
         <source>Wrong PUK
 1 PUK try left</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche PUK
+Noch 1 PUK-Versuch</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>Wrong PUK
 %n PUK tries left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falsche PUK
+Noch %n PUK-Versuch</numerusform>
+            <numerusform>Falsche PUK
+Noch %n PUK-Versuche</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Default PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-PUK</translation>
     </message>
 </context>
 <context>
@@ -3918,51 +4016,51 @@ PIV PIN has to be at most 8 digits</source>
         <location filename="../qml/PivPinUnblockForm.ui.qml" line="+39"/>
         <location line="+112"/>
         <source>Unblock PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN entsperren</translation>
     </message>
     <message>
         <location line="-101"/>
         <source>Home/PIV/Configure PINs/Unblock PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/PIV/PINs einrichten/PIN entsperren</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+35"/>
         <source>PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>PUK</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+46"/>
         <source>New PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PIN</translation>
     </message>
     <message>
         <location line="-33"/>
         <location line="+46"/>
         <source>Confirm new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PIN bestätigen</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+24"/>
         <source>6 to 8 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>6 bis 8 Ziffern</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Use the default PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-PUK verwenden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard verwenden</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
 </context>
 <context>
@@ -3970,7 +4068,7 @@ PIV PIN has to be at most 8 digits</source>
     <message>
         <location filename="../qml/PivPukChange.qml" line="+61"/>
         <source>Default PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-PUK</translation>
     </message>
 </context>
 <context>
@@ -3979,78 +4077,80 @@ PIV PIN has to be at most 8 digits</source>
         <location filename="../qml/PivPukChangeForm.ui.qml" line="+35"/>
         <location line="+112"/>
         <source>Change PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>PUK ändern</translation>
     </message>
     <message>
         <location line="-101"/>
         <source>Home/PIV/Configure PINs/PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/PIV/PINs einrichten/PUK</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+35"/>
         <source>Current PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle PUK</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+46"/>
         <source>New PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PUK</translation>
     </message>
     <message>
         <location line="-33"/>
         <location line="+46"/>
         <source>Confirm new PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PUK bestätigen</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+24"/>
         <source>6 to 8 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>6 bis 8 Ziffern</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Use the default PUK</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-PUK verwenden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard verwenden</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Zurück</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Error new PUK is short
 PIV PUK has to be at least 6 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Neue PUK ist zu kurz
+Die PIV-PUK muss mindestens 6 Ziffern haben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>New PUKs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen PUKs stimmen nicht überein</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PUK changed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>PUK erfolgreich geändert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PUK change failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern der PUK fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error PUK is long
 PIV PUK has to be at most 8 digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: PUK ist zu lang
+Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
     </message>
 </context>
 <context>
@@ -4059,7 +4159,7 @@ PIV PUK has to be at most 8 digits</source>
         <location filename="../app/QmlCppBridge.cpp" line="+349"/>
         <source>%1: %2</source>
         <extracomment>A certificate slot&apos;s name and how soon its certificate ends</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -4067,20 +4167,20 @@ PIV PUK has to be at most 8 digits</source>
     <message>
         <location filename="../qml/TokenHomeForm.ui.qml" line="+127"/>
         <source>Needs attention: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu beachten: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n things need attention: see Key Health</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Punkt zu beachten: siehe Schlüsselzustand</numerusform>
+            <numerusform>%n Punkte zu beachten: siehe Schlüsselzustand</numerusform>
         </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Why is my key not found?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel nicht gefunden?</translation>
     </message>
 </context>
 <context>
@@ -4088,7 +4188,7 @@ PIV PUK has to be at most 8 digits</source>
     <message>
         <location filename="../qml/UnblockPinButton.qml" line="+9"/>
         <source>Unblock PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN entsperren</translation>
     </message>
 </context>
 <context>
@@ -4096,55 +4196,57 @@ PIV PUK has to be at most 8 digits</source>
     <message>
         <location filename="../qml/main.qml" line="+15"/>
         <source>Ombrel Key Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrel Key Manager</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>S/N: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N: %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Ombrel Key Manager
 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrel Key Manager
+Version %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Manager supports only one Ombrel Token at a time
 Unplug all tokens and plug one</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nur ein Ombrel-Token gleichzeitig unterstützt
+Ziehen Sie alle Token ab und stecken Sie einen ein</translation>
     </message>
     <message>
         <location line="+99"/>
         <location filename="../qml/TokenHomeForm.ui.qml" line="-1"/>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
 </context>
 </TS>
