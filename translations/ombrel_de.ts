@@ -1816,7 +1816,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     <message>
         <location line="+1"/>
         <source>new key pair made on the key, and a self-signed certificate, in the slot</source>
-        <translation>neues Schlüsselpaar, auf dem Schlüssel erzeugt, und ein selbstsigniertes Zertifikat im Slot</translation>
+        <translation>neues Schlüsselpaar, auf dem Schlüssel erzeugt, mit selbstsigniertem Zertifikat</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1881,7 +1881,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     <message>
         <location line="+2"/>
         <source>always require the FIDO2 PIN (some older services stop working)</source>
-        <translation>immer die FIDO2-PIN verlangen (manche ältere Dienste funktionieren dann nicht mehr)</translation>
+        <translation>immer die FIDO2-PIN verlangen (manche ältere Dienste gehen dann nicht mehr)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1891,7 +1891,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     <message>
         <location line="+1"/>
         <source>what needs attention on the key; uses no PIN try, asks for no secret</source>
-        <translation>was am Schlüssel zu beachten ist; verbraucht keinen PIN-Versuch, fragt nach keinem Geheimnis</translation>
+        <translation>was am Schlüssel zu beachten ist; ohne PIN-Versuch, ohne Geheimnis</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1911,7 +1911,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     <message>
         <location line="+3"/>
         <source>Read secrets from standard input, one a line, in the order they are asked.</source>
-        <translation>Geheimnisse von der Standardeingabe lesen, eines pro Zeile, in der Reihenfolge der Abfrage.</translation>
+        <translation>Geheimnisse zeilenweise von der Standardeingabe lesen, in der Reihenfolge der Abfrage.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1931,7 +1931,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     <message>
         <location line="+3"/>
         <source>piv generate: make an RSA-2048 key on this computer and import it, for keys that cannot make keys.</source>
-        <translation>piv generate: einen RSA-2048-Schlüssel auf diesem Computer erzeugen und importieren, für Schlüssel, die selbst keine erzeugen können.</translation>
+        <translation>piv generate: RSA-2048-Schlüssel auf diesem Computer erzeugen und importieren, für Schlüssel ohne eigene Erzeugung.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2046,7 +2046,7 @@ geschrieben werden (&quot;Schreibfehler&quot; auf der Standardfehlerausgabe)</tr
     <message>
         <location line="+2"/>
         <source>bad command line or bad input (nothing was sent to the key)</source>
-        <translation>fehlerhafte Befehlszeile oder Eingabe (an den Schlüssel wurde nichts gesendet)</translation>
+        <translation>fehlerhafte Befehlszeile oder Eingabe (nichts an den Schlüssel gesendet)</translation>
     </message>
     <message>
         <location line="+1"/>
