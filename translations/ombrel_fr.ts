@@ -224,7 +224,8 @@ et pour qu’il démarre à chaque allumage&#xa0;:
 holding the line
     KERNEL==&quot;hidraw*&quot;, SUBSYSTEM==&quot;hidraw&quot;, ATTRS{idVendor}==&quot;%1&quot;, ATTRS{idProduct}==&quot;%2&quot;, TAG+=&quot;uaccess&quot;
 then run  sudo udevadm control --reload-rules  and plug the key in again</source>
-        <translation>Installez une règle udev qui permet à l’utilisateur de l’ordinateur de l’ouvrir&#xa0;: le fichier
+        <translation>Installez une règle udev qui autorise l’utilisateur de l’ordinateur à l’ouvrir&#xa0;:
+le fichier
     /etc/udev/rules.d/70-ombrel-key.rules
 contenant la ligne
     KERNEL==&quot;hidraw*&quot;, SUBSYSTEM==&quot;hidraw&quot;, ATTRS{idVendor}==&quot;%1&quot;, ATTRS{idProduct}==&quot;%2&quot;, TAG+=&quot;uaccess&quot;
@@ -266,7 +267,7 @@ rebranchez-la, ou redémarrez le service&#xa0;:
         <location line="+1"/>
         <source>This manager looks after Ombrel FIDO2 keys only. Plug your key in; the
 other readers may stay.</source>
-        <translation>Ce gestionnaire ne prend en charge que les clés Ombrel FIDO2. Branchez votre clé&#xa0;;
+        <translation>Ce gestionnaire ne gère que les clés Ombrel FIDO2. Branchez votre clé&#xa0;;
 les autres lecteurs peuvent rester branchés.</translation>
     </message>
     <message>
@@ -275,9 +276,9 @@ les autres lecteurs peuvent rester branchés.</translation>
 use smart cards (mail and browser certificate add-ons, gpg&apos;s scdaemon,
 remote-desktop clients), or unplug the key and plug it in again.</source>
         <translation>Le système ne vous permet pas de voir de quel programme il s’agit. Fermez les
-programmes qui utilisent des cartes à puce (modules de certificats du courrier et
-du navigateur, scdaemon de gpg, clients de bureau à distance), ou débranchez la
-clé et rebranchez-la.</translation>
+programmes qui utilisent des cartes à puce (modules de certificats de la
+messagerie et du navigateur, scdaemon de gpg, clients de bureau à distance),
+ou débranchez la clé et rebranchez-la.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -285,7 +286,7 @@ clé et rebranchez-la.</translation>
 Close the one that holds the key (for gpg&apos;s card daemon:  gpgconf --kill scdaemon),
 or unplug the key and plug it in again.</source>
         <translation>Programmes qui dialoguent en ce moment avec le service de cartes à puce&#xa0;: %1.
-Fermez celui qui retient la clé (pour le démon de carte de gpg&#xa0;:  gpgconf --kill scdaemon),
+Fermez celui qui tient la clé (scdaemon de gpg&#xa0;:  gpgconf --kill scdaemon),
 ou débranchez la clé et rebranchez-la.</translation>
     </message>
     <message>
@@ -866,19 +867,19 @@ Le PIN FIDO2 compte au plus 63 octets</translation>
         <source>Delete the passkey of %1
 for %2?
 This cannot be undone.</source>
-        <translation>Supprimer la clé d’accès de %1
+        <translation>Effacer la clé d’accès de %1
 pour %2&#xa0;?
 C’est irréversible.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Passkey deleted</source>
-        <translation>Clé d’accès supprimée</translation>
+        <translation>Clé d’accès effacée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Passkey could not be deleted</source>
-        <translation>La clé d’accès n’a pas pu être supprimée</translation>
+        <translation>La clé d’accès n’a pas pu être effacée</translation>
     </message>
 </context>
 <context>
@@ -929,12 +930,12 @@ C’est irréversible.</translation>
         <location line="+73"/>
         <location line="+85"/>
         <source>Delete</source>
-        <translation>Supprimer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Delete passkey for %1, user %2</source>
-        <translation>Supprimer la clé d’accès pour %1, utilisateur %2</translation>
+        <translation>Effacer la clé d’accès pour %1, utilisateur %2</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1298,7 +1299,7 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
     <message>
         <location line="+9"/>
         <source>Can only be raised. A shorter current PIN must then be changed before use.</source>
-        <translation>Ne peut qu’augmenter. Un PIN actuel plus court devra alors être modifié avant usage.</translation>
+        <translation>Ne peut qu’augmenter&#xa0;; un PIN actuel plus court devra alors être modifié.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1323,7 +1324,7 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
     <message>
         <location line="+10"/>
         <source>For a key handed out with a temporary PIN: its holder sets a new one first.</source>
-        <translation>Pour une clé remise avec un PIN provisoire&#xa0;: son titulaire en définit d’abord un nouveau.</translation>
+        <translation>Pour une clé remise avec un PIN provisoire&#xa0;: son titulaire en définit un autre.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1343,7 +1344,7 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
     <message>
         <location line="+9"/>
         <source>On: every sign-in needs the PIN; some older services stop working.</source>
-        <translation>Activé&#xa0;: chaque connexion demande le PIN&#xa0;; certains services anciens ne fonctionnent plus.</translation>
+        <translation>Activé&#xa0;: chaque connexion demande le PIN&#xa0;; d’anciens services peuvent échouer.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1730,7 +1731,7 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
     <message>
         <location line="+3"/>
         <source>ombrel-key piv generate %1, or piv import %1 FILE</source>
-        <translation>ombrel-key piv generate %1, ou piv import %1 FICHIER</translation>
+        <translation>ombrel-key piv generate %1, ou piv import %1 FILE</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1982,7 +1983,7 @@ fenêtre Ombrel Key Manager.</translation>
         <location line="+6"/>
         <source>SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management)
 or 9e (Card Authentication).</source>
-        <translation>EMPLACEMENT vaut 9a (Authentification PIV), 9c (Signature numérique),
+        <translation>SLOT vaut 9a (Authentification PIV), 9c (Signature numérique),
 9d (Gestion des clés) ou 9e (Authentification carte).</translation>
     </message>
     <message>
@@ -2006,14 +2007,14 @@ in the order the command asks for them (e.g. the current PIN, then the new one).
 Replacing or deleting a certificate, deleting a passkey and resetting FIDO2 ask
 for confirmation on a terminal and need --force otherwise. piv generate asks for
 the management key, then the PIN; piv request for the PIN (slot 9e needs none).</source>
-        <translation>Les secrets (PIN, PUK, clé de gestion, secret OTP) ne sont jamais pris sur la ligne
-de commande ni dans l’environnement. Dans un terminal, ils sont demandés sans écho,
-une nouvelle valeur deux fois&#xa0;; sinon, donnez --stdin et passez-les sur l’entrée
-standard, un par ligne, dans l’ordre où la commande les demande (par ex. le PIN
-actuel, puis le nouveau). Remplacer ou supprimer un certificat, supprimer une clé
-d’accès et réinitialiser FIDO2 demandent une confirmation dans un terminal et
-exigent --force sinon. piv generate demande la clé de gestion, puis le PIN&#xa0;;
-piv request demande le PIN (l’emplacement 9e n’en demande aucun).</translation>
+        <translation>Les secrets (PIN, PUK, clé de gestion, secret OTP) ne sont jamais pris sur la
+ligne de commande ni dans l’environnement. Dans un terminal, ils sont demandés
+sans écho, une nouvelle valeur deux fois&#xa0;; sinon, donnez --stdin et passez-les
+sur l’entrée standard, un par ligne, dans l’ordre où la commande les demande
+(par ex. le PIN actuel, puis le nouveau). Remplacer ou supprimer un certificat,
+supprimer une clé d’accès et réinitialiser FIDO2 demandent une confirmation dans
+un terminal et exigent --force sinon. piv generate demande la clé de gestion,
+puis le PIN&#xa0;; piv request demande le PIN (l’emplacement 9e n’en demande aucun).</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3229,7 +3230,7 @@ pair de caractères</translation>
     <message>
         <location line="+28"/>
         <source>Delete</source>
-        <translation>Supprimer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3250,7 +3251,7 @@ pair de caractères</translation>
         <location line="+15"/>
         <location line="+3"/>
         <source>Copy SSH key</source>
-        <translation>Copier la clé SSH</translation>
+        <translation>Copier clé SSH</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3359,7 +3360,7 @@ pair de caractères</translation>
     <message>
         <location line="+6"/>
         <source>Error deleting certificate on token</source>
-        <translation>Erreur lors de la suppression du certificat sur la clé</translation>
+        <translation>Erreur lors de l’effacement du certificat sur la clé</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3486,7 +3487,7 @@ créer la clé sur l’ordinateur à la place&#xa0;?</translation>
     <message>
         <location line="+7"/>
         <source>Delete the certificate in %1?</source>
-        <translation>Supprimer le certificat de %1&#xa0;?</translation>
+        <translation>Effacer le certificat de %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3847,8 +3848,8 @@ générez d’abord une clé</translation>
         <location line="+13"/>
         <source>This is now the key&apos;s management key. Copy it and store it in a safe place:
 it is needed to change the key&apos;s certificates.</source>
-        <translation>C’est désormais la clé de gestion de la clé. Copiez-la et conservez-la en lieu sûr&#xa0;:
-elle est nécessaire pour modifier les certificats de la clé.</translation>
+        <translation>Voici désormais la clé de gestion de la clé. Copiez-la et conservez-la
+en lieu sûr&#xa0;: elle sert à modifier les certificats de la clé.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -4186,7 +4187,7 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
     <message>
         <location filename="../qml/UnblockPinButton.qml" line="+9"/>
         <source>Unblock PIN</source>
-        <translation>Débloquer le PIN</translation>
+        <translation>Débloquer</translation>
     </message>
 </context>
 <context>
