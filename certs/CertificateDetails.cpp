@@ -91,10 +91,14 @@ QString keyUsageText(const X509* cert) {
         std::uint32_t bit;
         const char* name;
     } kUsages[] = {
-        {KU_DIGITAL_SIGNATURE, QT_TRANSLATE_NOOP("Certificates", "Digital Signature")}, {KU_NON_REPUDIATION, QT_TRANSLATE_NOOP("Certificates", "Non Repudiation")},
-        {KU_KEY_ENCIPHERMENT, QT_TRANSLATE_NOOP("Certificates", "Key Encipherment")},   {KU_DATA_ENCIPHERMENT, QT_TRANSLATE_NOOP("Certificates", "Data Encipherment")},
-        {KU_KEY_AGREEMENT, QT_TRANSLATE_NOOP("Certificates", "Key Agreement")},         {KU_KEY_CERT_SIGN, QT_TRANSLATE_NOOP("Certificates", "Certificate Sign")},
-        {KU_CRL_SIGN, QT_TRANSLATE_NOOP("Certificates", "CRL Sign")},                   {KU_ENCIPHER_ONLY, QT_TRANSLATE_NOOP("Certificates", "Encipher Only")},
+        {KU_DIGITAL_SIGNATURE, QT_TRANSLATE_NOOP("Certificates", "Digital Signature")},
+        {KU_NON_REPUDIATION, QT_TRANSLATE_NOOP("Certificates", "Non Repudiation")},
+        {KU_KEY_ENCIPHERMENT, QT_TRANSLATE_NOOP("Certificates", "Key Encipherment")},
+        {KU_DATA_ENCIPHERMENT, QT_TRANSLATE_NOOP("Certificates", "Data Encipherment")},
+        {KU_KEY_AGREEMENT, QT_TRANSLATE_NOOP("Certificates", "Key Agreement")},
+        {KU_KEY_CERT_SIGN, QT_TRANSLATE_NOOP("Certificates", "Certificate Sign")},
+        {KU_CRL_SIGN, QT_TRANSLATE_NOOP("Certificates", "CRL Sign")},
+        {KU_ENCIPHER_ONLY, QT_TRANSLATE_NOOP("Certificates", "Encipher Only")},
         {KU_DECIPHER_ONLY, QT_TRANSLATE_NOOP("Certificates", "Decipher Only")},
     };
     X509* mutableCert = const_cast<X509*>(cert);  // the library caches the extensions it decodes
