@@ -1,6 +1,7 @@
 #include "OutsideWorld.h"
 #include "ScreenProbe.h"
 #include "SimControl.h"
+#include "TranslationSwitch.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -14,6 +15,8 @@ public slots:
         new SimControl(engine->rootContext(), engine);
         engine->rootContext()->setContextProperty(QStringLiteral("outside"), new OutsideWorld(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("screenProbe"), new ScreenProbe(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("translationSwitch"),
+                                                  new TranslationSwitch(engine, QStringLiteral(OMBREL_TRANSLATIONS_DIR)));
     }
 };
 

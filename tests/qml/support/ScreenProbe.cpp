@@ -194,6 +194,56 @@ QStringList ScreenProbe::overlaps(QQuickItem* root) const {
     return faults;
 }
 
+namespace {
+
+// The tooltip the ToolTip attached property gives `item`, if it has one with a text.
+bool hasToolTip(const QQuickItem* item) {
+    for (const QObject* child : item->children())
+        if (inherits(child, "QQuickToolTipAttached") && !child->property("text").toString().isEmpty()) return true;
+    return false;
+}
+
+bool clipsAround(const QQuickItem* item) {
+    for (; item != nullptr; item = item->parentItem())
+        if (item->clip()) return true;
+    return false;
+}
+
+void collectClipped(const QQuickItem* item, QStringList& faults) {
+    if (!shown(item)) return;
+    if (inherits(item, "QQuickAbstractButton")) {
+        const auto* label = item->property("contentItem").value<QQuickItem*>();
+        if (!item->property("text").toString().isEmpty() && label != nullptr &&
+            label->implicitWidth() > label->width() + kTolerance)
+            faults << QStringLiteral("button text does not fit (%1 > %2): ")
+                          .arg(label->implicitWidth()).arg(label->width()) + describe(item);
+        return;  // its label is its own
+    }
+    if (inherits(item, "QQuickText") && !item->property("text").toString().isEmpty()) {
+        const qreal wanted = item->implicitWidth();
+        const bool wraps = item->property("wrapMode").toInt() != 0;
+        const bool elides = item->property("elide").toInt() != 0;
+        const bool toolTip = hasToolTip(item) || (item->parentItem() && hasToolTip(item->parentItem()));
+        if (elides && item->property("truncated").toBool() && !toolTip)
+            faults << QStringLiteral("elided without a tooltip: ") + describe(item);
+        else if (!wraps && !elides && wanted > item->width() + kTolerance && clipsAround(item))
+            faults << QStringLiteral("text does not fit (%1 > %2): ").arg(wanted).arg(item->width()) + describe(item);
+        if (wraps && item->property("contentHeight").toReal() > item->height() + kTolerance && clipsAround(item))
+            faults << QStringLiteral("wrapped text runs below its box: ") + describe(item);
+    }
+    for (const QQuickItem* child : item->childItems()) collectClipped(child, faults);
+}
+
+}  // namespace
+
+QStringList ScreenProbe::clipped(QQuickItem* root) const {
+    QStringList faults;
+    if (root == nullptr) return faults;
+    placeChildrenNow(root);
+    collectClipped(root, faults);
+    return faults;
+}
+
 QString ScreenProbe::roleAndName(QQuickItem* item) const {
     QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
     if (!iface) return {};

@@ -28,6 +28,11 @@ public:
     // popup; open popups are looked at on their own) whose boxes overlap, every text cut
     // short, and every text or control that runs out of its window.
     Q_INVOKABLE QStringList overlaps(QQuickItem* root) const;
+    // Every visible text under `root` that is cut: wider than its box (implicitWidth) where
+    // the box or one around it clips, elided without a tooltip that shows it whole, or
+    // wrapped with lines below its box; and every button whose label does not fit it.
+    // A text wider than its box that nothing clips is for overlaps() to judge.
+    Q_INVOKABLE QStringList clipped(QQuickItem* root) const;
     // The popups declared under `under` (a page), menus included.
     Q_INVOKABLE QVariantList popups(QObject* under) const;
     // The accessible role and name of an item, "role:name", for the keyboard walks.
