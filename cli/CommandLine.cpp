@@ -142,8 +142,9 @@ QString helpText() {
             OmbrelKey::tr("SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management)\n"
                           "or 9e (Card Authentication).") +
             QStringLiteral("\n\n") +
-            OmbrelKey::tr("piv generate makes the key pair on this computer, then imports its private key\n"
-                          "into the slot.") +
+            OmbrelKey::tr("piv generate makes the key pair on the key itself, where its private key never\n"
+                          "leaves; with --on-computer it makes an RSA-2048 pair on this computer and\n"
+                          "imports the private key into the slot.") +
             QStringLiteral("\n\n") + OmbrelKey::tr("Options:") + QLatin1Char('\n');
     auto line = [&text](const QCommandLineOption& option) {
         QStringList names;

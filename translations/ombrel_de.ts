@@ -15,7 +15,7 @@
         <translation>Digitale Signatur</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Non Repudiation</source>
         <translation>Nichtabstreitbarkeit</translation>
     </message>
@@ -25,7 +25,7 @@
         <translation>Schlüsselverschlüsselung</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Data Encipherment</source>
         <translation>Datenverschlüsselung</translation>
     </message>
@@ -35,7 +35,7 @@
         <translation>Schlüsselvereinbarung</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Certificate Sign</source>
         <translation>Zertifikatsignatur</translation>
     </message>
@@ -45,7 +45,7 @@
         <translation>CRL-Signatur</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Encipher Only</source>
         <translation>Nur verschlüsseln</translation>
     </message>
@@ -1986,13 +1986,15 @@ or 9e (Card Authentication).</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>piv generate makes the key pair on this computer, then imports its private key
-into the slot.</source>
-        <translation>piv generate erzeugt das Schlüsselpaar auf diesem Computer und importiert dann
-seinen privaten Schlüssel in den Slot.</translation>
+        <source>piv generate makes the key pair on the key itself, where its private key never
+leaves; with --on-computer it makes an RSA-2048 pair on this computer and
+imports the private key into the slot.</source>
+        <translation>piv generate erzeugt das Schlüsselpaar auf dem Schlüssel selbst, den sein
+privater Schlüssel nie verlässt; mit --on-computer entsteht ein RSA-2048-Paar
+auf diesem Computer, dessen privater Schlüssel dann in den Slot kommt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>

@@ -15,7 +15,7 @@
         <translation>Signature numérique</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Non Repudiation</source>
         <translation>Non-répudiation</translation>
     </message>
@@ -25,7 +25,7 @@
         <translation>Chiffrement de clé</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Data Encipherment</source>
         <translation>Chiffrement de données</translation>
     </message>
@@ -35,7 +35,7 @@
         <translation>Accord de clé</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Certificate Sign</source>
         <translation>Signature de certificat</translation>
     </message>
@@ -45,7 +45,7 @@
         <translation>Signature de CRL</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Encipher Only</source>
         <translation>Chiffrement seul</translation>
     </message>
@@ -1988,13 +1988,15 @@ or 9e (Card Authentication).</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>piv generate makes the key pair on this computer, then imports its private key
-into the slot.</source>
-        <translation>piv generate crée la paire de clés sur cet ordinateur, puis importe sa clé
-privée dans l’emplacement.</translation>
+        <source>piv generate makes the key pair on the key itself, where its private key never
+leaves; with --on-computer it makes an RSA-2048 pair on this computer and
+imports the private key into the slot.</source>
+        <translation>piv generate crée la paire de clés sur la clé elle-même, que sa clé privée ne
+quitte jamais&#xa0;; avec --on-computer, une paire RSA-2048 est créée sur cet
+ordinateur, puis sa clé privée est importée dans l’emplacement.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Options:</source>
         <translation>Options&#xa0;:</translation>
     </message>

@@ -203,6 +203,9 @@ private slots:
         for (const char* word : {"piv change-management-key", "piv export SLOT FILE", "otp set", "fido2 reset", "doctor",
                                  "health", "--serial SERIAL", "--stdin", "--force", "--json", "Exit status"})
             QVERIFY2(cli.out().contains(QLatin1String(word)), word);
+        // Keys are made on the key unless asked otherwise; the help must not say the opposite.
+        QVERIFY(cli.out().contains(QLatin1String("piv generate makes the key pair on the key itself")));
+        QVERIFY(!cli.out().contains(QLatin1String("piv generate makes the key pair on this computer")));
         QCOMPARE(cli.err(), QString());
         QCOMPARE(cli.received(), std::size_t(0));
         QCOMPARE(cli.run({"--version"}), 0);
