@@ -36,6 +36,24 @@ void removeInstalled() {
     chosen() = Choice{};
 }
 
+// Linguist files name the texts of "Page.ui.qml" after "Page.ui", as the screens look them up
+// for their plain bindings; a qsTr() inside an expression there asks for "Page" instead.
+// A text not found under its own name is therefore looked up under the form's name too.
+class OwnTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override {
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (text.isNull() && context != nullptr && *context != '\0') {
+            const QByteArray form = QByteArray(context) + ".ui";
+            text = QTranslator::translate(form.constData(), sourceText, disambiguation, n);
+        }
+        return text;
+    }
+};
+
 void installOne(QTranslator* translator) {
     QCoreApplication::installTranslator(translator);
     chosen().installed.append(translator);
@@ -65,7 +83,7 @@ QString install(QCoreApplication& app, const QStringList& uiLanguages) {
         // The texts are written in English: nothing to load, and no language further down
         // the list may take its place.
         if (language == QLatin1String("en")) break;
-        auto* own = new QTranslator(&app);
+        auto* own = new OwnTranslator(&app);
         // QTranslator::load tries "ombrel_de_DE", then "ombrel_de".
         if (!own->load(kPrefix + fileForm(wanted), kDirectory)) {
             delete own;

@@ -152,9 +152,9 @@ Page {
             Button {
                 id: forceChangeButton
                 objectName: "forceChangeButton"
-                x: 533
+                x: 690 - width
                 y: 2
-                width: 157
+                width: Math.max(157, implicitWidth)
                 height: 44
                 text: qsTr("Force PIN change")
                 font.capitalization: Font.MixedCase
@@ -209,7 +209,7 @@ Page {
         objectName: "backButton"
         x: 31
         y: 296
-        width: 55
+        width: Math.max(55, implicitWidth)
         height: 31
         flat: true
         text: qsTr("< Back")

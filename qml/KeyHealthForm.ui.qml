@@ -111,9 +111,9 @@ Page {
     Button {
         id: checkAgainButton
         objectName: "checkAgainButton"
-        x: 595
+        x: 702 - width
         y: 289
-        width: 107
+        width: Math.max(107, implicitWidth)
         height: 44
         text: qsTr("Check again")
         highlighted: true
@@ -126,7 +126,7 @@ Page {
         objectName: "backButton"
         x: 31
         y: 296
-        width: 55
+        width: Math.max(55, implicitWidth)
         height: 31
         flat: true
         text: qsTr("< Back")

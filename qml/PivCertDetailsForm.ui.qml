@@ -16,6 +16,17 @@ Page {
     property string slotTitle
     property var details: ({})
     property string expiryMark
+    // The rows' captions by field, one binding that a change of language renews.
+    readonly property var captions: ({
+        subject: qsTr("Subject"),
+        issuer: qsTr("Issuer"),
+        serial: qsTr("Serial number"),
+        validFrom: qsTr("Valid from"),
+        validTo: qsTr("Valid to"),
+        keyType: qsTr("Key"),
+        fingerprint: qsTr("SHA-256"),
+        keyUsage: qsTr("Key usage"),
+    })
 
     property alias backButton: backButton
 
@@ -62,21 +73,21 @@ Page {
         spacing: 4
         Repeater {
             model: [
-                { name: "subject", caption: qsTr("Subject") },
-                { name: "issuer", caption: qsTr("Issuer") },
-                { name: "serial", caption: qsTr("Serial number") },
-                { name: "validFrom", caption: qsTr("Valid from") },
-                { name: "validTo", caption: qsTr("Valid to") },
-                { name: "keyType", caption: qsTr("Key") },
-                { name: "fingerprint", caption: qsTr("SHA-256") },
-                { name: "keyUsage", caption: qsTr("Key usage") },
+                { name: "subject" },
+                { name: "issuer" },
+                { name: "serial" },
+                { name: "validFrom" },
+                { name: "validTo" },
+                { name: "keyType" },
+                { name: "fingerprint" },
+                { name: "keyUsage" },
             ]
             delegate: Row {
                 spacing: 14
                 Label {
                     objectName: modelData.name + "Caption"
                     width: 120
-                    text: modelData.caption
+                    text: pivCertDetailsForm.captions[modelData.name]
                     font.pointSize: 9
                     color: "#055b86"
                 }
@@ -115,7 +126,7 @@ Page {
         x: 31
         // below the rows, which grow where a value wraps (the fingerprint does)
         y: Math.max(296, detailsRows.y + detailsRows.height + 8)
-        width: 55
+        width: Math.max(55, implicitWidth)
         height: 31
         flat: true
         text: qsTr("< Back")

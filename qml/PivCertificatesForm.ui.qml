@@ -83,6 +83,8 @@ Page {
         TabButton {
             id: cardAuthenticationTab
             objectName: "cardAuthenticationTab"
+            // a quarter of the bar like the others, more where its text needs it
+            width: Math.max((tabBar.width - 3 * tabBar.spacing) / 4, implicitWidth)
             text: qsTr("Card Authentication")
             font.pointSize: 10
             font.capitalization: Font.MixedCase
@@ -119,7 +121,7 @@ Page {
         x: 31
         // below the slot's lines when a long name has made them longer
         y: Math.max(296, stackLayout.y + [pivCert9a, pivCert9c, pivCert9d, pivCert9e][tabBar.currentIndex].form.contentBottom + 8)
-        width: 55
+        width: Math.max(55, implicitWidth)
         height: 31
         flat: true
         text: qsTr("< Back")

@@ -160,9 +160,9 @@ Page {
     Button {
         id: managementKeyButton
         objectName: "managementKeyButton"
-        x: 540
+        x: 630 - width / 2
         y: 217
-        width: 180
+        width: Math.max(180, implicitWidth)
         height: 40
         text: qsTr("Change Management Key")
         font.pointSize: 9
@@ -176,7 +176,7 @@ Page {
         objectName: "backButton"
         x: 31
         y: 296
-        width: 55
+        width: Math.max(55, implicitWidth)
         height: 31
         flat: true
         text: qsTr("< Back")

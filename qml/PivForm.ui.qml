@@ -136,7 +136,7 @@ Page {
         objectName: "backButton"
         x: 31
         y: 296
-        width: 55
+        width: Math.max(55, implicitWidth)
         height: 31
         flat: true
         text: qsTr("< Back")

@@ -143,9 +143,9 @@ Page {
     KeyButton {
         id: finishButton
         objectName: "finishButton"
-        x: 595
+        x: 702 - width
         y: 289
-        width: 107
+        width: Math.max(107, implicitWidth)
         height: 44
         text: qsTr("Change PIN")
         highlighted: true
@@ -158,7 +158,7 @@ Page {
         objectName: "backButton"
         x: 31
         y: 296
-        width: 55
+        width: Math.max(55, implicitWidth)
         height: 31
         flat: true
         text: qsTr("< Back")

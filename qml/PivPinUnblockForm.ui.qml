@@ -144,9 +144,9 @@ Page {
     Button {
         id: finishButton
         objectName: "finishButton"
-        x: 572
+        x: 702 - width
         y: 289
-        width: 130
+        width: Math.max(130, implicitWidth)
         height: 44
         text: qsTr("Unblock PIN")
         highlighted: true
@@ -159,7 +159,7 @@ Page {
         objectName: "backButton"
         x: 31
         y: 296
-        width: 55
+        width: Math.max(55, implicitWidth)
         height: 31
         flat: true
         text: qsTr("< Back")

@@ -79,7 +79,7 @@ ApplicationWindow {
             MenuItem { objectName: "otpMenuItem"; text: "OTP"; onTriggered: window.processOtp() }
             MenuItem { objectName: "fido2MenuItem"; text: "FIDO2"; onTriggered: window.processFido2() }
             MenuItem { id: pivMenuItem; objectName: "pivMenuItem"; text: "PIV"; onTriggered: window.processPiv() }
-            MenuItem { objectName: "healthMenuItem"; text: "Key Health"; onTriggered: window.processHealth() }
+            MenuItem { objectName: "healthMenuItem"; text: qsTr("Key Health"); onTriggered: window.processHealth() }
         }
     }
 

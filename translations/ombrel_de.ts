@@ -3129,7 +3129,7 @@ Anzahl von Zeichen haben</translation>
         <translation>Start/PIV/Zertifikate/Details</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Subject</source>
         <translation>Inhaber</translation>
     </message>
@@ -4216,7 +4216,12 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
         <translation>Anwendungen</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+4"/>
+        <source>Key Health</source>
+        <translation>Schlüsselzustand</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>

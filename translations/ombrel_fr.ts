@@ -3128,7 +3128,7 @@ pair de caractères</translation>
         <translation>Accueil/PIV/Certificats/Détails</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Subject</source>
         <translation>Sujet</translation>
     </message>
@@ -4215,7 +4215,12 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
         <translation>Applications</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+4"/>
+        <source>Key Health</source>
+        <translation>État de la clé</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
