@@ -125,7 +125,7 @@ Fido2Form {
     // The authenticator's details and its passkeys, once the authenticator is open.
     Fido2Links {
         objectName: "fido2Links"
-        x: 447   // its links end where the page's buttons end
+        x: 702 - width   // its links end where the page's buttons end
         y: 296
         stack: fido2.StackView.view
         enabled: resetFidoButton.enabled

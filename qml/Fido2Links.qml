@@ -11,7 +11,7 @@ Row {
 
     Button {
         objectName: "detailsLink"
-        width: 80
+        width: Math.max(80, implicitWidth)
         height: 31
         flat: true
         text: qsTr("Details >")
@@ -26,7 +26,7 @@ Row {
 
     Button {
         objectName: "passkeysLink"
-        width: 85
+        width: Math.max(85, implicitWidth)
         height: 31
         flat: true
         text: qsTr("Passkeys >")
@@ -41,7 +41,7 @@ Row {
 
     Button {
         objectName: "settingsLink"
-        width: 80
+        width: Math.max(80, implicitWidth)
         height: 31
         flat: true
         text: qsTr("Settings >")

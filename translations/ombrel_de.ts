@@ -2969,7 +2969,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
     <message>
         <location line="+13"/>
         <source>Secret Key (hex)</source>
-        <translation>Geheimschlüssel (hex)</translation>
+        <translation>Schlüssel (hex)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3238,7 +3238,7 @@ Anzahl von Zeichen haben</translation>
     <message>
         <location line="+14"/>
         <source>Export</source>
-        <translation>Exportieren</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <location line="+14"/>
