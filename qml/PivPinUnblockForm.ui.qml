@@ -175,13 +175,13 @@ Page {
         visible: false
     }
 
-    MessagePopup { id: popupPinTooShortError; objectName: "popupPinTooShortError"; text: "Error new PIN is short\nPIV PIN has to be at least 6 digits" }
-    MessagePopup { id: popupPinTooLongError; objectName: "popupPinTooLongError"; text: "Error PIN is long\nPIV PIN has to be at most 8 digits" }
-    MessagePopup { id: popupPukTooLongError; objectName: "popupPukTooLongError"; text: "Error PUK is long\nPIV PUK has to be at most 8 digits" }
-    MessagePopup { id: popupPinMatchError; objectName: "popupPinMatchError"; text: "New PINs do not match" }
-    MessagePopup { id: popupUnblockSuccess; objectName: "popupUnblockSuccess"; text: "PIN unblocked successfully" }
+    MessagePopup { id: popupPinTooShortError; objectName: "popupPinTooShortError"; text: qsTr("Error new PIN is short\nPIV PIN has to be at least 6 digits") }
+    MessagePopup { id: popupPinTooLongError; objectName: "popupPinTooLongError"; text: qsTr("Error PIN is long\nPIV PIN has to be at most 8 digits") }
+    MessagePopup { id: popupPukTooLongError; objectName: "popupPukTooLongError"; text: qsTr("Error PUK is long\nPIV PUK has to be at most 8 digits") }
+    MessagePopup { id: popupPinMatchError; objectName: "popupPinMatchError"; text: qsTr("New PINs do not match") }
+    MessagePopup { id: popupUnblockSuccess; objectName: "popupUnblockSuccess"; text: qsTr("PIN unblocked successfully") }
     MessagePopup { id: popupWrongPuk; objectName: "popupWrongPuk" }
-    MessagePopup { id: popupPukBlocked; objectName: "popupPukBlocked"; text: "PUK blocked\nThe PIV application can no longer be unlocked with it" }
-    MessagePopup { id: popupUnblockFailed; objectName: "popupUnblockFailed"; text: "PIN unblock failed" }
+    MessagePopup { id: popupPukBlocked; objectName: "popupPukBlocked"; text: qsTr("PUK blocked\nThe PIV application can no longer be unlocked with it") }
+    MessagePopup { id: popupUnblockFailed; objectName: "popupUnblockFailed"; text: qsTr("PIN unblock failed") }
     LastTryConfirm { id: lastTryConfirm; objectName: "lastTryConfirm" }
 }

@@ -3119,7 +3119,7 @@ Anzahl von Zeichen haben</translation>
 <context>
     <name>PivCertDetailsForm.ui</name>
     <message>
-        <location filename="../qml/PivCertDetailsForm.ui.qml" line="+29"/>
+        <location filename="../qml/PivCertDetailsForm.ui.qml" line="+40"/>
         <source>Certificate Details</source>
         <translation>Zertifikatdetails</translation>
     </message>
@@ -3129,7 +3129,7 @@ Anzahl von Zeichen haben</translation>
         <translation>Start/PIV/Zertifikate/Details</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-30"/>
         <source>Subject</source>
         <translation>Inhaber</translation>
     </message>
@@ -3169,7 +3169,7 @@ Anzahl von Zeichen haben</translation>
         <translation>Schlüsselverwendung</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+79"/>
         <source>made: unknown</source>
         <translation>erzeugt: unbekannt</translation>
     </message>
@@ -3649,7 +3649,7 @@ Erzeugen Sie zuerst einen Schlüssel</translation>
         <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Card Authentication</source>
         <translation>Kartenauthentifizierung</translation>
     </message>
@@ -4063,6 +4063,49 @@ Noch %n PUK-Versuche</numerusform>
         <location line="+51"/>
         <source>&lt; Back</source>
         <translation>&lt; Zurück</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Error new PIN is short
+PIV PIN has to be at least 6 digits</source>
+        <translation>Fehler: Neue PIN ist zu kurz
+Die PIV-PIN muss mindestens 6 Ziffern haben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error PIN is long
+PIV PIN has to be at most 8 digits</source>
+        <translation>Fehler: PIN ist zu lang
+Die PIV-PIN darf höchstens 8 Ziffern haben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error PUK is long
+PIV PUK has to be at most 8 digits</source>
+        <translation>Fehler: PUK ist zu lang
+Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New PINs do not match</source>
+        <translation>Die neuen PINs stimmen nicht überein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PIN unblocked successfully</source>
+        <translation>PIN erfolgreich entsperrt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PUK blocked
+The PIV application can no longer be unlocked with it</source>
+        <translation>PUK gesperrt
+Die PIV-Anwendung lässt sich damit nicht mehr entsperren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PIN unblock failed</source>
+        <translation>Entsperren der PIN fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -3118,7 +3118,7 @@ pair de caractères</translation>
 <context>
     <name>PivCertDetailsForm.ui</name>
     <message>
-        <location filename="../qml/PivCertDetailsForm.ui.qml" line="+29"/>
+        <location filename="../qml/PivCertDetailsForm.ui.qml" line="+40"/>
         <source>Certificate Details</source>
         <translation>Détails du certificat</translation>
     </message>
@@ -3128,7 +3128,7 @@ pair de caractères</translation>
         <translation>Accueil/PIV/Certificats/Détails</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="-30"/>
         <source>Subject</source>
         <translation>Sujet</translation>
     </message>
@@ -3168,7 +3168,7 @@ pair de caractères</translation>
         <translation>Usage de la clé</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+79"/>
         <source>made: unknown</source>
         <translation>origine inconnue</translation>
     </message>
@@ -3648,7 +3648,7 @@ générez d’abord une clé</translation>
         <translation>Gestion des clés</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Card Authentication</source>
         <translation>Authentification carte</translation>
     </message>
@@ -4062,6 +4062,49 @@ Le PIN PIV doit compter au plus 8 chiffres</translation>
         <location line="+51"/>
         <source>&lt; Back</source>
         <translation>&lt; Retour</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Error new PIN is short
+PIV PIN has to be at least 6 digits</source>
+        <translation>Erreur&#xa0;: nouveau PIN trop court
+Le PIN PIV doit compter au moins 6 chiffres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error PIN is long
+PIV PIN has to be at most 8 digits</source>
+        <translation>Erreur&#xa0;: PIN trop long
+Le PIN PIV doit compter au plus 8 chiffres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error PUK is long
+PIV PUK has to be at most 8 digits</source>
+        <translation>Erreur&#xa0;: PUK trop long
+Le PUK PIV doit compter au plus 8 chiffres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New PINs do not match</source>
+        <translation>Les nouveaux PIN ne correspondent pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PIN unblocked successfully</source>
+        <translation>PIN débloqué</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PUK blocked
+The PIV application can no longer be unlocked with it</source>
+        <translation>PUK bloqué
+Il ne permet plus de débloquer l’application PIV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PIN unblock failed</source>
+        <translation>Échec du déblocage du PIN</translation>
     </message>
 </context>
 <context>
