@@ -208,6 +208,7 @@ Page {
         x: 100
         y: 25
         width: 515
+        wrapText: true
         text: qsTr("PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token")
     }
 

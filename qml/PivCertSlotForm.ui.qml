@@ -178,9 +178,9 @@ Item {
     Button {
         id: sshKeyButton
         objectName: "sshKeyButton"
-        x: 400
+        x: 525 - width
         y: 14
-        width: 125
+        width: Math.max(125, implicitWidth)
         height: 44
         flat: true
         text: qsTr("Copy SSH key")

@@ -3248,7 +3248,7 @@ Anzahl von Zeichen haben</translation>
     <message>
         <location line="+13"/>
         <source>Import</source>
-        <translation>Importieren</translation>
+        <translation>Import</translation>
     </message>
     <message>
         <location line="+15"/>
