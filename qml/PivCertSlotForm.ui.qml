@@ -369,9 +369,9 @@ Item {
             KeyButton {
                 id: cancelButton
                 objectName: "cancelButton"
-                x: 460
+                x: 528 - width
                 y: 110 + (generationFields.visible ? generationFields.height : 0)
-                width: 68
+                width: Math.max(68, implicitWidth)
                 height: 40
                 flat: true
                 text: qsTr("Cancel")
