@@ -267,9 +267,9 @@ Item {
                 id: mgmtKey
                 objectName: "mgmtKey"
                 accessibleDescription: qsTr("48 hexadecimal characters")
-                x: 130
+                x: Math.max(130, mgmtKeyLabel.x + mgmtKeyLabel.width + 10)
                 y: 50
-                width: 350
+                width: 480 - x   // ends where it did when the caption needs more room
                 font.pointSize: 10
                 color: "#666666"
                 placeholderText: qsTr("PIV Management Key")
