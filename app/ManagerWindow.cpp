@@ -1,5 +1,6 @@
 #include "ManagerWindow.h"
 
+#include "ColorScheme.h"
 #include "DeviceWatch.h"
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
@@ -27,6 +28,8 @@ int runManagerWindow(int& argc, char** argv, QmlCppBridge* bridge) {
     SettingsObject settings;
     engine.rootContext()->setContextProperty(QStringLiteral("qmlCppBridge"), bridge);
     engine.rootContext()->setContextProperty(QStringLiteral("buildSettings"), &settings);
+    DesktopColorScheme colorScheme(colorscheme::fromMaterialStyle(engine));
+    engine.rootContext()->setContextProperty(QStringLiteral("desktopColorScheme"), &colorScheme);
 
     const QUrl url(QStringLiteral("qrc:/main.qml"));
     QObject::connect(

@@ -10,7 +10,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property alias backButton: backButton
@@ -35,8 +35,8 @@ Page {
         width: 136
         height: 42
         text: "Passkeys"
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -44,8 +44,8 @@ Page {
             x: 2
             y: 45
             text: "Home/FIDO2/Passkeys"
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -57,8 +57,8 @@ Page {
         width: 671
         height: 17
         text: ""
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     Label {
@@ -69,8 +69,8 @@ Page {
         width: 125
         height: 17
         text: "FIDO2 PIN"
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
         horizontalAlignment: Text.AlignRight
     }
 
@@ -84,7 +84,7 @@ Page {
         height: 44
         placeholderText: "FIDO2 PIN"
         maximumLength: 64   // one more than a FIDO2 PIN, refused with a message rather than cut
-        font.pointSize: 10
+        font.pointSize: Style.bodyPointSize
     }
 
     Button {
@@ -100,7 +100,7 @@ Page {
         visible: pinField.visible
         enabled: pinField.visible && pinField.length >= 4
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
     }
 
     ListView {
@@ -126,8 +126,8 @@ Page {
                 Label {
                     width: modelData[1]
                     text: modelData[0]
-                    font.pointSize: 9
-                    color: "#055b86"
+                    font.pointSize: Style.controlPointSize
+                    color: Style.accent
                 }
             }
         }
@@ -140,7 +140,7 @@ Page {
             Rectangle {
                 width: parent.width
                 height: 1
-                color: "#d8d8d8"
+                color: Style.separator
             }
 
             Row {
@@ -154,8 +154,8 @@ Page {
                     width: 195
                     height: 29
                     text: modelData.rpId
-                    font.pointSize: 9
-                    color: "#666666"
+                    font.pointSize: Style.controlPointSize
+                    color: Style.text
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -165,8 +165,8 @@ Page {
                     width: 165
                     height: 29
                     text: modelData.userName
-                    font.pointSize: 9
-                    color: "#666666"
+                    font.pointSize: Style.controlPointSize
+                    color: Style.text
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -176,8 +176,8 @@ Page {
                     width: 145
                     height: 29
                     text: modelData.displayName
-                    font.pointSize: 9
-                    color: "#666666"
+                    font.pointSize: Style.controlPointSize
+                    color: Style.text
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -186,8 +186,8 @@ Page {
                     width: 95
                     height: 29
                     text: modelData.shortId
-                    font.pointSize: 8
-                    color: "#666666"
+                    font.pointSize: Style.smallPointSize
+                    color: Style.text
                     verticalAlignment: Text.AlignVCenter
                 }
                 Button {
@@ -197,9 +197,9 @@ Page {
                     flat: true
                     text: "Delete"
                     Accessible.name: "Delete passkey for " + modelData.rpId + ", user " + modelData.userName
-                    font.pointSize: 8
+                    font.pointSize: Style.smallPointSize
                     font.capitalization: Font.MixedCase
-                    Material.foreground: "#e2183d"
+                    Material.foreground: Style.dangerText
                     onClicked: fido2PasskeysForm.deleteRequested(modelData)
                 }
             }
@@ -212,8 +212,8 @@ Page {
                 height: 15
                 visible: text !== ""
                 text: modelData.protection
-                font.pointSize: 8
-                color: "#055b86"
+                font.pointSize: Style.smallPointSize
+                color: Style.accent
             }
         }
     }
@@ -227,9 +227,9 @@ Page {
         height: 31
         flat: true
         text: "< Back"
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 
     MessagePopup {
@@ -257,8 +257,8 @@ Page {
                 objectName: "deleteConfirmText"
                 textFormat: Text.PlainText
                 width: 460
-                font.pointSize: 14
-                color: "#666666"
+                font.pointSize: Style.questionPointSize
+                color: Style.text
                 wrapMode: Text.Wrap
             }
 
@@ -283,7 +283,7 @@ Page {
                     text: "Delete"
                     highlighted: true
                     font.capitalization: Font.MixedCase
-                    Material.background: "#e2183d"
+                    Material.background: Style.danger
                 }
             }
         }

@@ -11,7 +11,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property alias backButton: backButton
@@ -43,8 +43,8 @@ Page {
         width: 136
         height: 42
         text: "Settings"
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -52,8 +52,8 @@ Page {
             x: 2
             y: 45
             text: "Home/FIDO2/Settings"
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -64,8 +64,8 @@ Page {
         y: 94
         width: 671
         height: 17
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     Column {
@@ -85,8 +85,8 @@ Page {
                 objectName: "minPinHeading"
                 width: 420
                 text: "Minimum PIN length"
-                font.pixelSize: 15
-                color: "#055b86"
+                font.pixelSize: Style.sectionPixelSize
+                color: Style.accent
             }
             Label {
                 objectName: "minPinText"
@@ -94,8 +94,8 @@ Page {
                 width: 430
                 wrapMode: Text.WordWrap
                 text: "Can only be raised. A shorter current PIN must then be changed before use."
-                font.pointSize: 8
-                color: "#666666"
+                font.pointSize: Style.smallPointSize
+                color: Style.text
             }
             SpinBox {
                 id: minPinField
@@ -118,8 +118,8 @@ Page {
                 height: 44
                 text: "Raise"
                 font.capitalization: Font.MixedCase
-                Material.background: "#e2183d"
-                Material.foreground: "#ffffff"
+                Material.background: Style.danger
+                Material.foreground: Style.textOnDanger
                 Accessible.name: "Raise the minimum PIN length"
             }
         }
@@ -136,8 +136,8 @@ Page {
                 objectName: "forceChangeHeading"
                 width: 420
                 text: "PIN change"
-                font.pixelSize: 15
-                color: "#055b86"
+                font.pixelSize: Style.sectionPixelSize
+                color: Style.accent
             }
             Label {
                 id: forceChangeText
@@ -146,8 +146,8 @@ Page {
                 width: 430
                 wrapMode: Text.WordWrap
                 text: "For a key handed out with a temporary PIN: its holder sets a new one first."
-                font.pointSize: 8
-                color: "#666666"
+                font.pointSize: Style.smallPointSize
+                color: Style.text
             }
             Button {
                 id: forceChangeButton
@@ -158,8 +158,8 @@ Page {
                 height: 44
                 text: "Force PIN change"
                 font.capitalization: Font.MixedCase
-                Material.background: "#e2183d"
-                Material.foreground: "#ffffff"
+                Material.background: Style.danger
+                Material.foreground: Style.textOnDanger
                 Accessible.name: "Force a PIN change"
             }
         }
@@ -176,8 +176,8 @@ Page {
                 objectName: "alwaysUvHeading"
                 width: 420
                 text: "Always require PIN"
-                font.pixelSize: 15
-                color: "#055b86"
+                font.pixelSize: Style.sectionPixelSize
+                color: Style.accent
             }
             Label {
                 objectName: "alwaysUvText"
@@ -185,8 +185,8 @@ Page {
                 width: 430
                 wrapMode: Text.WordWrap
                 text: "On: every sign-in needs the PIN; some older services stop working."
-                font.pointSize: 8
-                color: "#666666"
+                font.pointSize: Style.smallPointSize
+                color: Style.text
             }
             Button {
                 id: alwaysUvButton
@@ -197,8 +197,8 @@ Page {
                 height: 44
                 text: "Turn on"
                 font.capitalization: Font.MixedCase
-                Material.background: "#e2183d"
-                Material.foreground: "#ffffff"
+                Material.background: Style.danger
+                Material.foreground: Style.textOnDanger
                 Accessible.name: text + " always require PIN"
             }
         }
@@ -213,9 +213,9 @@ Page {
         height: 31
         flat: true
         text: "< Back"
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
         Accessible.name: "Back"
     }
 
@@ -240,16 +240,16 @@ Page {
                 objectName: "questionHeading"
                 width: parent.width
                 wrapMode: Text.WordWrap
-                font.pointSize: 16
-                color: "#666666"
+                font.pointSize: Style.headingPointSize
+                color: Style.text
             }
             Label {
                 id: questionText
                 objectName: "questionText"
                 width: parent.width
                 wrapMode: Text.WordWrap
-                font.pointSize: 12
-                color: "#666666"
+                font.pointSize: Style.messagePointSize
+                color: Style.text
             }
             TextField {
                 id: questionPinField
@@ -258,7 +258,7 @@ Page {
                 placeholderText: "FIDO2 PIN"
                 echoMode: TextInput.Password
                 maximumLength: 64   // one more than a FIDO2 PIN, refused with a message rather than cut
-                font.pointSize: 10
+                font.pointSize: Style.bodyPointSize
                 Accessible.name: "FIDO2 PIN"
             }
             Row {
@@ -277,8 +277,8 @@ Page {
                     id: questionConfirmButton
                     objectName: "questionConfirmButton"
                     font.capitalization: Font.MixedCase
-                    Material.background: "#e2183d"
-                    Material.foreground: "#ffffff"
+                    Material.background: Style.danger
+                    Material.foreground: Style.textOnDanger
                     Accessible.name: text !== "" ? text : "Make the change"
                 }
             }

@@ -10,7 +10,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property string slotTitle
@@ -27,8 +27,8 @@ Page {
         width: 136
         height: 42
         text: "Certificate Details"
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -38,8 +38,8 @@ Page {
             width: 68
             height: 26
             text: "Home/PIV/Certificates/Details"
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -48,8 +48,8 @@ Page {
         x: 37
         y: 100
         text: pivCertDetailsForm.slotTitle
-        font.pixelSize: 15
-        color: "#055b86"
+        font.pixelSize: Style.sectionPixelSize
+        color: Style.accent
     }
 
     // One row per field: its caption, and its value beside it, wrapping where long and
@@ -77,8 +77,8 @@ Page {
                     objectName: modelData.name + "Caption"
                     width: 120
                     text: modelData.caption
-                    font.pointSize: 9
-                    color: "#055b86"
+                    font.pointSize: Style.controlPointSize
+                    color: Style.accent
                 }
                 TextEdit {
                     objectName: modelData.name + "Value"
@@ -102,8 +102,8 @@ Page {
                         return value
                     }
                     font.family: "Open Sans"
-                    font.pointSize: 9
-                    color: modelData.name === "validTo" && pivCertDetailsForm.expiryMark !== "" ? "#e2183d" : "#666666"
+                    font.pointSize: Style.controlPointSize
+                    color: modelData.name === "validTo" && pivCertDetailsForm.expiryMark !== "" ? Style.dangerText : Style.text
                 }
             }
         }
@@ -119,8 +119,8 @@ Page {
         height: 31
         flat: true
         text: "< Back"
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 }

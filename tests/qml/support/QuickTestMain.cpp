@@ -4,6 +4,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QtQuickTest>
 
 // Every screen test file runs against the real bridge on the simulated key.
@@ -14,6 +15,11 @@ public slots:
         new SimControl(engine->rootContext(), engine);
         engine->rootContext()->setContextProperty(QStringLiteral("outside"), new OutsideWorld(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("screenProbe"), new ScreenProbe(engine));
+        // The desktop's light or dark choice, as the program publishes it; a test turns the
+        // window dark by setting "dark", as the desktop does while the program runs.
+        auto* scheme = new QQmlPropertyMap(engine);
+        scheme->insert(QStringLiteral("dark"), false);
+        engine->rootContext()->setContextProperty(QStringLiteral("desktopColorScheme"), scheme);
     }
 };
 

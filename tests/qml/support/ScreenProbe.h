@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -30,6 +31,16 @@ public:
     Q_INVOKABLE QStringList overlaps(QQuickItem* root) const;
     // The popups declared under `under` (a page), menus included.
     Q_INVOKABLE QVariantList popups(QObject* under) const;
+    // The contrast ratio of two colours as WCAG 2.1 defines it, from 1 to 21.
+    Q_INVOKABLE double contrastRatio(const QColor& a, const QColor& b) const;
+    // Every visible text under `root` (open popups on their own, as above) whose colour
+    // falls under the ratio the eye needs against what is drawn behind it in the window
+    // (4.5, or 3 for large text: 24 px, or 18.66 px bold). The background is read from
+    // the window as drawn, so it is whatever really lies under the letters. Texts of
+    // disabled controls are left out, as WCAG leaves them, and so are the placeholders the
+    // style draws in empty fields. Popups and buttons draw their grounds with shaders: the
+    // window must be drawn with OpenGL for them to show.
+    Q_INVOKABLE QStringList lowContrast(QQuickItem* root) const;
     // The accessible role and name of an item, "role:name", for the keyboard walks.
     Q_INVOKABLE QString roleAndName(QQuickItem* item) const;
 };
