@@ -132,6 +132,7 @@ Item {
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
         Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     KeyButton {
@@ -146,6 +147,7 @@ Item {
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
         Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     KeyButton {
@@ -159,6 +161,7 @@ Item {
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
         Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     KeyButton {
@@ -172,6 +175,7 @@ Item {
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
         Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     // The slot's key's own actions, beside its title.

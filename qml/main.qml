@@ -86,6 +86,18 @@ ApplicationWindow {
         }
     }
 
+    // The logo is drawn dark on a transparent ground: in dark it keeps a light ground.
+    Rectangle {
+        objectName: "logoBackdrop"
+        x: logo.x
+        y: logo.y
+        z: 2
+        width: logo.width
+        height: logo.height
+        radius: 6
+        color: Style.logoBackdrop
+    }
+
     Image {
         id: logo
         x: 10
