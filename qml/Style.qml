@@ -30,8 +30,8 @@ QtObject {
     readonly property color panel: dark ? "#3a3a3a" : "#ffffff"
     // Behind the key's picture: the pictures are dark drawings on a transparent ground.
     readonly property color pictureBackdrop: dark ? "#e6e7e7" : "#ffffff"
-    // Behind the logo: the page itself in light.
-    readonly property color logoBackdrop: dark ? pictureBackdrop : page
+    // Behind the logo: nothing in light.
+    readonly property color logoBackdrop: dark ? pictureBackdrop : "transparent"
     // Red buttons: the operations that change the key.
     readonly property color danger: "#e2183d"
     // The plain buttons of the popups, at rest and pressed or under the pointer.
