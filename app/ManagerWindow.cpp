@@ -2,6 +2,7 @@
 
 #include "DeviceWatch.h"
 #include "QmlCppBridge.h"
+#include "SecretFieldAccessible.h"
 #include "SettingsObject.h"
 #include "SystemPcsc.h"
 
@@ -22,6 +23,7 @@ int runManagerWindow(int& argc, char** argv, QmlCppBridge* bridge) {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Bold.ttf"));
     app.setFont(QFont(QStringLiteral("Open Sans"), 10));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ombrel Key Manager"));
+    installSecretFieldAccessibility();
 
     QQmlApplicationEngine engine;
     SettingsObject settings;
