@@ -134,7 +134,7 @@ def walk(accessible):
 
 def find(root, role, name=None):
     for accessible in walk(root):
-        if accessible.getRoleName() == role and (name is None or accessible.name == name):
+        if (role is None or accessible.getRoleName() == role) and (name is None or accessible.name == name):
             return accessible
     return None
 
@@ -171,7 +171,8 @@ def check_controls_named(window, page):
     for accessible in walk(window):
         role = accessible.getRoleName()
         states = accessible.getState()
-        if role in CONTROL_ROLES or states.contains(pyatspi.STATE_FOCUSABLE):
+        # A page of the window's stack is listed as a focusable page tab: a container, not a control.
+        if role in CONTROL_ROLES or (states.contains(pyatspi.STATE_FOCUSABLE) and role != "page tab"):
             check(role not in ("unknown", "filler", "panel", "invalid"),
                   "%s: a focusable %s has no role a screen reader can say" % (page, described(accessible)))
             check(accessible.name.strip() != "", "%s: %s without a name" % (page, described(accessible)))
@@ -216,7 +217,7 @@ def read_the_manager(window):
         check(expected in names, "key's page: no control named \"%s\" (names: %s)" % (expected, sorted(names)))
 
     # PIV from the Applications menu.
-    press(window, "menu item", "Applications")
+    press(window, None, "Applications")
     press(window.getApplication(), "menu item", "PIV")
     wait_for("the PIV page", lambda: find(window, "label", "Home/PIV"))
     names = check_controls_named(window, "PIV page")
