@@ -3,6 +3,7 @@
 #include "ColorScheme.h"
 #include "DeviceWatch.h"
 #include "QmlCppBridge.h"
+#include "SecretFieldAccessible.h"
 #include "SettingsObject.h"
 #include "SystemPcsc.h"
 
@@ -23,6 +24,7 @@ int runManagerWindow(int& argc, char** argv, QmlCppBridge* bridge) {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Bold.ttf"));
     app.setFont(QFont(QStringLiteral("Open Sans"), 10));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ombrel Key Manager"));
+    installSecretFieldAccessibility();
 
     QQmlApplicationEngine engine;
     SettingsObject settings;

@@ -27,6 +27,34 @@ Page {
     // The delete button of a line was pressed; `passkey` is that line's map.
     signal deleteRequested(var passkey)
 
+    // A name from the key in its column: cut short with "…" when it does not fit, and then
+    // shown whole in a tooltip while the pointer is over it.
+    component PasskeyName: Label {
+        id: passkeyName
+        textFormat: Text.PlainText
+        height: 29
+        font.pointSize: Style.controlPointSize
+        color: Style.text
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+
+        HoverHandler { id: pointerOver }
+        ToolTip {
+            objectName: passkeyName.objectName + "ToolTip"
+            y: passkeyName.height
+            margins: 8
+            text: passkeyName.text
+            visible: passkeyName.truncated && pointerOver.hovered
+            contentItem: Label {
+                text: passkeyName.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pointSize: Style.controlPointSize
+                color: Material.toolTipTextColor
+            }
+        }
+    }
+
     Label {
         id: title
         objectName: "title"
@@ -136,6 +164,10 @@ Page {
             objectName: "passkey" + index
             width: passkeyList.width - 12
             height: modelData.protection ? 44 : 30
+            // The whole names, however short their columns cut them.
+            Accessible.role: Accessible.ListItem
+            Accessible.name: "Passkey for " + modelData.rpId + ", user " + modelData.userName
+                             + (modelData.displayName !== "" ? ", name " + modelData.displayName : "")
 
             Rectangle {
                 width: parent.width
@@ -148,38 +180,20 @@ Page {
                 height: 29
                 spacing: 5
 
-                Label {
+                PasskeyName {
                     objectName: "site"
-                    textFormat: Text.PlainText
                     width: 195
-                    height: 29
                     text: modelData.rpId
-                    font.pointSize: Style.controlPointSize
-                    color: Style.text
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
                 }
-                Label {
+                PasskeyName {
                     objectName: "user"
-                    textFormat: Text.PlainText
                     width: 165
-                    height: 29
                     text: modelData.userName
-                    font.pointSize: Style.controlPointSize
-                    color: Style.text
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
                 }
-                Label {
+                PasskeyName {
                     objectName: "name"
-                    textFormat: Text.PlainText
                     width: 145
-                    height: 29
                     text: modelData.displayName
-                    font.pointSize: Style.controlPointSize
-                    color: Style.text
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
                 }
                 Label {
                     objectName: "shortId"

@@ -108,6 +108,25 @@ Page {
                 from: 4
                 to: 63
                 Accessible.name: "New minimum PIN length"
+                Accessible.description: "From " + from + " to " + to + " characters"
+
+                // The style's field, carrying the spin box's name and range: the keyboard
+                // reaches the field, where the number can be typed.
+                contentItem: TextInput {
+                    objectName: "minPinNumber"
+                    text: minPinField.displayText
+                    font: minPinField.font
+                    color: minPinField.enabled ? minPinField.Material.foreground : minPinField.Material.hintTextColor
+                    selectionColor: minPinField.Material.textSelectionColor
+                    selectedTextColor: minPinField.Material.foreground
+                    horizontalAlignment: Qt.AlignHCenter
+                    verticalAlignment: Qt.AlignVCenter
+                    readOnly: !minPinField.editable
+                    validator: minPinField.validator
+                    inputMethodHints: minPinField.inputMethodHints
+                    Accessible.name: minPinField.Accessible.name
+                    Accessible.description: minPinField.Accessible.description
+                }
             }
             Button {
                 id: raiseMinPinButton
@@ -251,15 +270,15 @@ Page {
                 font.pointSize: Style.messagePointSize
                 color: Style.text
             }
-            TextField {
+            SecretField {
                 id: questionPinField
                 objectName: "questionPinField"
+                accessibleName: "FIDO2 PIN"
+                accessibleDescription: "4 to 63 characters"
                 width: parent.width
                 placeholderText: "FIDO2 PIN"
-                echoMode: TextInput.Password
                 maximumLength: 64   // one more than a FIDO2 PIN, refused with a message rather than cut
                 font.pointSize: Style.bodyPointSize
-                Accessible.name: "FIDO2 PIN"
             }
             Row {
                 spacing: 12

@@ -67,6 +67,9 @@ ApplicationWindow {
         // passed over it while another menu was open.
         delegate: MenuBarItem {
             objectName: menu ? menu.objectName + "BarItem" : ""
+            // Named for a screen reader, which otherwise hears an unnamed tab.
+            Accessible.role: Accessible.MenuItem
+            Accessible.name: text
             onTriggered: if (menu === homeMenu) window.goHome()
         }
 

@@ -1,5 +1,6 @@
 #include "OutsideWorld.h"
 #include "ScreenProbe.h"
+#include "SecretFieldAccessible.h"
 #include "SimControl.h"
 
 #include <QQmlContext>
@@ -12,6 +13,7 @@ class Setup : public QObject {
     Q_OBJECT
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
+        installSecretFieldAccessibility();
         new SimControl(engine->rootContext(), engine);
         engine->rootContext()->setContextProperty(QStringLiteral("outside"), new OutsideWorld(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("screenProbe"), new ScreenProbe(engine));

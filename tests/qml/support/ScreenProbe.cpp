@@ -130,6 +130,21 @@ bool nested(const QQuickItem* a, const QQuickItem* b) {
     return false;
 }
 
+// A text cut short on purpose (a name from outside in a narrow column) is whole elsewhere:
+// in a tooltip of its own for the eye, and in the accessible name of what holds it (a list
+// row) for a screen reader.
+bool offeredWhole(const QQuickItem* text) {
+    const QString whole = text->property("text").toString();
+    bool inToolTip = false;
+    for (const QObject* child : text->children())
+        if (inherits(child, "QQuickToolTip") && child->property("text").toString() == whole) inToolTip = true;
+    if (!inToolTip) return false;
+    for (const QQuickItem* up = text->parentItem(); up; up = up->parentItem())
+        if (const QObject* attached = accessibleAttached(up))
+            if (attached->property("name").toString().contains(whole)) return true;
+    return false;
+}
+
 void collectUnnamed(const QQuickItem* item, bool inControl, QStringList& faults) {
     if (!shown(item)) return;
     if (isPopupItem(item)) {
@@ -141,7 +156,8 @@ void collectUnnamed(const QQuickItem* item, bool inControl, QStringList& faults)
             ? QAccessible::queryAccessibleInterface(content->childItems().constFirst()) : nullptr;
         const QAccessible::Role innerRole = inner ? inner->role() : QAccessible::NoRole;
         const auto speaks = [](QAccessible::Role r) {
-            return r == QAccessible::Dialog || r == QAccessible::AlertMessage || r == QAccessible::PopupMenu;
+            return r == QAccessible::Dialog || r == QAccessible::AlertMessage || r == QAccessible::PopupMenu
+                || r == QAccessible::ToolTip;
         };
         if (!speaks(role) && !speaks(innerRole))
             faults << QStringLiteral("popup is no dialog or alert: ") + describe(item);
@@ -294,7 +310,7 @@ QStringList ScreenProbe::overlaps(QQuickItem* root) const {
         const Leaf& a = leaves[i];
         if (!window.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(a.scene))
             faults << QStringLiteral("runs out of the window: ") + describe(a.item);
-        if (isText(a.item) && a.item->property("truncated").toBool())
+        if (isText(a.item) && a.item->property("truncated").toBool() && !offeredWhole(a.item))
             faults << QStringLiteral("cut short: ") + describe(a.item);
         for (std::size_t j = i + 1; j < leaves.size(); ++j) {
             const Leaf& b = leaves[j];
@@ -350,4 +366,18 @@ QVariantList ScreenProbe::popups(QObject* under) const {
     for (QObject* child : under->findChildren<QObject*>())
         if (child->inherits("QQuickPopup")) found << QVariant::fromValue(child);
     return found;
+}
+
+QVariantMap ScreenProbe::readOut(QQuickItem* field) const {
+    QAccessibleInterface* iface = field ? QAccessible::queryAccessibleInterface(field) : nullptr;
+    if (!iface) return {};
+    QAccessibleTextInterface* text = iface->textInterface();
+    const int characters = text ? text->characterCount() : -1;
+    return {{QStringLiteral("role"), int(iface->role())},
+            {QStringLiteral("name"), iface->text(QAccessible::Name)},
+            {QStringLiteral("description"), iface->text(QAccessible::Description)},
+            {QStringLiteral("password"), bool(iface->state().passwordEdit)},
+            {QStringLiteral("value"), iface->text(QAccessible::Value)},
+            {QStringLiteral("text"), text ? text->text(0, characters) : QString()},
+            {QStringLiteral("characters"), characters}};
 }

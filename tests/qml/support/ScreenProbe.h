@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 class QQuickItem;
 
@@ -27,7 +28,8 @@ public:
     Q_INVOKABLE QStringList unnamed(QQuickItem* root) const;
     // Every pair of visible texts or controls under `root` (a page, or the content of a
     // popup; open popups are looked at on their own) whose boxes overlap, every text cut
-    // short, and every text or control that runs out of its window.
+    // short (unless it is offered whole: in a tooltip of its own and in the accessible name
+    // of what holds it), and every text or control that runs out of its window.
     Q_INVOKABLE QStringList overlaps(QQuickItem* root) const;
     // The popups declared under `under` (a page), menus included.
     Q_INVOKABLE QVariantList popups(QObject* under) const;
@@ -43,4 +45,7 @@ public:
     Q_INVOKABLE QStringList lowContrast(QQuickItem* root) const;
     // The accessible role and name of an item, "role:name", for the keyboard walks.
     Q_INVOKABLE QString roleAndName(QQuickItem* item) const;
+    // What an accessibility client reads of a field: {role, name, description, password,
+    // value (its value text), text (through its text interface), characters (their count)}.
+    Q_INVOKABLE QVariantMap readOut(QQuickItem* field) const;
 };
