@@ -3,8 +3,13 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QDir>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <memory>
 
 namespace colorscheme {
 namespace {
@@ -35,11 +40,17 @@ bool trueText(const QString& value) {
 
 }  // namespace
 
-Preference fromMaterialTheme(const QByteArray& variable) {
-    const QByteArray v = variable.trimmed().toLower();
-    if (v == "dark") return Preference::Dark;
-    if (v == "light") return Preference::Light;
-    return Preference::None;
+// An object that sets no theme gets the style's own: QT_QUICK_CONTROLS_MATERIAL_THEME, else
+// the style file's, else light (and "System" decided by the platform's palette).
+Preference fromMaterialStyle(QQmlEngine& engine) {
+    QQmlComponent probe(&engine);
+    probe.setData("import QtQml 2.15\n"
+                  "import QtQuick.Controls.Material 2.15\n"
+                  "QtObject { readonly property bool dark: Material.theme === Material.Dark }\n",
+                  QUrl());
+    const std::unique_ptr<QObject> object(probe.create());
+    if (!object) return Preference::None;
+    return object->property("dark").toBool() ? Preference::Dark : Preference::None;
 }
 
 Preference fromPortalValue(const QVariant& value) {
@@ -51,10 +62,6 @@ Preference fromPortalValue(const QVariant& value) {
     if (scheme == kPortalPrefersDark) return Preference::Dark;
     if (scheme == kPortalPrefersLight) return Preference::Light;
     return Preference::None;
-}
-
-Preference fromGtkThemeName(const QString& name) {
-    return endsDark(name) ? Preference::Dark : Preference::None;
 }
 
 // Only the [Settings] group counts; the last of a repeated key wins, as in GTK.
@@ -106,11 +113,9 @@ Preference readPortal() {
 }
 
 Preference readGtk(const QString& configHome) {
-    const QByteArray themeVariable = qgetenv("GTK_THEME");
-    if (!themeVariable.isEmpty()) return colorscheme::fromGtkThemeName(QString::fromUtf8(themeVariable));
     QString home = configHome;
-    if (home.isEmpty()) home = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
-    if (home.isEmpty()) home = QDir::homePath() + QStringLiteral("/.config");
+    if (home.isEmpty()) home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (home.isEmpty()) return Preference::None;
     QFile file(home + QStringLiteral("/gtk-3.0/settings.ini"));
     if (!file.open(QIODevice::ReadOnly)) return Preference::None;
     return colorscheme::fromGtkSettings(file.read(colorscheme::kLargestSettingsFile));
@@ -118,8 +123,8 @@ Preference readGtk(const QString& configHome) {
 
 }  // namespace
 
-DesktopColorScheme::DesktopColorScheme(QObject* parent, const QString& configHome) : QObject(parent) {
-    environment_ = colorscheme::fromMaterialTheme(qgetenv("QT_QUICK_CONTROLS_MATERIAL_THEME"));
+DesktopColorScheme::DesktopColorScheme(Preference environment, QObject* parent, const QString& configHome)
+    : QObject(parent), environment_(environment) {
     portal_ = readPortal();
     gtk_ = readGtk(configHome);
     QDBusConnection::sessionBus().connect(QLatin1String(colorscheme::kPortalService),

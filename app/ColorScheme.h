@@ -4,24 +4,27 @@
 #include <QDBusVariant>
 #include <QVariant>
 
+class QQmlEngine;
+
 // Whether the desktop asks for light or dark windows. Three places say so, read in this
 // order, the first with an opinion deciding:
-//  1. QT_QUICK_CONTROLS_MATERIAL_THEME ("Dark" or "Light"; "System" and anything else leave it
-//     to the desktop), the variable Qt's Material style itself reads;
+//  1. Qt's Material style, whose theme QT_QUICK_CONTROLS_MATERIAL_THEME sets: the program asks
+//     the style rather than reading the variable itself. Only its Dark is an opinion: the
+//     style answers Light alike when the variable says so and when nothing does;
 //  2. the desktop portal's org.freedesktop.appearance color-scheme (1 prefers dark, 2 light,
 //     0 says nothing), read at start and followed while the program runs;
-//  3. the GTK theme: GTK_THEME, then gtk-3.0/settings.ini (a theme name ending in "-dark",
-//     or gtk-application-prefer-dark-theme).
+//  3. the GTK settings file, gtk-3.0/settings.ini in the user's configuration directory (a
+//     theme name ending in "-dark", or gtk-application-prefer-dark-theme).
 // With no opinion anywhere the window is light.
 namespace colorscheme {
 
 enum class Preference { None, Dark, Light };
 
-Preference fromMaterialTheme(const QByteArray& variable);
+// What Qt's Material style takes as its theme when a window sets none.
+Preference fromMaterialStyle(QQmlEngine& engine);
 // The portal answers a variant, often a variant inside a variant; anything but an unsigned
 // number inside says nothing.
 Preference fromPortalValue(const QVariant& value);
-Preference fromGtkThemeName(const QString& name);
 // The text of a GTK settings.ini file.
 Preference fromGtkSettings(const QByteArray& settingsIni);
 
@@ -35,9 +38,11 @@ class DesktopColorScheme : public QObject {
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
 
 public:
-    // `configHome` is where gtk-3.0/settings.ini is looked for (XDG_CONFIG_HOME or ~/.config
-    // when empty).
-    explicit DesktopColorScheme(QObject* parent = nullptr, const QString& configHome = QString());
+    // `environment` is the opinion of the program's surroundings (fromMaterialStyle);
+    // `configHome` is where gtk-3.0/settings.ini is looked for (the user's configuration
+    // directory, as Qt finds it, when empty).
+    explicit DesktopColorScheme(colorscheme::Preference environment, QObject* parent = nullptr,
+                                const QString& configHome = QString());
     bool dark() const { return dark_; }
 
 signals:

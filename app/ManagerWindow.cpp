@@ -1,7 +1,9 @@
 #include "ManagerWindow.h"
 
+#include "ColorScheme.h"
 #include "DeviceWatch.h"
 #include "QmlCppBridge.h"
+#include "SecretFieldAccessible.h"
 #include "SettingsObject.h"
 #include "SystemPcsc.h"
 #include "Translations.h"
@@ -25,11 +27,14 @@ int runManagerWindow(int& argc, char** argv, QmlCppBridge* bridge) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ombrel Key Manager"));
     // The user's language, before the documents load and ask for their texts.
     translations::install(app);
+    installSecretFieldAccessibility();
 
     QQmlApplicationEngine engine;
     SettingsObject settings;
     engine.rootContext()->setContextProperty(QStringLiteral("qmlCppBridge"), bridge);
     engine.rootContext()->setContextProperty(QStringLiteral("buildSettings"), &settings);
+    DesktopColorScheme colorScheme(colorscheme::fromMaterialStyle(engine));
+    engine.rootContext()->setContextProperty(QStringLiteral("desktopColorScheme"), &colorScheme);
 
     const QUrl url(QStringLiteral("qrc:/main.qml"));
     QObject::connect(

@@ -329,6 +329,7 @@ QVariantMap QmlCppBridge::getCertDetails(int keyId) {
     return {{QStringLiteral("subject"), details->subject},         {QStringLiteral("issuer"), details->issuer},
             {QStringLiteral("keyKind"), certs::keyTypeText(cert)},
             {QStringLiteral("keyOrigin"), certs::keyOriginText(keyOrigins_.originOf(keyId, cert))},
+            {QStringLiteral("keyOriginKnown"), keyOrigins_.originOf(keyId, cert) != certs::KeyOrigin::Unknown},
             {QStringLiteral("serial"), details->serial},           {QStringLiteral("validFrom"), details->validFrom},
             {QStringLiteral("validTo"), details->validTo},         {QStringLiteral("keyType"), details->keyType},
             {QStringLiteral("fingerprint"), details->fingerprint}, {QStringLiteral("keyUsage"), details->keyUsage}};

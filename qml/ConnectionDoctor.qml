@@ -32,8 +32,8 @@ Popup {
     Label {
         objectName: "doctorTitle"
         text: qsTr("Why is my key not found?")
-        font.pointSize: 16
-        color: "#055b86"
+        font.pointSize: Style.headingPointSize
+        color: Style.accent
     }
 
     ScrollView {
@@ -60,9 +60,9 @@ Popup {
                         width: 640
                         text: modelData.title
                         wrapMode: Text.WordWrap
-                        font.pointSize: 11
+                        font.pointSize: Style.rowPointSize
                         font.bold: true
-                        color: modelData.kind === "keyAnswers" ? "#055b86" : "#e2183d"
+                        color: modelData.kind === "keyAnswers" ? Style.accent : Style.dangerText
                     }
                     TextEdit {
                         objectName: "findingFix"
@@ -73,8 +73,8 @@ Popup {
                         selectByMouse: true
                         wrapMode: TextEdit.Wrap
                         font.family: "Open Sans"
-                        font.pointSize: 9
-                        color: "#666666"
+                        font.pointSize: Style.controlPointSize
+                        color: Style.text
                     }
                 }
             }
@@ -102,7 +102,7 @@ Popup {
         text: qsTr("Close")
         highlighted: true
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
         onClicked: connectionDoctor.close()
     }
 }

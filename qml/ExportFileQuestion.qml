@@ -20,7 +20,7 @@ Popup {
     // Cancel (or Close) has the keyboard focus, with its ring, while it is open.
     onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
     background: Rectangle {
-        color: "#f1f2f2"
+        color: Style.page
     }
 
     Label {
@@ -28,8 +28,8 @@ Popup {
         objectName: exportFileQuestion.objectName + "Text"
         width: 610
         font.family: "Open Sans"
-        font.pointSize: 12
-        color: "#666666"
+        font.pointSize: Style.messagePointSize
+        color: Style.text
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         textFormat: Text.PlainText
         Accessible.name: text
@@ -41,7 +41,7 @@ Popup {
         KeyButton {
             id: cancelButton
             objectName: exportFileQuestion.objectName + "Cancel"
-            width: 80
+            width: Math.max(80, implicitWidth)
             height: 40
             flat: true
             text: exportFileQuestion.asking ? qsTr("Cancel") : qsTr("Close")
@@ -49,7 +49,7 @@ Popup {
             font.capitalization: Font.MixedCase
             Accessible.name: text
             background: Rectangle {
-                color: cancelButton.down || cancelButton.hovered ? "#c2c2c2" : "#e4e5e5"
+                color: cancelButton.down || cancelButton.hovered ? Style.buttonPressed : Style.buttonFill
             }
             onClicked: exportFileQuestion.close()
         }
@@ -57,7 +57,7 @@ Popup {
             id: replaceButton
             objectName: exportFileQuestion.objectName + "Replace"
             visible: exportFileQuestion.asking
-            width: 80
+            width: Math.max(80, implicitWidth)
             height: 40
             flat: true
             text: qsTr("Replace")
@@ -65,7 +65,7 @@ Popup {
             font.capitalization: Font.MixedCase
             Accessible.name: text
             background: Rectangle {
-                color: replaceButton.down || replaceButton.hovered ? "#c2c2c2" : "#e4e5e5"
+                color: replaceButton.down || replaceButton.hovered ? Style.buttonPressed : Style.buttonFill
             }
             onClicked: {
                 exportFileQuestion.close()

@@ -10,7 +10,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property alias backButton: backButton
@@ -37,8 +37,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("FIDO2")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -46,8 +46,8 @@ Page {
             x: 2
             y: 45
             text: qsTr("Home/FIDO2")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -59,8 +59,8 @@ Page {
         width: 154
         height: 19
         text: qsTr("FIDO2 PIN")
-        font.pixelSize: 15
-        color: "#055b86"
+        font.pixelSize: Style.sectionPixelSize
+        color: Style.accent
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -72,8 +72,8 @@ Page {
         width: 154
         height: 13
         text: qsTr("No PIN is set")
-        font.pixelSize: 10
-        color: "#666666"
+        font.pixelSize: Style.statePixelSize
+        color: Style.text
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -85,16 +85,16 @@ Page {
         width: 154
         height: 40
         text: qsTr("Change PIN")
-        font.pointSize: 9
+        font.pointSize: Style.controlPointSize
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
 
         contentItem: Text {
             objectName: "changeFido2PinButtonText"
             text: changeFido2PinButton.text
             font: changeFido2PinButton.font
             // Readable on the style's grey when the button is disabled.
-            color: changeFido2PinButton.enabled ? "#ffffff" : "#5c5c5c"
+            color: changeFido2PinButton.enabled ? Style.textOnDanger : Style.disabledText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -118,8 +118,8 @@ Page {
         width: 154
         height: 19
         text: qsTr("Reset")
-        font.pixelSize: 15
-        color: "#055b86"
+        font.pixelSize: Style.sectionPixelSize
+        color: Style.accent
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -131,8 +131,8 @@ Page {
         width: 154
         height: 13
         text: qsTr("Restore defaults")
-        font.pixelSize: 10
-        color: "#666666"
+        font.pixelSize: Style.statePixelSize
+        color: Style.text
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -144,17 +144,17 @@ Page {
         width: 154
         height: 40
         text: qsTr("Reset FIDO")
-        font.pointSize: 9
+        font.pointSize: Style.controlPointSize
         font.bold: false
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
 
         contentItem: Text {
             objectName: "resetFidoButtonText"
             text: resetFidoButton.text
             font: resetFidoButton.font
             // Readable on the style's grey when the button is disabled.
-            color: resetFidoButton.enabled ? "#ffffff" : "#5c5c5c"
+            color: resetFidoButton.enabled ? Style.textOnDanger : Style.disabledText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
@@ -170,9 +170,9 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 
     MessagePopup {
@@ -232,16 +232,16 @@ Page {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: qsTr("Reset FIDO2 on this key?")
-                font.pointSize: 16
-                color: "#666666"
+                font.pointSize: Style.headingPointSize
+                color: Style.text
             }
             Label {
                 objectName: "resetConfirmText"
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: fido2Form.resetWarningLines.join("\n")
-                font.pointSize: 12
-                color: "#666666"
+                font.pointSize: Style.messagePointSize
+                color: Style.text
             }
             Row {
                 spacing: 12
@@ -259,8 +259,8 @@ Page {
                     objectName: "resetConfirmButton"
                     text: qsTr("Reset FIDO")
                     font.capitalization: Font.MixedCase
-                    Material.background: "#e2183d"
-                    Material.foreground: "#ffffff"
+                    Material.background: Style.danger
+                    Material.foreground: Style.textOnDanger
                 }
             }
         }
@@ -288,8 +288,8 @@ Page {
             Label {
                 objectName: "touchKeyPopupText"
                 text: qsTr("Touch your key")
-                font.pointSize: 16
-                color: "#666666"
+                font.pointSize: Style.headingPointSize
+                color: Style.text
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

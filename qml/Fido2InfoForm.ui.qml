@@ -10,7 +10,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property alias backButton: backButton
@@ -26,8 +26,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("Authenticator")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -35,8 +35,8 @@ Page {
             x: 2
             y: 45
             text: qsTr("Home/FIDO2/Details")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -49,8 +49,8 @@ Page {
         width: 450
         height: 19
         visible: false
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -71,8 +71,8 @@ Page {
                 Label {
                     width: 200
                     text: modelData[0]
-                    font.pointSize: 10
-                    color: "#666666"
+                    font.pointSize: Style.bodyPointSize
+                    color: Style.text
                     horizontalAlignment: Text.AlignRight
                 }
                 Label {
@@ -80,8 +80,8 @@ Page {
                     textFormat: Text.PlainText
                     width: 400
                     text: modelData[2]
-                    font.pointSize: 10
-                    color: "#055b86"
+                    font.pointSize: Style.bodyPointSize
+                    color: Style.accent
                     elide: Text.ElideRight
                 }
             }
@@ -97,8 +97,8 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 }

@@ -15,9 +15,9 @@ Row {
         height: 31
         flat: true
         text: qsTr("Details >")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
         onClicked: {
             console.debug("details clicked")
             links.stack.push(Qt.resolvedUrl("Fido2Info.qml"))
@@ -30,9 +30,9 @@ Row {
         height: 31
         flat: true
         text: qsTr("Passkeys >")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
         onClicked: {
             console.debug("passkeys clicked")
             links.stack.push(Qt.resolvedUrl("Fido2Passkeys.qml"))
@@ -45,9 +45,9 @@ Row {
         height: 31
         flat: true
         text: qsTr("Settings >")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
         Accessible.name: qsTr("FIDO2 settings")
         onClicked: {
             console.debug("settings clicked")

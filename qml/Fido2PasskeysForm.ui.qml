@@ -11,7 +11,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property alias backButton: backButton
@@ -28,6 +28,34 @@ Page {
     // The delete button of a line was pressed; `passkey` is that line's map.
     signal deleteRequested(var passkey)
 
+    // A name from the key in its column: cut short with "…" when it does not fit, and then
+    // shown whole in a tooltip while the pointer is over it.
+    component PasskeyName: Label {
+        id: passkeyName
+        textFormat: Text.PlainText
+        height: 29
+        font.pointSize: Style.controlPointSize
+        color: Style.text
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+
+        HoverHandler { id: pointerOver }
+        ToolTip {
+            objectName: passkeyName.objectName + "ToolTip"
+            y: passkeyName.height
+            margins: 8
+            text: passkeyName.text
+            visible: passkeyName.truncated && pointerOver.hovered
+            contentItem: Label {
+                text: passkeyName.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pointSize: Style.controlPointSize
+                color: Material.toolTipTextColor
+            }
+        }
+    }
+
     Label {
         id: title
         objectName: "title"
@@ -36,8 +64,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("Passkeys")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -45,8 +73,8 @@ Page {
             x: 2
             y: 45
             text: qsTr("Home/FIDO2/Passkeys")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -58,8 +86,8 @@ Page {
         width: 671
         height: 17
         text: ""
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     Label {
@@ -70,8 +98,8 @@ Page {
         width: 125
         height: 17
         text: qsTr("FIDO2 PIN")
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
         horizontalAlignment: Text.AlignRight
     }
 
@@ -85,7 +113,7 @@ Page {
         height: 44
         placeholderText: qsTr("FIDO2 PIN")
         maximumLength: 64   // one more than a FIDO2 PIN, refused with a message rather than cut
-        font.pointSize: 10
+        font.pointSize: Style.bodyPointSize
     }
 
     Button {
@@ -101,7 +129,7 @@ Page {
         visible: pinField.visible
         enabled: pinField.visible && pinField.length >= 4
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
     }
 
     ListView {
@@ -127,8 +155,8 @@ Page {
                 Label {
                     width: modelData[1]
                     text: modelData[0]
-                    font.pointSize: 9
-                    color: "#055b86"
+                    font.pointSize: Style.controlPointSize
+                    color: Style.accent
                 }
             }
         }
@@ -137,11 +165,16 @@ Page {
             objectName: "passkey" + index
             width: passkeyList.width - 12
             height: modelData.protection ? 44 : 30
+            // The whole names, however short their columns cut them.
+            Accessible.role: Accessible.ListItem
+            Accessible.name: modelData.displayName !== ""
+                             ? TextFill.fill(qsTr("Passkey for %1, user %2, name %3"), modelData.rpId, modelData.userName, modelData.displayName)
+                             : TextFill.fill(qsTr("Passkey for %1, user %2"), modelData.rpId, modelData.userName)
 
             Rectangle {
                 width: parent.width
                 height: 1
-                color: "#d8d8d8"
+                color: Style.separator
             }
 
             Row {
@@ -149,46 +182,28 @@ Page {
                 height: 29
                 spacing: 5
 
-                Label {
+                PasskeyName {
                     objectName: "site"
-                    textFormat: Text.PlainText
                     width: 195
-                    height: 29
                     text: modelData.rpId
-                    font.pointSize: 9
-                    color: "#666666"
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
                 }
-                Label {
+                PasskeyName {
                     objectName: "user"
-                    textFormat: Text.PlainText
                     width: 165
-                    height: 29
                     text: modelData.userName
-                    font.pointSize: 9
-                    color: "#666666"
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
                 }
-                Label {
+                PasskeyName {
                     objectName: "name"
-                    textFormat: Text.PlainText
                     width: 145
-                    height: 29
                     text: modelData.displayName
-                    font.pointSize: 9
-                    color: "#666666"
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
                 }
                 Label {
                     objectName: "shortId"
                     width: 95
                     height: 29
                     text: modelData.shortId
-                    font.pointSize: 8
-                    color: "#666666"
+                    font.pointSize: Style.smallPointSize
+                    color: Style.text
                     verticalAlignment: Text.AlignVCenter
                 }
                 Button {
@@ -198,9 +213,9 @@ Page {
                     flat: true
                     text: qsTr("Delete")
                     Accessible.name: TextFill.fill(qsTr("Delete passkey for %1, user %2"), modelData.rpId, modelData.userName)
-                    font.pointSize: 8
+                    font.pointSize: Style.smallPointSize
                     font.capitalization: Font.MixedCase
-                    Material.foreground: "#e2183d"
+                    Material.foreground: Style.dangerText
                     onClicked: fido2PasskeysForm.deleteRequested(modelData)
                 }
             }
@@ -213,8 +228,8 @@ Page {
                 height: 15
                 visible: text !== ""
                 text: modelData.protection
-                font.pointSize: 8
-                color: "#055b86"
+                font.pointSize: Style.smallPointSize
+                color: Style.accent
             }
         }
     }
@@ -228,9 +243,9 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 
     MessagePopup {
@@ -258,8 +273,8 @@ Page {
                 objectName: "deleteConfirmText"
                 textFormat: Text.PlainText
                 width: 460
-                font.pointSize: 14
-                color: "#666666"
+                font.pointSize: Style.questionPointSize
+                color: Style.text
                 wrapMode: Text.Wrap
             }
 
@@ -284,7 +299,7 @@ Page {
                     text: qsTr("Delete")
                     highlighted: true
                     font.capitalization: Font.MixedCase
-                    Material.background: "#e2183d"
+                    Material.background: Style.danger
                 }
             }
         }

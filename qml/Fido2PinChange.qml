@@ -84,8 +84,8 @@ Fido2PinChangeForm {
         y: 92
         visible: false
         text: qsTr("PIN must be changed before use: choose a new PIN of at least %n characters", "", fido2PinChange.minPinLength)
-        font.pointSize: 9
-        color: "#e2183d"
+        font.pointSize: Style.controlPointSize
+        color: Style.dangerText
     }
 
     StackView.onActivated: (currentPinField.visible ? currentPinField : newPinField).forceActiveFocus()

@@ -11,7 +11,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     // The key's minimum PIN length, in characters, when it has raised it above 4.
@@ -37,8 +37,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("Change FIDO2 PIN")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -46,8 +46,8 @@ Page {
             x: 2
             y: 45
             text: qsTr("Home/FIDO2/Change PIN")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -59,8 +59,8 @@ Page {
         width: 125
         height: 17
         text: qsTr("Current PIN")
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
         horizontalAlignment: Text.AlignRight
     }
 
@@ -72,8 +72,8 @@ Page {
         width: 117
         height: 14
         text: qsTr("New PIN")
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
         horizontalAlignment: Text.AlignRight
     }
 
@@ -85,8 +85,8 @@ Page {
         width: 117
         height: 15
         text: qsTr("Confirm new PIN")
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
         horizontalAlignment: Text.AlignRight
     }
 
@@ -99,7 +99,7 @@ Page {
         width: 529
         height: 44
         placeholderText: qsTr("Current PIN")
-        font.pointSize: 10
+        font.pointSize: Style.bodyPointSize
         maximumLength: 64
     }
 
@@ -113,7 +113,7 @@ Page {
         width: 529
         height: 44
         placeholderText: qsTr("New PIN")
-        font.pointSize: 10
+        font.pointSize: Style.bodyPointSize
         maximumLength: 64
     }
 
@@ -126,7 +126,7 @@ Page {
         width: 529
         height: 44
         placeholderText: qsTr("Confirm new PIN")
-        font.pointSize: 10
+        font.pointSize: Style.bodyPointSize
         maximumLength: 64
     }
 
@@ -142,7 +142,7 @@ Page {
         flat: false
         enabled: false
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
     }
 
     Button {
@@ -154,9 +154,9 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 
     MessagePopup {

@@ -11,7 +11,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property alias backButton: backButton
@@ -43,8 +43,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("Settings")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -52,8 +52,8 @@ Page {
             x: 2
             y: 45
             text: qsTr("Home/FIDO2/Settings")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -64,8 +64,8 @@ Page {
         y: 94
         width: 671
         height: 17
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     Column {
@@ -85,8 +85,8 @@ Page {
                 objectName: "minPinHeading"
                 width: 420
                 text: qsTr("Minimum PIN length")
-                font.pixelSize: 15
-                color: "#055b86"
+                font.pixelSize: Style.sectionPixelSize
+                color: Style.accent
             }
             Label {
                 objectName: "minPinText"
@@ -94,8 +94,8 @@ Page {
                 width: 430
                 wrapMode: Text.WordWrap
                 text: qsTr("Can only be raised. A shorter current PIN must then be changed before use.")
-                font.pointSize: 8
-                color: "#666666"
+                font.pointSize: Style.smallPointSize
+                color: Style.text
             }
             SpinBox {
                 id: minPinField
@@ -108,6 +108,25 @@ Page {
                 from: 4
                 to: 63
                 Accessible.name: qsTr("New minimum PIN length")
+                Accessible.description: qsTr("From %1 to %2 characters").arg(from).arg(to)
+
+                // The style's field, carrying the spin box's name and range: the keyboard
+                // reaches the field, where the number can be typed.
+                contentItem: TextInput {
+                    objectName: "minPinNumber"
+                    text: minPinField.displayText
+                    font: minPinField.font
+                    color: minPinField.enabled ? minPinField.Material.foreground : minPinField.Material.hintTextColor
+                    selectionColor: minPinField.Material.textSelectionColor
+                    selectedTextColor: minPinField.Material.foreground
+                    horizontalAlignment: Qt.AlignHCenter
+                    verticalAlignment: Qt.AlignVCenter
+                    readOnly: !minPinField.editable
+                    validator: minPinField.validator
+                    inputMethodHints: minPinField.inputMethodHints
+                    Accessible.name: minPinField.Accessible.name
+                    Accessible.description: minPinField.Accessible.description
+                }
             }
             Button {
                 id: raiseMinPinButton
@@ -118,8 +137,8 @@ Page {
                 height: 44
                 text: qsTr("Raise")
                 font.capitalization: Font.MixedCase
-                Material.background: "#e2183d"
-                Material.foreground: "#ffffff"
+                Material.background: Style.danger
+                Material.foreground: Style.textOnDanger
                 Accessible.name: qsTr("Raise the minimum PIN length")
             }
         }
@@ -136,8 +155,8 @@ Page {
                 objectName: "forceChangeHeading"
                 width: 420
                 text: qsTr("PIN change")
-                font.pixelSize: 15
-                color: "#055b86"
+                font.pixelSize: Style.sectionPixelSize
+                color: Style.accent
             }
             Label {
                 id: forceChangeText
@@ -146,8 +165,8 @@ Page {
                 width: 430
                 wrapMode: Text.WordWrap
                 text: qsTr("For a key handed out with a temporary PIN: its holder sets a new one first.")
-                font.pointSize: 8
-                color: "#666666"
+                font.pointSize: Style.smallPointSize
+                color: Style.text
             }
             Button {
                 id: forceChangeButton
@@ -158,8 +177,8 @@ Page {
                 height: 44
                 text: qsTr("Force PIN change")
                 font.capitalization: Font.MixedCase
-                Material.background: "#e2183d"
-                Material.foreground: "#ffffff"
+                Material.background: Style.danger
+                Material.foreground: Style.textOnDanger
                 Accessible.name: qsTr("Force a PIN change")
             }
         }
@@ -176,8 +195,8 @@ Page {
                 objectName: "alwaysUvHeading"
                 width: 420
                 text: qsTr("Always require PIN")
-                font.pixelSize: 15
-                color: "#055b86"
+                font.pixelSize: Style.sectionPixelSize
+                color: Style.accent
             }
             Label {
                 objectName: "alwaysUvText"
@@ -185,8 +204,8 @@ Page {
                 width: 430
                 wrapMode: Text.WordWrap
                 text: qsTr("On: every sign-in needs the PIN; some older services stop working.")
-                font.pointSize: 8
-                color: "#666666"
+                font.pointSize: Style.smallPointSize
+                color: Style.text
             }
             Button {
                 id: alwaysUvButton
@@ -197,8 +216,8 @@ Page {
                 height: 44
                 text: qsTr("Turn on")
                 font.capitalization: Font.MixedCase
-                Material.background: "#e2183d"
-                Material.foreground: "#ffffff"
+                Material.background: Style.danger
+                Material.foreground: Style.textOnDanger
                 Accessible.name: qsTr("%1 always require PIN").arg(text)
             }
         }
@@ -213,9 +232,9 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
         Accessible.name: qsTr("Back")
     }
 
@@ -240,26 +259,26 @@ Page {
                 objectName: "questionHeading"
                 width: parent.width
                 wrapMode: Text.WordWrap
-                font.pointSize: 16
-                color: "#666666"
+                font.pointSize: Style.headingPointSize
+                color: Style.text
             }
             Label {
                 id: questionText
                 objectName: "questionText"
                 width: parent.width
                 wrapMode: Text.WordWrap
-                font.pointSize: 12
-                color: "#666666"
+                font.pointSize: Style.messagePointSize
+                color: Style.text
             }
-            TextField {
+            SecretField {
                 id: questionPinField
                 objectName: "questionPinField"
+                accessibleName: qsTr("FIDO2 PIN")
+                accessibleDescription: qsTr("4 to 63 characters")
                 width: parent.width
                 placeholderText: qsTr("FIDO2 PIN")
-                echoMode: TextInput.Password
                 maximumLength: 64   // one more than a FIDO2 PIN, refused with a message rather than cut
-                font.pointSize: 10
-                Accessible.name: qsTr("FIDO2 PIN")
+                font.pointSize: Style.bodyPointSize
             }
             Row {
                 spacing: 12
@@ -277,8 +296,8 @@ Page {
                     id: questionConfirmButton
                     objectName: "questionConfirmButton"
                     font.capitalization: Font.MixedCase
-                    Material.background: "#e2183d"
-                    Material.foreground: "#ffffff"
+                    Material.background: Style.danger
+                    Material.foreground: Style.textOnDanger
                     Accessible.name: text !== "" ? text : qsTr("Make the change")
                 }
             }

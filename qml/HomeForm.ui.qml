@@ -6,14 +6,14 @@ Page {
     width: 750
     height: 300
     font.family: "Open Sans"
-    background: Rectangle { color: "#f1f2f2" }
+    background: Rectangle { color: Style.page }
 
     Label {
         objectName: "insertLabel"
         anchors.centerIn: parent
         text: qsTr("Insert your Ombrel FIDO2 Token")
-        font.pointSize: 16
-        color: "#666666"
+        font.pointSize: Style.headingPointSize
+        color: Style.text
     }
 
     // Leads to the connection doctor when no key is shown.
@@ -26,9 +26,9 @@ Page {
         height: 40
         flat: true
         text: qsTr("Why is my key not found?")
-        font.pointSize: 10
+        font.pointSize: Style.bodyPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#055b86"
+        Material.foreground: Style.accent
         onClicked: connectionDoctor.open()
     }
 

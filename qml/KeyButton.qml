@@ -11,7 +11,7 @@ Button {
         objectName: keyButton.objectName + "Text"
         text: keyButton.text
         font: keyButton.font
-        color: !keyButton.enabled ? "#5c5c5c"
+        color: !keyButton.enabled ? Style.disabledText
              : keyButton.flat && keyButton.highlighted ? keyButton.Material.accentColor
              : keyButton.highlighted ? keyButton.Material.primaryHighlightedTextColor
              : keyButton.Material.foreground

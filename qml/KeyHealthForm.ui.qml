@@ -9,7 +9,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property var items: []
@@ -29,8 +29,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("Key Health")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -40,8 +40,8 @@ Page {
             width: 68
             height: 26
             text: qsTr("Home/Key Health")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -52,8 +52,8 @@ Page {
         y: 110
         visible: keyHealthForm.items.length === 0
         text: qsTr("Nothing needs attention")
-        font.pixelSize: 15
-        color: "#055b86"
+        font.pixelSize: Style.sectionPixelSize
+        color: Style.accent
     }
 
     Column {
@@ -75,7 +75,7 @@ Page {
                     width: 10
                     height: 10
                     radius: 5
-                    color: "#e2183d"
+                    color: Style.dangerText
                 }
                 Label {
                     id: itemText
@@ -89,8 +89,8 @@ Page {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    font.pointSize: 11
-                    color: "#666666"
+                    font.pointSize: Style.rowPointSize
+                    color: Style.text
                 }
                 Button {
                     objectName: "healthItemFix"
@@ -101,7 +101,7 @@ Page {
                     flat: true
                     text: qsTr("Fix it")
                     font.capitalization: Font.MixedCase
-                    Material.foreground: "#e2183d"
+                    Material.foreground: Style.dangerText
                     onClicked: keyHealthForm.fixRequested(modelData)
                 }
             }
@@ -118,7 +118,7 @@ Page {
         text: qsTr("Check again")
         highlighted: true
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
     }
 
     Button {
@@ -130,8 +130,8 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 }

@@ -23,8 +23,8 @@ Popup {
         id: confirmText
         objectName: lastTryConfirm.objectName + "Text"
         width: 460
-        font.pointSize: 12
-        color: "#666666"
+        font.pointSize: Style.messagePointSize
+        color: Style.text
         wrapMode: Text.WordWrap
     }
     Button {
@@ -48,7 +48,7 @@ Popup {
         text: qsTr("Continue")
         highlighted: true
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
         onClicked: {
             lastTryConfirm.close()
             lastTryConfirm.confirmed()

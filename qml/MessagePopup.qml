@@ -37,8 +37,8 @@ Popup {
                                          : Math.min(implicitWidth, 710 - messagePopup.leftPadding - messagePopup.rightPadding)
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            font.pointSize: 16
-            color: "#666666"
+            font.pointSize: Style.headingPointSize
+            color: Style.text
         }
 
         Button {

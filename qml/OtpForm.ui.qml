@@ -9,7 +9,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 11
+    font.pointSize: Style.rowPointSize
     font.preferShaping: true
 
     property alias backButton: backButton
@@ -30,8 +30,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("OATH-OTP")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -39,8 +39,8 @@ Page {
             x: 2
             y: 45
             text: qsTr("Home/OTP")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -52,8 +52,8 @@ Page {
         width: 105
         height: 16
         text: qsTr("Secret Key (hex)")
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     SecretField {
@@ -66,8 +66,8 @@ Page {
         width: 557
         height: 44
         placeholderText: qsTr("OTP Secret Key")
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
         // White space is taken (a pasted secret often holds some) and dropped before the
         // checks; a text over 64 digits is refused whole, never cut.
         echoMode: showSecretCheckBox.checked ? TextInput.Normal : TextInput.Password
@@ -82,7 +82,7 @@ Page {
         text: qsTr("Show Secret Key")
         tristate: false
         checked: false
-        font.pointSize: 10
+        font.pointSize: Style.bodyPointSize
     }
 
     KeyButton {
@@ -97,7 +97,7 @@ Page {
         flat: false
         enabled: false
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
     }
 
     Button {
@@ -109,9 +109,9 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 
     MessagePopup {

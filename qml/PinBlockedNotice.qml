@@ -5,7 +5,7 @@ import QtQuick.Controls 2.15
 Label {
     objectName: "pinBlockedNotice"
     text: qsTr("PIN blocked: unblock it with the PUK")
-    font.pointSize: 12
+    font.pointSize: Style.messagePointSize
     font.bold: true
-    color: "#e2183d"
+    color: Style.dangerText
 }

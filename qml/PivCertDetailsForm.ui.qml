@@ -10,7 +10,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property string slotTitle
@@ -38,8 +38,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("Certificate Details")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -49,8 +49,8 @@ Page {
             width: 68
             height: 26
             text: qsTr("Home/PIV/Certificates/Details")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -59,8 +59,8 @@ Page {
         x: 37
         y: 100
         text: pivCertDetailsForm.slotTitle
-        font.pixelSize: 15
-        color: "#055b86"
+        font.pixelSize: Style.sectionPixelSize
+        color: Style.accent
     }
 
     // One row per field: its caption, and its value beside it, wrapping where long and
@@ -88,8 +88,8 @@ Page {
                     objectName: modelData.name + "Caption"
                     width: 120
                     text: pivCertDetailsForm.captions[modelData.name]
-                    font.pointSize: 9
-                    color: "#055b86"
+                    font.pointSize: Style.controlPointSize
+                    color: Style.accent
                 }
                 TextEdit {
                     objectName: modelData.name + "Value"
@@ -104,7 +104,7 @@ Page {
                         if (modelData.name === "keyType" && pivCertDetailsForm.details.keyKind) {
                             var origin = pivCertDetailsForm.details.keyOrigin
                             value = pivCertDetailsForm.details.keyKind
-                                    + " (" + (origin === "unknown" ? qsTr("made: unknown") : origin) + ")"
+                                    + " (" + (pivCertDetailsForm.details.keyOriginKnown ? origin : qsTr("made: unknown")) + ")"
                         }
                         if (modelData.name === "keyUsage" && value === "")
                             return qsTr("(not given)")
@@ -113,8 +113,8 @@ Page {
                         return value
                     }
                     font.family: "Open Sans"
-                    font.pointSize: 9
-                    color: modelData.name === "validTo" && pivCertDetailsForm.expiryMark !== "" ? "#e2183d" : "#666666"
+                    font.pointSize: Style.controlPointSize
+                    color: modelData.name === "validTo" && pivCertDetailsForm.expiryMark !== "" ? Style.dangerText : Style.text
                 }
             }
         }
@@ -130,8 +130,8 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 }

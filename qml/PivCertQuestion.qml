@@ -25,8 +25,8 @@ Popup {
         objectName: pivCertQuestion.objectName + "Text"
         width: 510
         font.family: "Open Sans"
-        font.pointSize: 12
-        color: "#666666"
+        font.pointSize: Style.messagePointSize
+        color: Style.text
         wrapMode: Text.WordWrap
     }
     Button {
@@ -51,7 +51,7 @@ Popup {
         height: 44
         highlighted: true
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
         Accessible.name: text
         onClicked: {
             pivCertQuestion.close()

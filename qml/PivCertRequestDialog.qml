@@ -16,7 +16,7 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle {
-        color: "#f1f2f2"
+        color: Style.page
     }
 
     property bool slotNeedsPin: true
@@ -46,9 +46,9 @@ Popup {
         width: 610
         wrapMode: Text.WordWrap
         font.family: "Open Sans"
-        font.pointSize: 12
+        font.pointSize: Style.messagePointSize
         font.bold: true
-        color: "#666666"
+        color: Style.text
     }
 
     // One caption and its field.
@@ -66,16 +66,16 @@ Popup {
             y: 14
             width: 110
             font.family: "Open Sans"
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
         SecretField {
             id: entryField
             echoMode: TextInput.Normal
             x: 112
             width: 185
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
             accessibleName: captionText.text
         }
     }
@@ -108,8 +108,8 @@ Popup {
         y: 180
         text: qsTr("Other names (optional, separated by commas)")
         font.family: "Open Sans"
-        font.pointSize: 10
-        color: "#055b86"
+        font.pointSize: Style.bodyPointSize
+        color: Style.accent
     }
 
     Grid {
@@ -130,8 +130,8 @@ Popup {
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
         font.family: "Open Sans"
-        font.pointSize: 10
-        color: "#e2183d"
+        font.pointSize: Style.bodyPointSize
+        color: Style.dangerText
     }
 
     KeyButton {
@@ -147,7 +147,7 @@ Popup {
         font.capitalization: Font.MixedCase
         Accessible.name: qsTr("Cancel")
         background: Rectangle {
-            color: requestCancelButton.down || requestCancelButton.hovered ? "#c2c2c2" : "#f1f2f2"
+            color: requestCancelButton.down || requestCancelButton.hovered ? Style.buttonPressed : Style.page
         }
         onClicked: requestDialog.close()
     }
@@ -166,7 +166,7 @@ Popup {
         font.capitalization: Font.MixedCase
         Accessible.name: qsTr("Make request")
         background: Rectangle {
-            color: requestOkButton.down || requestOkButton.hovered ? "#c2c2c2" : "#f1f2f2"
+            color: requestOkButton.down || requestOkButton.hovered ? Style.buttonPressed : Style.page
         }
         onClicked: requestDialog.accepted()
     }

@@ -69,8 +69,8 @@ Item {
         height: 14
         text: pivCertSlotForm.slotTitle
         font.family: "Open Sans"
-        font.pixelSize: 15
-        color: "#055b86"
+        font.pixelSize: Style.sectionPixelSize
+        color: Style.accent
     }
 
     // The certificate's subject, issuer and expiry, one under another; a long name wraps
@@ -89,8 +89,8 @@ Item {
             textFormat: Text.PlainText
             text: ""
             font.family: "Open Sans"
-            font.pointSize: 11
-            color: "#666666"
+            font.pointSize: Style.rowPointSize
+            color: Style.text
             width: certificateLines.width
             wrapMode: Text.Wrap
         }
@@ -101,8 +101,8 @@ Item {
             textFormat: Text.PlainText
             text: qsTr("No certificate loaded")
             font.family: "Open Sans"
-            font.pointSize: 11
-            color: "#666666"
+            font.pointSize: Style.rowPointSize
+            color: Style.text
             width: certificateLines.width
             wrapMode: Text.Wrap
         }
@@ -113,8 +113,8 @@ Item {
             textFormat: Text.PlainText
             text: ""
             font.family: "Open Sans"
-            font.pointSize: 11
-            color: "#666666"
+            font.pointSize: Style.rowPointSize
+            color: Style.text
             width: certificateLines.width
             wrapMode: Text.Wrap
         }
@@ -131,7 +131,8 @@ Item {
         enabled: false
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     KeyButton {
@@ -145,7 +146,8 @@ Item {
         enabled: false
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     KeyButton {
@@ -158,7 +160,8 @@ Item {
         text: qsTr("Generate")
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     KeyButton {
@@ -171,7 +174,8 @@ Item {
         text: qsTr("Import")
         font.family: "Open Sans"
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
+        Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     // The slot's key's own actions, beside its title.
@@ -215,7 +219,7 @@ Item {
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         background: Rectangle {
-            color: "#f1f2f2"
+            color: Style.page
         }
 
         // What Ok will do to which slot.
@@ -228,9 +232,9 @@ Item {
             width: 610
             wrapMode: Text.WordWrap
             font.family: "Open Sans"
-            font.pointSize: 12
+            font.pointSize: Style.messagePointSize
             font.bold: true
-            color: "#666666"
+            color: Style.text
         }
 
         Item {
@@ -248,8 +252,8 @@ Item {
                 height: 24
                 text: qsTr("Please enter the management key")
                 font.family: "Open Sans"
-                font.pointSize: 12
-                color: "#666666"
+                font.pointSize: Style.messagePointSize
+                color: Style.text
             }
 
             Label {
@@ -259,8 +263,8 @@ Item {
                 y: 60
                 text: qsTr("Management key")
                 font.family: "Open Sans"
-                font.pointSize: 10
-                color: "#666666"
+                font.pointSize: Style.bodyPointSize
+                color: Style.text
             }
 
             SecretField {
@@ -270,8 +274,8 @@ Item {
                 x: Math.max(130, mgmtKeyLabel.x + mgmtKeyLabel.width + 10)
                 y: 50
                 width: 480 - x   // ends where it did when the caption needs more room
-                font.pointSize: 10
-                color: "#666666"
+                font.pointSize: Style.bodyPointSize
+                color: Style.text
                 placeholderText: qsTr("PIV Management Key")
                 maximumLength: 48
                 validator: RegularExpressionValidator {
@@ -297,8 +301,8 @@ Item {
                     text: qsTr("PIN")
                     visible: pivCertSlotForm.slotNeedsPin
                     font.family: "Open Sans"
-                    font.pointSize: 10
-                    color: "#666666"
+                    font.pointSize: Style.bodyPointSize
+                    color: Style.text
                 }
 
                 SecretField {
@@ -309,8 +313,8 @@ Item {
                     y: 0
                     width: 200
                     visible: pivCertSlotForm.slotNeedsPin
-                    font.pointSize: 10
-                    color: "#666666"
+                    font.pointSize: Style.bodyPointSize
+                    color: Style.text
                     placeholderText: qsTr("PIV PIN")
                     maximumLength: 8
                     accessibleName: qsTr("PIN")
@@ -322,8 +326,8 @@ Item {
                     y: 60
                     text: qsTr("Key")
                     font.family: "Open Sans"
-                    font.pointSize: 10
-                    color: "#666666"
+                    font.pointSize: Style.bodyPointSize
+                    color: Style.text
                 }
 
                 ComboBox {
@@ -332,7 +336,7 @@ Item {
                     x: 130
                     y: 48
                     width: 200
-                    font.pointSize: 10
+                    font.pointSize: Style.bodyPointSize
                     textRole: "text"
                     model: [
                         { text: "RSA 2048", algorithm: 0x07 },
@@ -349,8 +353,8 @@ Item {
                     width: 290
                     text: qsTr("made on the key: it never leaves it")
                     font.family: "Open Sans"
-                    font.pointSize: 9
-                    color: "#666666"
+                    font.pointSize: Style.controlPointSize
+                    color: Style.text
                 }
             }
 
@@ -362,7 +366,7 @@ Item {
                 text: qsTr("Use default")
                 tristate: false
                 checked: false
-                font.pointSize: 10
+                font.pointSize: Style.bodyPointSize
                 Accessible.name: qsTr("Use the default management key")
             }
 
@@ -379,7 +383,7 @@ Item {
                 font.capitalization: Font.MixedCase
                 Accessible.name: qsTr("Cancel")
                 background: Rectangle {
-                    color: cancelButton.down || cancelButton.hovered ? "#c2c2c2" : "#f1f2f2"
+                    color: cancelButton.down || cancelButton.hovered ? Style.buttonPressed : Style.page
                 }
             }
 
@@ -397,7 +401,7 @@ Item {
                 font.capitalization: Font.MixedCase
                 Accessible.name: qsTr("Ok")
                 background: Rectangle {
-                    color: okButton.down || okButton.hovered ? "#c2c2c2" : "#f1f2f2"
+                    color: okButton.down || okButton.hovered ? Style.buttonPressed : Style.page
                 }
             }
         }
@@ -472,8 +476,8 @@ Item {
                 id: generationBusyText
                 objectName: "generationBusyText"
                 text: qsTr("Generating key pair and certificate")
-                font.pointSize: 16
-                color: "#666666"
+                font.pointSize: Style.headingPointSize
+                color: Style.text
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

@@ -79,9 +79,9 @@ Item {
         text: slotPage.expiryMark
         visible: text !== ""
         font.family: "Open Sans"
-        font.pointSize: 11
+        font.pointSize: Style.rowPointSize
         font.bold: true
-        color: "#e2183d"
+        color: Style.dangerText
     }
 
     Button {

@@ -57,7 +57,7 @@ PivCertificatesForm {
             width: 10
             height: 10
             radius: 5
-            color: "#e2183d"
+            color: Style.dangerText
             visible: modelData.expiryMark !== ""
         }
     }

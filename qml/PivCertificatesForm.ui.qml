@@ -10,7 +10,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 11
+    font.pointSize: Style.rowPointSize
     font.preferShaping: true
 
     property alias backButton: backButton
@@ -29,8 +29,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("Certificates")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -40,8 +40,8 @@ Page {
             width: 68
             height: 26
             text: qsTr("Home/PIV/Certificates")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -57,28 +57,28 @@ Page {
             id: authenticationTab
             objectName: "authenticationTab"
             text: qsTr("Authentication")
-            font.pointSize: 10
+            font.pointSize: Style.bodyPointSize
             font.capitalization: Font.MixedCase
-            Material.foreground: "#055b86"
-            Material.accent: "#055b86"
+            Material.foreground: Style.accent
+            Material.accent: Style.accent
         }
         TabButton {
             id: digitalSignatureTab
             objectName: "digitalSignatureTab"
             text: qsTr("Digital Signature")
-            font.pointSize: 10
+            font.pointSize: Style.bodyPointSize
             font.capitalization: Font.MixedCase
-            Material.foreground: "#055b86"
-            Material.accent: "#055b86"
+            Material.foreground: Style.accent
+            Material.accent: Style.accent
         }
         TabButton {
             id: keyManagementTab
             objectName: "keyManagementTab"
             text: qsTr("Key Management")
-            font.pointSize: 10
+            font.pointSize: Style.bodyPointSize
             font.capitalization: Font.MixedCase
-            Material.foreground: "#055b86"
-            Material.accent: "#055b86"
+            Material.foreground: Style.accent
+            Material.accent: Style.accent
         }
         TabButton {
             id: cardAuthenticationTab
@@ -86,10 +86,10 @@ Page {
             // a quarter of the bar like the others, more where its text needs it
             width: Math.max((tabBar.width - 3 * tabBar.spacing) / 4, implicitWidth)
             text: qsTr("Card Authentication")
-            font.pointSize: 10
+            font.pointSize: Style.bodyPointSize
             font.capitalization: Font.MixedCase
-            Material.foreground: "#055b86"
-            Material.accent: "#055b86"
+            Material.foreground: Style.accent
+            Material.accent: Style.accent
         }
     }
 
@@ -125,8 +125,8 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 }

@@ -9,7 +9,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property string retriesLeftString
@@ -30,8 +30,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("Configure PINs")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -41,8 +41,8 @@ Page {
             width: 68
             height: 26
             text: qsTr("Home/PIV/Configure PINs")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -54,8 +54,8 @@ Page {
         width: 180
         height: 19
         text: qsTr("PIN")
-        font.pixelSize: 15
-        color: "#055b86"
+        font.pixelSize: Style.sectionPixelSize
+        color: Style.accent
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -67,8 +67,8 @@ Page {
         width: 180
         height: 13
         text: retriesLeftString
-        font.pixelSize: 10
-        color: "#666666"
+        font.pixelSize: Style.statePixelSize
+        color: Style.text
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -80,10 +80,10 @@ Page {
         width: 180
         height: 40
         text: qsTr("Change PIN")
-        font.pointSize: 9
+        font.pointSize: Style.controlPointSize
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
-        Material.foreground: "#ffffff"
+        Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     ToolSeparator {
@@ -103,8 +103,8 @@ Page {
         width: 180
         height: 19
         text: qsTr("PUK")
-        font.pixelSize: 15
-        color: "#055b86"
+        font.pixelSize: Style.sectionPixelSize
+        color: Style.accent
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -116,8 +116,8 @@ Page {
         width: 180
         height: 13
         text: qsTr("PIN Unlock Key")
-        font.pixelSize: 10
-        color: "#666666"
+        font.pixelSize: Style.statePixelSize
+        color: Style.text
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -129,10 +129,10 @@ Page {
         width: 180
         height: 40
         text: qsTr("Change PUK")
-        font.pointSize: 9
+        font.pointSize: Style.controlPointSize
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
-        Material.foreground: "#ffffff"
+        Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     ToolSeparator {
@@ -152,8 +152,8 @@ Page {
         width: 180
         height: 19
         text: qsTr("Management Key")
-        font.pixelSize: 15
-        color: "#055b86"
+        font.pixelSize: Style.sectionPixelSize
+        color: Style.accent
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -165,10 +165,10 @@ Page {
         width: Math.max(180, implicitWidth)
         height: 40
         text: qsTr("Change Management Key")
-        font.pointSize: 9
+        font.pointSize: Style.controlPointSize
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
-        Material.foreground: "#ffffff"
+        Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     Button {
@@ -180,9 +180,9 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 
     PinBlockedNotice {

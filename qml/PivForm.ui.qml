@@ -9,7 +9,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property alias backButton: backButton
@@ -26,8 +26,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("PIV")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -37,8 +37,8 @@ Page {
             width: 68
             height: 26
             text: qsTr("Home/PIV")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -50,8 +50,8 @@ Page {
         width: 154
         height: 19
         text: qsTr("PIN Management")
-        font.pixelSize: 15
-        color: "#055b86"
+        font.pixelSize: Style.sectionPixelSize
+        color: Style.accent
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -63,8 +63,8 @@ Page {
         width: 154
         height: 13
         text: qsTr("PIN, PUK")
-        font.pixelSize: 10
-        color: "#666666"
+        font.pixelSize: Style.statePixelSize
+        color: Style.text
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -76,10 +76,10 @@ Page {
         width: 154
         height: 40
         text: qsTr("Configure PINs")
-        font.pointSize: 9
+        font.pointSize: Style.controlPointSize
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
-        Material.foreground: "#ffffff"
+        Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     ToolSeparator {
@@ -99,8 +99,8 @@ Page {
         width: 154
         height: 19
         text: qsTr("Certificates")
-        font.pixelSize: 15
-        color: "#055b86"
+        font.pixelSize: Style.sectionPixelSize
+        color: Style.accent
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -112,8 +112,8 @@ Page {
         width: 154
         height: 13
         text: qsTr("No certificates loaded")
-        font.pixelSize: 10
-        color: "#666666"
+        font.pixelSize: Style.statePixelSize
+        color: Style.text
         horizontalAlignment: Text.AlignHCenter
     }
 
@@ -125,10 +125,10 @@ Page {
         width: 154
         height: 40
         text: qsTr("Configure Certificates")
-        font.pointSize: 9
+        font.pointSize: Style.controlPointSize
         font.capitalization: Font.MixedCase
-        Material.background: "#e2183d"
-        Material.foreground: "#ffffff"
+        Material.background: Style.danger
+        Material.foreground: Style.textOnDanger
     }
 
     Button {
@@ -140,9 +140,9 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 
     // Certificates of the key that have expired or expire soon, one line each.
@@ -152,8 +152,8 @@ Page {
         x: 441
         y: 265
         width: 280
-        font.pixelSize: 11
+        font.pixelSize: Style.notePixelSize
         font.bold: true
-        color: "#e2183d"
+        color: Style.dangerText
     }
 }

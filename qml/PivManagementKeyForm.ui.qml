@@ -12,7 +12,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property alias backButton: backButton
@@ -37,8 +37,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("Change Management Key")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -48,8 +48,8 @@ Page {
             width: 68
             height: 26
             text: qsTr("Home/PIV/Configure PINs/Change Management Key")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -62,8 +62,8 @@ Page {
         height: 17
         text: qsTr("Current Key")
         horizontalAlignment: Text.AlignRight
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     Label {
@@ -75,8 +75,8 @@ Page {
         height: 14
         text: qsTr("New Key (hex)")
         horizontalAlignment: Text.AlignRight
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     SecretField {
@@ -126,7 +126,7 @@ Page {
         x: 558
         y: 163
         text: qsTr("Generate")
-        Material.background: "#e2183d"
+        Material.background: Style.danger
     }
 
     KeyButton {
@@ -136,7 +136,7 @@ Page {
         y: 163
         text: qsTr("Copy")
         enabled: newKeyField.text.length > 0
-        Material.background: "#e2183d"
+        Material.background: Style.danger
     }
 
     Label {
@@ -148,8 +148,8 @@ Page {
         visible: false
         wrapMode: Text.WordWrap
         text: qsTr("This is now the key's management key. Copy it and store it in a safe place:\nit is needed to change the key's certificates.")
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     KeyButton {
@@ -162,7 +162,7 @@ Page {
         text: qsTr("Change Key")
         highlighted: true
         enabled: false
-        Material.background: "#e2183d"
+        Material.background: Style.danger
     }
 
     Button {
@@ -174,9 +174,9 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 
     MessagePopup {

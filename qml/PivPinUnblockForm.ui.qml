@@ -9,7 +9,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property alias backButton: backButton
@@ -37,8 +37,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("Unblock PIN")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -48,8 +48,8 @@ Page {
             width: 68
             height: 26
             text: qsTr("Home/PIV/Configure PINs/Unblock PIN")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -62,8 +62,8 @@ Page {
         height: 17
         text: qsTr("PUK")
         horizontalAlignment: Text.AlignRight
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     Label {
@@ -75,8 +75,8 @@ Page {
         height: 14
         text: qsTr("New PIN")
         horizontalAlignment: Text.AlignRight
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     Label {
@@ -88,8 +88,8 @@ Page {
         height: 15
         text: qsTr("Confirm new PIN")
         horizontalAlignment: Text.AlignRight
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     SecretField {
@@ -151,7 +151,7 @@ Page {
         text: qsTr("Unblock PIN")
         highlighted: true
         enabled: false
-        Material.background: "#e2183d"
+        Material.background: Style.danger
     }
 
     Button {
@@ -163,9 +163,9 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 
     PinBlockedNotice {

@@ -10,7 +10,7 @@ Page {
     width: 750
     height: 400
     font.family: "Open Sans"
-    font.pointSize: 10
+    font.pointSize: Style.bodyPointSize
     font.preferShaping: true
 
     property alias backButton: backButton
@@ -33,8 +33,8 @@ Page {
         width: 136
         height: 42
         text: qsTr("Change PUK")
-        font.pointSize: 21
-        color: "#055b86"
+        font.pointSize: Style.titlePointSize
+        color: Style.accent
 
         Label {
             id: breadcrumb
@@ -44,8 +44,8 @@ Page {
             width: 68
             height: 26
             text: qsTr("Home/PIV/Configure PINs/PUK")
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -58,8 +58,8 @@ Page {
         height: 17
         text: qsTr("Current PUK")
         horizontalAlignment: Text.AlignRight
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     Label {
@@ -71,8 +71,8 @@ Page {
         height: 14
         text: qsTr("New PUK")
         horizontalAlignment: Text.AlignRight
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     Label {
@@ -84,8 +84,8 @@ Page {
         height: 15
         text: qsTr("Confirm new PUK")
         horizontalAlignment: Text.AlignRight
-        font.pointSize: 10
-        color: "#666666"
+        font.pointSize: Style.bodyPointSize
+        color: Style.text
     }
 
     SecretField {
@@ -147,7 +147,7 @@ Page {
         text: qsTr("Change PUK")
         highlighted: true
         enabled: false
-        Material.background: "#e2183d"
+        Material.background: Style.danger
     }
 
     Button {
@@ -159,9 +159,9 @@ Page {
         height: 31
         flat: true
         text: qsTr("< Back")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#666666"
+        Material.foreground: Style.text
     }
 
     MessagePopup {

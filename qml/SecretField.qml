@@ -1,11 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A field for a PIN, a PUK or a key: its characters are hidden, and a screen reader gets the
-// name and description given here. Qt's own field, each time the accessibility tree is
-// switched on or its echo mode changes, marks its accessible side as a password edit (which
-// then hides the name, while the state a screen reader reads stays "password" from the echo
-// mode) and puts the placeholder in place of the description; both are undone here.
+// A field for a PIN, a PUK or a key: its characters are hidden. Assistive technology reads
+// it through the accessible side the program installs for it (app/SecretFieldAccessible):
+// a password field named and described by `accessibleName` and `accessibleDescription`,
+// whose text is one bullet per typed character, never the characters themselves.
 TextField {
     property string accessibleName
     property string accessibleDescription
@@ -13,6 +12,4 @@ TextField {
     echoMode: TextInput.Password
     Accessible.name: accessibleName
     Accessible.description: accessibleDescription
-    Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
-    Accessible.onDescriptionChanged: if (Accessible.description !== accessibleDescription) Accessible.description = accessibleDescription
 }

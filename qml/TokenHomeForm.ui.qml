@@ -17,7 +17,7 @@ Page {
         y: 29
         width: 350
         height: 75
-        color: "#ffffff"
+        color: Style.panel
 
         Label {
             objectName: "serialNumberLabel"
@@ -27,8 +27,8 @@ Page {
             width: 317
             height: 18
             text: tokenSerialNumber
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
         Label {
             objectName: "versionLabel"
@@ -38,8 +38,8 @@ Page {
             width: 317
             height: 19
             text: tokenVersion
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
     }
 
@@ -49,7 +49,7 @@ Page {
         y: 125
         width: 350
         height: 225
-        color: "#ffffff"
+        color: Style.panel
 
         Label {
             id: deviceNameLabel
@@ -61,8 +61,8 @@ Page {
             height: 19
             horizontalAlignment: Text.AlignHCenter
             text: tokenDeviceName
-            font.pointSize: 10
-            color: "#666666"
+            font.pointSize: Style.bodyPointSize
+            color: Style.text
         }
         Item {
             x: 125
@@ -70,6 +70,15 @@ Page {
             width: 100
             height: 185
             rotation: -75
+            // The picture is a dark drawing on a transparent ground: a light ground behind it
+            // keeps it visible in dark (in light it is the panel's own white).
+            Rectangle {
+                objectName: "deviceImageBackdrop"
+                anchors.fill: parent
+                anchors.margins: -6
+                radius: 12
+                color: Style.pictureBackdrop
+            }
             Image {
                 objectName: "deviceImage"
                 Accessible.role: Accessible.Graphic
@@ -126,9 +135,9 @@ Page {
         visible: healthItems.length > 0
         text: healthItems.length === 1 ? qsTr("Needs attention: %1").arg(healthItems[0].text)
                                        : qsTr("%n things need attention: see Key Health", "", healthItems.length)
-        font.pointSize: 9
+        font.pointSize: Style.controlPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#e2183d"
+        Material.foreground: Style.dangerText
         onClicked: processHealth()
     }
 
@@ -143,9 +152,9 @@ Page {
         flat: true
         visible: tokenSerialNumber !== "" && tokenSerialNumber.trim() === qsTranslate("main", "Serial Number:")
         text: qsTr("Why is my key not found?")
-        font.pointSize: 9
+        font.pointSize: Style.controlPointSize
         font.capitalization: Font.MixedCase
-        Material.foreground: "#055b86"
+        Material.foreground: Style.accent
         onClicked: connectionDoctor.open()
     }
 

@@ -7,7 +7,7 @@ Button {
     objectName: "unblockPinButton"
     flat: true
     text: qsTr("Unblock PIN")
-    font.pointSize: 9
+    font.pointSize: Style.controlPointSize
     font.capitalization: Font.MixedCase
-    Material.foreground: "#e2183d"
+    Material.foreground: Style.dangerText
 }

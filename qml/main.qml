@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Controls.Material 2.15
 // import QmlCppBridge 1.0
 
 ApplicationWindow {
@@ -13,7 +14,9 @@ ApplicationWindow {
     maximumHeight: 500
     visible: true
     title: qsTr("Ombrel Key Manager")
-    color: "#f1f2f2"
+    color: Style.page
+    // Light or dark as the desktop asks, also when it changes its mind while the window is open.
+    Material.theme: Style.dark ? Material.Dark : Material.Light
 
     property int fidoTokenCount: 0
     property string tokenSerialNumber
@@ -58,12 +61,15 @@ ApplicationWindow {
         x: 218
         topPadding: 50
         enabled: false
-        background: Rectangle { color: "#f1f2f2" }
+        background: Rectangle { color: Style.page }
 
         // Home acts when its title is clicked, not when the menu opens because the pointer
         // passed over it while another menu was open.
         delegate: MenuBarItem {
             objectName: menu ? menu.objectName + "BarItem" : ""
+            // Named for a screen reader, which otherwise hears an unnamed tab.
+            Accessible.role: Accessible.MenuItem
+            Accessible.name: text
             onTriggered: if (menu === homeMenu) window.goHome()
         }
 
@@ -81,6 +87,18 @@ ApplicationWindow {
             MenuItem { id: pivMenuItem; objectName: "pivMenuItem"; text: "PIV"; onTriggered: window.processPiv() }
             MenuItem { objectName: "healthMenuItem"; text: qsTr("Key Health"); onTriggered: window.processHealth() }
         }
+    }
+
+    // The logo is drawn dark on a transparent ground: in dark it keeps a light ground.
+    Rectangle {
+        objectName: "logoBackdrop"
+        x: logo.x
+        y: logo.y
+        z: 2
+        width: logo.width
+        height: logo.height
+        radius: 6
+        color: Style.logoBackdrop
     }
 
     Image {
@@ -102,7 +120,7 @@ ApplicationWindow {
         y: 20
         width: 750
         height: 5
-        color: "#055b86"
+        color: Style.accent
     }
 
     Label {
@@ -115,7 +133,7 @@ ApplicationWindow {
         z: 2
         width: 125
         height: 50
-        color: "#055b86"
+        color: Style.accent
         verticalAlignment: Text.AlignVCenter
         text: ""
     }
@@ -129,9 +147,9 @@ ApplicationWindow {
         width: 70
         height: 50
         text: qsTr("Help")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        background: Rectangle { color: helpButton.down || helpButton.hovered ? "#C2C2C2" : "#f1f2f2" }
+        background: Rectangle { color: helpButton.down || helpButton.hovered ? Style.buttonPressed : Style.page }
         onClicked: Qt.openUrlExternally(buildSettings.manualUrl)
     }
 
@@ -144,9 +162,9 @@ ApplicationWindow {
         width: 75
         height: 50
         text: qsTr("About")
-        font.pointSize: 8
+        font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
-        background: Rectangle { color: aboutButton.down || aboutButton.hovered ? "#C2C2C2" : "#f1f2f2" }
+        background: Rectangle { color: aboutButton.down || aboutButton.hovered ? Style.buttonPressed : Style.page }
         onClicked: popupAbout.open()
     }
 
@@ -209,9 +227,9 @@ ApplicationWindow {
         }
     }
 
-    // Where the keyboard focus is: a 2 px ring in the heading colour (6:1 against the
-    // page, 7:1 against a popup) just outside the focused control, shown when the focus
-    // came by the keyboard.
+    // Where the keyboard focus is: a 2 px ring in the heading colour (at least 3:1 against
+    // the page, the panels and the popups, light and dark) just outside the focused
+    // control, shown when the focus came by the keyboard.
     Rectangle {
         id: focusRing
         objectName: "focusRing"
@@ -223,7 +241,7 @@ ApplicationWindow {
         visible: shown
         color: "transparent"
         border.width: 2
-        border.color: "#055b86"
+        border.color: Style.focusRing
         radius: 3
 
         function follow() {

@@ -556,12 +556,12 @@ und seine FIDO2-PIN. Das ist endgültig.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Reset FIDO</source>
         <translation>FIDO zurücksetzen</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-88"/>
         <source>&lt; Back</source>
         <translation>&lt; Zurück</translation>
     </message>
@@ -596,7 +596,7 @@ A key allows a reset only within seconds of being plugged in: unplug it, plug it
 Ein Schlüssel erlaubt das Zurücksetzen nur in den ersten Sekunden nach dem Einstecken: ziehen Sie ihn ab, stecken Sie ihn wieder ein und setzen Sie ihn sofort zurück</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>PIN retries exhausted. RESET token to recover.
 RESET would erase all information on token</source>
         <translation>Keine PIN-Versuche mehr. Token ZURÜCKSETZEN.
@@ -883,7 +883,7 @@ Dies lässt sich nicht rückgängig machen.</translation>
 <context>
     <name>Fido2PasskeysForm.ui</name>
     <message>
-        <location filename="../qml/Fido2PasskeysForm.ui.qml" line="+38"/>
+        <location filename="../qml/Fido2PasskeysForm.ui.qml" line="+66"/>
         <source>Passkeys</source>
         <translation>Passkeys</translation>
     </message>
@@ -925,7 +925,17 @@ Dies lässt sich nicht rückgängig machen.</translation>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+17"/>
+        <source>Passkey for %1, user %2, name %3</source>
+        <translation>Passkey für %1, Benutzer %2, Name %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passkey for %1, user %2</source>
+        <translation>Passkey für %1, Benutzer %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <location line="+85"/>
         <source>Delete</source>
         <translation>Löschen</translation>
@@ -1305,7 +1315,12 @@ Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
         <translation>Neue minimale PIN-Länge</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <source>From %1 to %2 characters</source>
+        <translation>Von %1 bis %2 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Raise</source>
         <translation>Erhöhen</translation>
     </message>
@@ -1365,13 +1380,18 @@ Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+4"/>
+        <location line="+38"/>
+        <location line="+3"/>
         <source>FIDO2 PIN</source>
         <translation>FIDO2-PIN</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-2"/>
+        <source>4 to 63 characters</source>
+        <translation>4 bis 63 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+3"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -3236,22 +3256,22 @@ Anzahl von Zeichen haben</translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Generate</source>
         <translation>Erzeugen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+3"/>
         <source>Copy SSH key</source>
         <translation>SSH-Schlüssel kopieren</translation>
@@ -4201,7 +4221,7 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
 <context>
     <name>QmlCppBridge</name>
     <message>
-        <location filename="../app/QmlCppBridge.cpp" line="+349"/>
+        <location filename="../app/QmlCppBridge.cpp" line="+350"/>
         <source>%1: %2</source>
         <extracomment>A certificate slot&apos;s name and how soon its certificate ends</extracomment>
         <translation>%1: %2</translation>
@@ -4210,7 +4230,7 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
 <context>
     <name>TokenHomeForm.ui</name>
     <message>
-        <location filename="../qml/TokenHomeForm.ui.qml" line="+127"/>
+        <location filename="../qml/TokenHomeForm.ui.qml" line="+136"/>
         <source>Needs attention: %1</source>
         <translation>Zu beachten: %1</translation>
     </message>
@@ -4239,17 +4259,17 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+15"/>
+        <location filename="../qml/main.qml" line="+16"/>
         <source>Ombrel Key Manager</source>
         <translation>Ombrel Key Manager</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>S/N: %1</source>
         <translation>S/N: %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Home</source>
         <translation>Start</translation>
     </message>
@@ -4264,7 +4284,7 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
         <translation>Schlüsselzustand</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+61"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>

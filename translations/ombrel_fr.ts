@@ -558,12 +558,12 @@ et son PIN FIDO2. C’est irréversible.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Reset FIDO</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-88"/>
         <source>&lt; Back</source>
         <translation>&lt; Retour</translation>
     </message>
@@ -598,7 +598,7 @@ A key allows a reset only within seconds of being plugged in: unplug it, plug it
 Une clé n’accepte la réinitialisation que dans les secondes qui suivent son branchement&#xa0;: débranchez-la, rebranchez-la et réinitialisez aussitôt</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>PIN retries exhausted. RESET token to recover.
 RESET would erase all information on token</source>
         <translation>Essais PIN épuisés. RÉINITIALISEZ la clé pour la récupérer.
@@ -885,7 +885,7 @@ C’est irréversible.</translation>
 <context>
     <name>Fido2PasskeysForm.ui</name>
     <message>
-        <location filename="../qml/Fido2PasskeysForm.ui.qml" line="+38"/>
+        <location filename="../qml/Fido2PasskeysForm.ui.qml" line="+66"/>
         <source>Passkeys</source>
         <translation>Clés d’accès</translation>
     </message>
@@ -927,7 +927,17 @@ C’est irréversible.</translation>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+17"/>
+        <source>Passkey for %1, user %2, name %3</source>
+        <translation>Clé d’accès pour %1, utilisateur %2, nom %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Passkey for %1, user %2</source>
+        <translation>Clé d’accès pour %1, utilisateur %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <location line="+85"/>
         <source>Delete</source>
         <translation>Effacer</translation>
@@ -1307,7 +1317,12 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
         <translation>Nouvelle longueur minimale du PIN</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <source>From %1 to %2 characters</source>
+        <translation>De %1 à %2 caractères</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Raise</source>
         <translation>Augmenter</translation>
     </message>
@@ -1367,13 +1382,18 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
         <translation>Retour</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+4"/>
+        <location line="+38"/>
+        <location line="+3"/>
         <source>FIDO2 PIN</source>
         <translation>PIN FIDO2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-2"/>
+        <source>4 to 63 characters</source>
+        <translation>4 à 63 caractères</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+3"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -3235,22 +3255,22 @@ pair de caractères</translation>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Generate</source>
         <translation>Générer</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Import</source>
         <translation>Importer</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <location line="+3"/>
         <source>Copy SSH key</source>
         <translation>Copier clé SSH</translation>
@@ -4200,7 +4220,7 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
 <context>
     <name>QmlCppBridge</name>
     <message>
-        <location filename="../app/QmlCppBridge.cpp" line="+349"/>
+        <location filename="../app/QmlCppBridge.cpp" line="+350"/>
         <source>%1: %2</source>
         <extracomment>A certificate slot&apos;s name and how soon its certificate ends</extracomment>
         <translation>%1&#xa0;: %2</translation>
@@ -4209,7 +4229,7 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
 <context>
     <name>TokenHomeForm.ui</name>
     <message>
-        <location filename="../qml/TokenHomeForm.ui.qml" line="+127"/>
+        <location filename="../qml/TokenHomeForm.ui.qml" line="+136"/>
         <source>Needs attention: %1</source>
         <translation>À traiter&#xa0;: %1</translation>
     </message>
@@ -4238,17 +4258,17 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../qml/main.qml" line="+15"/>
+        <location filename="../qml/main.qml" line="+16"/>
         <source>Ombrel Key Manager</source>
         <translation>Ombrel Key Manager</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>S/N: %1</source>
         <translation>N°&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
@@ -4263,7 +4283,7 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
         <translation>État de la clé</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+61"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>

@@ -41,11 +41,19 @@ TestCase {
     }
 
     // Steps: "otp", "fido2", "piv", "health" open the application from the menu; any
-    // other word clicks the control of that name on the page shown.
+    // other word clicks the control of that name on the page shown; { field, text } types
+    // the text into the field of that name.
     function walk(steps) {
         for (var i = 0; i < steps.length; ++i) {
             var step = steps[i]
-            if (step === "otp") win.processOtp()
+            if (step.field !== undefined) {
+                var field = findChild(page(), step.field)
+                verify(field, step.field)
+                field.forceActiveFocus()
+                for (var c = 0; c < step.text.length; ++c)
+                    keyClick(step.text.charAt(c))
+            }
+            else if (step === "otp") win.processOtp()
             else if (step === "fido2") win.processFido2()
             else if (step === "piv") win.processPiv()
             else if (step === "health") win.processHealth()
@@ -103,6 +111,9 @@ TestCase {
             { tag: "FIDO2 details", steps: ["fido2", "detailsLink"] },
             { tag: "FIDO2 PIN", steps: ["fido2", "changeFido2PinButton"] },
             { tag: "FIDO2 passkeys", steps: ["fido2", "passkeysLink"] },
+            { tag: "FIDO2 passkeys listed, long names", fidoPin: "2468", longPasskeys: true,
+              steps: ["fido2", "passkeysLink", { field: "pinField", text: "2468" }, "unlockButton"] },
+            { tag: "FIDO2 settings", steps: ["fido2", "settingsLink"], fidoPin: "2468" },
             { tag: "PIV", steps: ["piv"] },
             { tag: "PIV PINs", steps: ["piv", "configurePinButton"] },
             { tag: "PIV PIN", steps: ["piv", "configurePinButton", "changePinButton"] },
@@ -121,6 +132,13 @@ TestCase {
             simKeys.reset()
             if (data.key !== false)
                 simKeys.plugKey(0, "01ABCDEF")
+            if (data.fidoPin)
+                simKeys.fidoSetPin(data.fidoPin, 8)
+            if (data.longPasskeys) {
+                verify(simKeys.fidoMakePasskey("login.accounts.northern-savings-bank.example",
+                                               "alexandra.smithson@example.com", longSubject, data.fidoPin))
+                verify(simKeys.fidoMakePasskey("example.com", "bob", "Bob", data.fidoPin))
+            }
             if (data.certificate) {
                 var url = simKeys.makeCertificateFile(longSubject, "Test Issuer", 365)
                 verify(url !== "")
@@ -137,5 +155,59 @@ TestCase {
                 faults = faults.concat(lookAtPopup(menus[i]))
         }
         compare(faults, [], faults.join("\n"))
+    }
+
+    // What a screen reader reads of a field after something was typed into it: the field's
+    // name and description, read out as a password field with one bullet per character and
+    // no character of the secret, unless the field shows what is typed.
+    function test_fieldReadOut_data() {
+        return [
+            { tag: "FIDO2 new PIN", steps: ["fido2", "changeFido2PinButton"], field: "newPinField",
+              typed: "Kx7#q9", name: "New PIN", description: "4 to 63 characters" },
+            { tag: "PIV current PIN", steps: ["piv", "configurePinButton", "changePinButton"], field: "currentPinField",
+              typed: "583016", name: "Current PIN", description: "6 to 8 digits" },
+            { tag: "OTP secret", steps: ["otp"], field: "secretKey",
+              typed: "9e3f1a7c", name: "OTP secret key", description: "32 to 64 hexadecimal characters" },
+            { tag: "passkeys PIN", steps: ["fido2", "passkeysLink"], field: "pinField", fidoPin: "2468",
+              typed: "70249", name: "FIDO2 PIN", description: "" },
+            { tag: "FIDO2 settings question", steps: ["fido2", "settingsLink", "forceChangeButton"], fidoPin: "2468",
+              field: "questionPinField", typed: "1357", name: "FIDO2 PIN", description: "4 to 63 characters" },
+            { tag: "new management key, shown", steps: ["piv", "configurePinButton", "managementKeyButton"],
+              field: "newKeyField", typed: "0a1b", name: "New management key",
+              description: "48 hexadecimal characters", shown: true },
+        ]
+    }
+
+    function test_fieldReadOut(data) {
+        simKeys.reset()
+        simKeys.plugKey(0, "01ABCDEF")
+        if (data.fidoPin)
+            simKeys.fidoSetPin(data.fidoPin, 8)
+        openWindow(2)
+        walk(data.steps)
+        var field = findChild(page(), data.field)
+        verify(field, data.field)
+        tryCompare(field, "visible", true)
+        field.forceActiveFocus()
+        for (var i = 0; i < data.typed.length; ++i)
+            keyClick(data.typed.charAt(i))
+        compare(field.text, data.typed)
+
+        var read = screenProbe.readOut(field)
+        compare(read.role, Accessible.EditableText)
+        compare(read.name, data.name)
+        compare(read.description, data.description)
+        compare(read.password, !data.shown)
+        compare(read.characters, data.typed.length)
+        if (data.shown) {
+            compare(read.text, data.typed)
+            compare(read.value, data.typed)
+            return
+        }
+        for (var c = 0; c < data.typed.length; ++c) {
+            var typedCharacter = data.typed.charAt(c)
+            verify(read.text.indexOf(typedCharacter) < 0, "text gives away \"" + typedCharacter + "\": " + read.text)
+            verify(read.value.indexOf(typedCharacter) < 0, "value gives away \"" + typedCharacter + "\": " + read.value)
+        }
     }
 }

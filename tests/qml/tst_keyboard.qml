@@ -84,7 +84,8 @@ TestCase {
     }
 
     // Steps: ["app", menu entry], ["tab", control], ["type", text], ["key", key],
-    // ["answer", popup (, time to wait)], ["page", page name], ["focus", control].
+    // ["answer", popup (, time to wait)], ["page", page name], ["focus", control],
+    // ["opened", popup].
     function run(steps) {
         for (var i = 0; i < steps.length; ++i) {
             var step = steps[i]
@@ -95,6 +96,7 @@ TestCase {
             else if (step[0] === "answer") answer(step[1], step[2])
             else if (step[0] === "focus") ringed(step[1])
             else if (step[0] === "page") tryCompare(page(), "objectName", step[1])
+            else if (step[0] === "opened") tryCompare(findChild(page(), step[1]), "opened", true)
             else fail("unknown step " + step[0])
         }
     }
@@ -147,6 +149,13 @@ TestCase {
                             generationWait, "the certificate made on the key")
                   tryCompare(findChild(page(), "generationBusy"), "visible", false, generationWait)
               } },
+            { tag: "raise the minimum FIDO2 PIN length", arrange: function () { simKeys.fidoSetPin(fidoPin, 8) }, steps: [
+                  ["app", "fido2MenuItem"], ["tab", "settingsLink"], ["key", Qt.Key_Return],
+                  ["page", "fido2Settings"], ["tab", "minPinNumber"], ["key", Qt.Key_Up], ["key", Qt.Key_Up],
+                  ["tab", "raiseMinPinButton"], ["key", Qt.Key_Return], ["opened", "settingsQuestion"],
+                  ["focus", "questionPinField"],
+                  ["type", fidoPin], ["key", Qt.Key_Return], ["answer", "settingsMessage"]],
+              done: function () { compare(simKeys.fidoSettings().minPinLength, 6) } },
             { tag: "delete a passkey", arrange: arrangePasskeys, steps: [
                   ["app", "fido2MenuItem"], ["tab", "passkeysLink"], ["key", Qt.Key_Return],
                   ["page", "fido2Passkeys"], ["tab", "pinField"], ["type", fidoPin], ["key", Qt.Key_Return],

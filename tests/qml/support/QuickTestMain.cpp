@@ -1,10 +1,12 @@
 #include "OutsideWorld.h"
 #include "ScreenProbe.h"
+#include "SecretFieldAccessible.h"
 #include "SimControl.h"
 #include "TranslationSwitch.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QtQuickTest>
 
 // Every screen test file runs against the real bridge on the simulated key.
@@ -12,11 +14,17 @@ class Setup : public QObject {
     Q_OBJECT
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
+        installSecretFieldAccessibility();
         new SimControl(engine->rootContext(), engine);
         engine->rootContext()->setContextProperty(QStringLiteral("outside"), new OutsideWorld(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("screenProbe"), new ScreenProbe(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("translationSwitch"),
                                                   new TranslationSwitch(engine, QStringLiteral(OMBREL_TRANSLATIONS_DIR)));
+        // The desktop's light or dark choice, as the program publishes it; a test turns the
+        // window dark by setting "dark", as the desktop does while the program runs.
+        auto* scheme = new QQmlPropertyMap(engine);
+        scheme->insert(QStringLiteral("dark"), false);
+        engine->rootContext()->setContextProperty(QStringLiteral("desktopColorScheme"), scheme);
     }
 };
 

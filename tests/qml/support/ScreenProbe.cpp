@@ -1,12 +1,25 @@
 #include "ScreenProbe.h"
 
 #include <QAccessible>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QEventLoop>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QRectF>
+#include <QScreen>
+#include <QTimer>
+#include <QtMath>
 
+#include <algorithm>
+#include <memory>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -117,6 +130,21 @@ bool nested(const QQuickItem* a, const QQuickItem* b) {
     return false;
 }
 
+// A text cut short on purpose (a name from outside in a narrow column) is whole elsewhere:
+// in a tooltip of its own for the eye, and in the accessible name of what holds it (a list
+// row) for a screen reader.
+bool offeredWhole(const QQuickItem* text) {
+    const QString whole = text->property("text").toString();
+    bool inToolTip = false;
+    for (const QObject* child : text->children())
+        if (inherits(child, "QQuickToolTip") && child->property("text").toString() == whole) inToolTip = true;
+    if (!inToolTip) return false;
+    for (const QQuickItem* up = text->parentItem(); up; up = up->parentItem())
+        if (const QObject* attached = accessibleAttached(up))
+            if (attached->property("name").toString().contains(whole)) return true;
+    return false;
+}
+
 void collectUnnamed(const QQuickItem* item, bool inControl, QStringList& faults) {
     if (!shown(item)) return;
     if (isPopupItem(item)) {
@@ -128,7 +156,8 @@ void collectUnnamed(const QQuickItem* item, bool inControl, QStringList& faults)
             ? QAccessible::queryAccessibleInterface(content->childItems().constFirst()) : nullptr;
         const QAccessible::Role innerRole = inner ? inner->role() : QAccessible::NoRole;
         const auto speaks = [](QAccessible::Role r) {
-            return r == QAccessible::Dialog || r == QAccessible::AlertMessage || r == QAccessible::PopupMenu;
+            return r == QAccessible::Dialog || r == QAccessible::AlertMessage || r == QAccessible::PopupMenu
+                || r == QAccessible::ToolTip;
         };
         if (!speaks(role) && !speaks(innerRole))
             faults << QStringLiteral("popup is no dialog or alert: ") + describe(item);
@@ -158,6 +187,104 @@ void collectUnnamed(const QQuickItem* item, bool inControl, QStringList& faults)
     }
     for (const QQuickItem* child : item->childItems()) collectUnnamed(child, inControl || isControlLeaf(item), faults);
 }
+
+// WCAG 2.1: relative luminance of an sRGB colour, and the ratios texts must reach.
+constexpr double kNormalTextRatio = 4.5;
+constexpr double kLargeTextRatio = 3.0;
+constexpr qreal kLargePixels = 24.0;
+constexpr qreal kLargeBoldPixels = 18.66;
+constexpr qreal kPointsPerInch = 72.0;
+// A pixel this close to the letters' own colour is taken as part of the letters.
+constexpr int kLetterDistance = 6;
+
+double channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+
+double luminance(const QColor& c) {
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double ratio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor over(const QColor& top, qreal alpha, const QColor& bottom) {
+    const auto mix = [alpha](qreal t, qreal b) { return t * alpha + b * (1.0 - alpha); };
+    return QColor::fromRgbF(mix(top.redF(), bottom.redF()), mix(top.greenF(), bottom.greenF()),
+                            mix(top.blueF(), bottom.blueF()));
+}
+
+int distance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+qreal effectiveOpacity(const QQuickItem* item) {
+    qreal opacity = 1.0;
+    for (const QQuickItem* up = item; up; up = up->parentItem()) opacity *= up->opacity();
+    return opacity;
+}
+
+// The colour most of the area shows apart from the letters: what lies behind them.
+bool backgroundIn(const QImage& shot, const QRect& area, QRgb letters, QRgb* background) {
+    QHash<QRgb, int> counts;
+    const QRect inside = area.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = shot.pixel(x, y) | 0xff000000u;
+            if (distance(pixel, letters) > kLetterDistance) ++counts[pixel];
+        }
+    int most = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            *background = it.key();
+        }
+    return most > 0;
+}
+
+constexpr int kGrabWaitMs = 5000;
+
+// The whole window as drawn, popups included. The window's own colour, which fills what no
+// item covers, is laid under the items first: a grab of the items alone leaves it black.
+QImage drawnWindow(QQuickWindow* window) {
+    QQuickItem* top = window->contentItem();   // the window's root, under the application's content
+    QQmlEngine* engine = qmlEngine(window);
+    if (!top || !engine) return {};
+    QQmlComponent ground(engine);
+    ground.setData("import QtQuick 2.15\nRectangle {}\n", QUrl());
+    const std::unique_ptr<QObject> groundObject(ground.create());
+    auto* groundItem = qobject_cast<QQuickItem*>(groundObject.get());
+    if (!groundItem) return {};
+    groundItem->setProperty("color", window->color());
+    groundItem->setSize(QSizeF(window->width(), window->height()));
+    groundItem->setZ(-1e9);
+    groundItem->setParentItem(top);
+
+    const QSharedPointer<QQuickItemGrabResult> grab = top->grabToImage();
+    if (!grab) return {};
+    QEventLoop loop;
+    QObject::connect(grab.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kGrabWaitMs, &loop, &QEventLoop::quit);
+    if (grab->image().isNull()) loop.exec();
+    groundItem->setParentItem(nullptr);
+    return grab->image();
+}
+
+bool isLarge(const QFont& font, qreal logicalDpi) {
+    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * logicalDpi / kPointsPerInch;
+    return pixels >= kLargePixels || (font.weight() >= QFont::Bold && pixels >= kLargeBoldPixels);
+}
+
+void collectTexts(const QQuickItem* item, bool top, std::vector<const QQuickItem*>& texts) {
+    if (!shown(item) || !item->isEnabled()) return;
+    if (!top && isPopupItem(item)) return;
+    // A field's placeholder is the style's own hint, left as the style draws it.
+    if (isText(item) && !inherits(item, "QQuickPlaceholderText") && !item->property("text").toString().isEmpty()
+        && item->width() > 0 && item->height() > 0)
+        texts.push_back(item);
+    for (const QQuickItem* child : item->childItems()) collectTexts(child, false, texts);
+}
 }  // namespace
 
 void ScreenProbe::setAccessibilityActive(bool active) { QAccessible::setActive(active); }
@@ -183,7 +310,7 @@ QStringList ScreenProbe::overlaps(QQuickItem* root) const {
         const Leaf& a = leaves[i];
         if (!window.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(a.scene))
             faults << QStringLiteral("runs out of the window: ") + describe(a.item);
-        if (isText(a.item) && a.item->property("truncated").toBool())
+        if (isText(a.item) && a.item->property("truncated").toBool() && !offeredWhole(a.item))
             faults << QStringLiteral("cut short: ") + describe(a.item);
         for (std::size_t j = i + 1; j < leaves.size(); ++j) {
             const Leaf& b = leaves[j];
@@ -244,6 +371,39 @@ QStringList ScreenProbe::clipped(QQuickItem* root) const {
     return faults;
 }
 
+double ScreenProbe::contrastRatio(const QColor& a, const QColor& b) const { return ratio(a, b); }
+
+QStringList ScreenProbe::lowContrast(QQuickItem* root) const {
+    QStringList faults;
+    QQuickWindow* window = root ? root->window() : nullptr;
+    if (!window) return faults;
+    placeChildrenNow(root);
+    const QImage shot = drawnWindow(window);
+    if (shot.isNull()) return {QStringLiteral("the window could not be drawn")};
+    const qreal scale = shot.width() / qMax<qreal>(1.0, window->width());
+    const qreal dpi = window->screen() ? window->screen()->logicalDotsPerInch() : 96.0;
+    std::vector<const QQuickItem*> texts;
+    collectTexts(root, true, texts);
+    for (const QQuickItem* text : texts) {
+        const QColor colour = text->property("color").value<QColor>();
+        const QRectF letters = paintedRect(text);
+        const QRect area(QPoint(qFloor(letters.left() * scale), qFloor(letters.top() * scale)),
+                         QPoint(qCeil(letters.right() * scale) - 1, qCeil(letters.bottom() * scale) - 1));
+        QRgb behind = 0;
+        if (!backgroundIn(shot, area, colour.rgb(), &behind)) continue;
+        const QColor background = QColor::fromRgb(behind);
+        const QColor seen = over(colour, colour.alphaF() * effectiveOpacity(text), background);
+        const double needed = isLarge(text->property("font").value<QFont>(), dpi) ? kLargeTextRatio : kNormalTextRatio;
+        const double got = ratio(seen, background);
+        if (got < needed)
+            faults << QStringLiteral("%1: %2 on %3 is %4:1, under %5:1")
+                          .arg(describe(text), seen.name(), background.name())
+                          .arg(got, 0, 'f', 2)
+                          .arg(needed);
+    }
+    return faults;
+}
+
 QString ScreenProbe::roleAndName(QQuickItem* item) const {
     QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
     if (!iface) return {};
@@ -256,4 +416,18 @@ QVariantList ScreenProbe::popups(QObject* under) const {
     for (QObject* child : under->findChildren<QObject*>())
         if (child->inherits("QQuickPopup")) found << QVariant::fromValue(child);
     return found;
+}
+
+QVariantMap ScreenProbe::readOut(QQuickItem* field) const {
+    QAccessibleInterface* iface = field ? QAccessible::queryAccessibleInterface(field) : nullptr;
+    if (!iface) return {};
+    QAccessibleTextInterface* text = iface->textInterface();
+    const int characters = text ? text->characterCount() : -1;
+    return {{QStringLiteral("role"), int(iface->role())},
+            {QStringLiteral("name"), iface->text(QAccessible::Name)},
+            {QStringLiteral("description"), iface->text(QAccessible::Description)},
+            {QStringLiteral("password"), bool(iface->state().passwordEdit)},
+            {QStringLiteral("value"), iface->text(QAccessible::Value)},
+            {QStringLiteral("text"), text ? text->text(0, characters) : QString()},
+            {QStringLiteral("characters"), characters}};
 }

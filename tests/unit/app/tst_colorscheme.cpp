@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QQmlEngine>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -48,20 +49,12 @@ class ColorSchemeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void environment_data() {
-        QTest::addColumn<QByteArray>("value");
-        QTest::addColumn<Preference>("expected");
-        QTest::newRow("Dark") << QByteArray("Dark") << Preference::Dark;
-        QTest::newRow("dark, spaces") << QByteArray(" dark ") << Preference::Dark;
-        QTest::newRow("Light") << QByteArray("Light") << Preference::Light;
-        QTest::newRow("System leaves it to the desktop") << QByteArray("System") << Preference::None;
-        QTest::newRow("unset") << QByteArray() << Preference::None;
-        QTest::newRow("nonsense") << QByteArray("Darkish") << Preference::None;
-    }
-    void environment() {
-        QFETCH(QByteArray, value);
-        QFETCH(Preference, expected);
-        QCOMPARE(colorscheme::fromMaterialTheme(value), expected);
+    // What Qt's Material style says, as QT_QUICK_CONTROLS_MATERIAL_THEME set it for this
+    // run (ctest runs the test with it unset, "Dark" and "Light"): only Dark is heard.
+    void materialStyle() {
+        const QByteArray variable = qgetenv("QT_QUICK_CONTROLS_MATERIAL_THEME");
+        QQmlEngine engine;
+        QCOMPARE(colorscheme::fromMaterialStyle(engine), variable == "Dark" ? Preference::Dark : Preference::None);
     }
 
     void portalValue_data() {
@@ -84,32 +77,25 @@ private slots:
     }
 
     void gtk_data() {
-        QTest::addColumn<QString>("themeVariable");
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<Preference>("expected");
-        QTest::newRow("GTK_THEME Adwaita:dark") << "Adwaita:dark" << QByteArray() << Preference::Dark;
-        QTest::newRow("GTK_THEME Arc-Dark") << "Arc-Dark" << QByteArray() << Preference::Dark;
-        QTest::newRow("GTK_THEME Adwaita") << "Adwaita" << QByteArray() << Preference::None;
-        QTest::newRow("theme name in the file")
-            << QString() << QByteArray("[Settings]\ngtk-theme-name=Yaru-dark\n") << Preference::Dark;
+        QTest::newRow("theme name Yaru-dark")
+            << QByteArray("[Settings]\ngtk-theme-name=Yaru-dark\n") << Preference::Dark;
+        QTest::newRow("theme name Arc-Dark") << QByteArray("[Settings]\ngtk-theme-name=Arc-Dark\n") << Preference::Dark;
+        QTest::newRow("theme name Adwaita") << QByteArray("[Settings]\ngtk-theme-name=Adwaita\n") << Preference::None;
         QTest::newRow("prefer dark in the file")
-            << QString() << QByteArray("[Settings]\ngtk-theme-name = Adwaita\ngtk-application-prefer-dark-theme = true\n")
+            << QByteArray("[Settings]\ngtk-theme-name = Adwaita\ngtk-application-prefer-dark-theme = true\n")
             << Preference::Dark;
-        QTest::newRow("prefer dark 1") << QString() << QByteArray("[Settings]\ngtk-application-prefer-dark-theme=1")
+        QTest::newRow("prefer dark 1") << QByteArray("[Settings]\ngtk-application-prefer-dark-theme=1")
                                        << Preference::Dark;
         QTest::newRow("the last of a repeated key")
-            << QString() << QByteArray("[Settings]\ngtk-application-prefer-dark-theme=1\ngtk-application-prefer-dark-theme=0\n")
+            << QByteArray("[Settings]\ngtk-application-prefer-dark-theme=1\ngtk-application-prefer-dark-theme=0\n")
             << Preference::None;
-        QTest::newRow("another group")
-            << QString() << QByteArray("[Other]\ngtk-theme-name=Yaru-dark\n") << Preference::None;
-        QTest::newRow("a comment") << QString() << QByteArray("[Settings]\n# gtk-theme-name=Yaru-dark\n")
-                                   << Preference::None;
-        QTest::newRow("the variable before the file")
-            << "Adwaita" << QByteArray("[Settings]\ngtk-theme-name=Yaru-dark\n") << Preference::None;
-        QTest::newRow("no place says it") << QString() << QByteArray() << Preference::None;
+        QTest::newRow("another group") << QByteArray("[Other]\ngtk-theme-name=Yaru-dark\n") << Preference::None;
+        QTest::newRow("a comment") << QByteArray("[Settings]\n# gtk-theme-name=Yaru-dark\n") << Preference::None;
+        QTest::newRow("no file") << QByteArray() << Preference::None;
     }
     void gtk() {
-        QFETCH(QString, themeVariable);
         QFETCH(QByteArray, settings);
         QFETCH(Preference, expected);
         QTemporaryDir config;
@@ -119,12 +105,27 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(settings), settings.size());
         }
-        qunsetenv("QT_QUICK_CONTROLS_MATERIAL_THEME");
-        if (themeVariable.isNull()) qunsetenv("GTK_THEME");
-        else qputenv("GTK_THEME", themeVariable.toUtf8());
-        const DesktopColorScheme scheme(nullptr, config.path());
+        const DesktopColorScheme scheme(Preference::None, nullptr, config.path());
         QCOMPARE(scheme.dark(), expected == Preference::Dark);
-        qunsetenv("GTK_THEME");
+    }
+
+    // Without a directory of its own the file is looked for where Qt finds the user's
+    // configuration (XDG_CONFIG_HOME).
+    void gtkInTheUsersConfiguration() {
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("gtk-3.0")));
+        QFile file(config.path() + QStringLiteral("/gtk-3.0/settings.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[Settings]\ngtk-theme-name=Yaru-dark\n") > 0);
+        file.close();
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&saved] {
+            if (saved.isNull()) qunsetenv("XDG_CONFIG_HOME");
+            else qputenv("XDG_CONFIG_HOME", saved);
+        });
+        const DesktopColorScheme scheme(Preference::None);
+        QVERIFY(scheme.dark());
     }
 
     void order_data() {
@@ -149,8 +150,6 @@ private slots:
     // The portal's answer at start, and its change while running, through D-Bus.
     void portalOnTheBus() {
         if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus (the test runs under dbus-run-session)");
-        qunsetenv("QT_QUICK_CONTROLS_MATERIAL_THEME");
-        qunsetenv("GTK_THEME");
         QTemporaryDir emptyConfig;
 
         QThread portalThread;
@@ -167,7 +166,7 @@ private slots:
         QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
                                          QDBusConnection::ExportScriptableSlots));
 
-        DesktopColorScheme scheme(nullptr, emptyConfig.path());
+        DesktopColorScheme scheme(Preference::None, nullptr, emptyConfig.path());
         QVERIFY2(scheme.dark(), "the portal's dark at start");
 
         QSignalSpy changed(&scheme, &DesktopColorScheme::darkChanged);
@@ -189,9 +188,8 @@ private slots:
         announce(QStringLiteral("org.freedesktop.appearance"), 2);
         QVERIFY(changed.wait());
 
-        // The variable set by the person outranks the portal, now and later.
-        qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", "Light");
-        DesktopColorScheme overruled(nullptr, emptyConfig.path());
+        // What the person set for the program outranks the portal, now and later.
+        DesktopColorScheme overruled(Preference::Light, nullptr, emptyConfig.path());
         QCOMPARE(overruled.dark(), false);
         QSignalSpy overruledChanged(&overruled, &DesktopColorScheme::darkChanged);
         announce(QStringLiteral("org.freedesktop.appearance"), 1);
@@ -199,19 +197,16 @@ private slots:
         QCOMPARE(overruledChanged.count(), 0);
         QCOMPARE(overruled.dark(), false);
         QCOMPARE(scheme.dark(), true);
-        qunsetenv("QT_QUICK_CONTROLS_MATERIAL_THEME");
     }
 
     // A bus without the portal: light, at once.
     void noPortal() {
         if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus (the test runs under dbus-run-session)");
-        qunsetenv("QT_QUICK_CONTROLS_MATERIAL_THEME");
-        qunsetenv("GTK_THEME");
         QTemporaryDir emptyConfig;
-        const DesktopColorScheme scheme(nullptr, emptyConfig.path());
+        const DesktopColorScheme scheme(Preference::None, nullptr, emptyConfig.path());
         QCOMPARE(scheme.dark(), false);
     }
 };
 
-QTEST_GUILESS_MAIN(ColorSchemeTest)
+QTEST_MAIN(ColorSchemeTest)
 #include "tst_colorscheme.moc"
