@@ -137,9 +137,10 @@ Popup {
     KeyButton {
         id: requestCancelButton
         objectName: "requestCancelButton"
-        x: 430
+        // ends where it did beside OK, growing to the left when its text needs more room
+        x: 510 - width
         y: 272
-        width: 80
+        width: Math.max(80, implicitWidth)
         height: 44
         flat: true
         text: qsTr("Cancel")
