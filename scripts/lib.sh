@@ -54,7 +54,8 @@ ombrel_failed_checks() {
 
 ombrel_ctest() {
   local dir=$1
-  if (cd "$dir" && ctest --output-on-failure); then
+  shift
+  if (cd "$dir" && ctest --output-on-failure "$@"); then
     return 0
   fi
   local failed
@@ -62,7 +63,7 @@ ombrel_ctest() {
   echo "---- failed checks in $dir ----"
   ombrel_failed_checks "$dir"
   echo "---- running the failed tests once more ----"
-  if (cd "$dir" && ctest --rerun-failed --output-on-failure); then
+  if (cd "$dir" && ctest --rerun-failed --output-on-failure "$@"); then
     echo "UNSTEADY TESTS (failed once, passed when run again; see the failed checks above):"
     echo "$failed"
     return 0
