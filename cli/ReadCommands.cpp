@@ -16,6 +16,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+// The slots' standard names in the table of the PIV slots, listed here so that the
+// translation tools find them; `piv info` shows them in the user's language.
+[[maybe_unused]] static const char* const kSlotNamesForTranslation[] = {
+    QT_TRANSLATE_NOOP("OmbrelKey", "PIV Authentication"), QT_TRANSLATE_NOOP("OmbrelKey", "Digital Signature"),
+    QT_TRANSLATE_NOOP("OmbrelKey", "Key Management"), QT_TRANSLATE_NOOP("OmbrelKey", "Card Authentication")};
+
 namespace cli {
 namespace {
 
@@ -154,7 +160,7 @@ int showPivInfo(const Context& context, const QStringList&) {
         certs::SlotContent read = certs::kSlotUnreachable;
         if (const int step = access.readSlot(cells, slot.keyRef, read); step != kExitDone) return step;
         QJsonObject json{{QStringLiteral("slot"), QLatin1String(slot.id)}, {QStringLiteral("name"), QLatin1String(slot.name)}};
-        QString line = OmbrelKey::tr("Slot %1 (%2)").arg(QLatin1String(slot.id), QLatin1String(slot.name)).leftJustified(36);
+        QString line = OmbrelKey::tr("Slot %1 (%2)").arg(QLatin1String(slot.id), OmbrelKey::tr(slot.name)).leftJustified(36);
         if (read == certs::kSlotCertificate && cells.get(slot.keyRef) != nullptr) {
             const CertificateText text = describe(*cells.get(slot.keyRef));
             json.insert(QStringLiteral("state"), QStringLiteral("certificate"));

@@ -1758,7 +1758,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../cli/ReadCommands.cpp" line="+127"/>
+        <location filename="../cli/ReadCommands.cpp" line="+133"/>
         <location line="+58"/>
         <source>Serial number</source>
         <translation>Seriennummer</translation>
@@ -2904,7 +2904,27 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>Zertifikatsanforderung für den Schlüssel in Slot %1 in %2 geschrieben.</translation>
     </message>
     <message>
-        <location filename="../cli/ReadCommands.cpp" line="-35"/>
+        <location filename="../cli/ReadCommands.cpp" line="-67"/>
+        <source>PIV Authentication</source>
+        <translation>PIV-Authentifizierung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Digital Signature</source>
+        <translation>Digitale Signatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key Management</source>
+        <translation>Schlüsselverwaltung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Card Authentication</source>
+        <translation>Kartenauthentifizierung</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>not told by the key</source>
         <translation>vom Schlüssel nicht mitgeteilt</translation>
     </message>
@@ -3231,7 +3251,7 @@ Anzahl von Zeichen haben</translation>
         <translation>Weitere Namen (optional, durch Kommas getrennt)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <location line="+3"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>

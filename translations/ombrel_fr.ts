@@ -1760,7 +1760,7 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../cli/ReadCommands.cpp" line="+127"/>
+        <location filename="../cli/ReadCommands.cpp" line="+133"/>
         <location line="+58"/>
         <source>Serial number</source>
         <translation>Numéro de série</translation>
@@ -2903,7 +2903,27 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>Demande de certificat pour la clé de l’emplacement %1 écrite dans %2.</translation>
     </message>
     <message>
-        <location filename="../cli/ReadCommands.cpp" line="-35"/>
+        <location filename="../cli/ReadCommands.cpp" line="-67"/>
+        <source>PIV Authentication</source>
+        <translation>Authentification PIV</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Digital Signature</source>
+        <translation>Signature numérique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Key Management</source>
+        <translation>Gestion des clés</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Card Authentication</source>
+        <translation>Authentification carte</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>not told by the key</source>
         <translation>non communiqué par la clé</translation>
     </message>
@@ -3230,7 +3250,7 @@ pair de caractères</translation>
         <translation>Autres noms (facultatif, séparés par des virgules)</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <location line="+3"/>
         <source>Cancel</source>
         <translation>Annuler</translation>

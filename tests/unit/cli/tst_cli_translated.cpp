@@ -115,6 +115,15 @@ private slots:
         QCOMPARE(QSet<int>(english.begin(), english.end()).size(), 1);
     }
 
+    // piv info names each slot in the user's language, as the window does.
+    void slotNamesTranslated() {
+        CliFixture cli;
+        QVERIFY(QCoreApplication::installTranslator(&translator_));
+        QCOMPARE(cli.run({"piv", "info"}), 0);
+        for (const char* name : {"PIV Authentication", "Digital Signature", "Key Management", "Card Authentication"})
+            QVERIFY2(cli.out().contains(kMark + QLatin1String(name)), qPrintable(cli.out()));
+    }
+
     // --json carries English whatever the language; errors on the terminal are translated.
     void jsonStaysEnglish_data() {
         QTest::addColumn<QStringList>("args");
