@@ -85,11 +85,11 @@ Popup {
         y: 40
         columns: 2
         columnSpacing: 10
-        Entry { id: commonNameEntry; objectName: "commonNameEntry"; caption: "Common name"; placeholder: "required" }
-        Entry { id: countryEntry; objectName: "countryEntry"; caption: "Country"; placeholder: "two letters"; maximumLength: 2 }
-        Entry { id: organisationEntry; objectName: "organisationEntry"; caption: "Organisation" }
-        Entry { id: emailEntry; objectName: "emailEntry"; caption: "E-mail" }
-        Entry { id: organisationalUnitEntry; objectName: "organisationalUnitEntry"; caption: "Unit" }
+        Entry { id: commonNameEntry; objectName: "commonNameEntry"; caption: qsTr("Common name"); placeholder: qsTr("required") }
+        Entry { id: countryEntry; objectName: "countryEntry"; caption: qsTr("Country"); placeholder: qsTr("two letters"); maximumLength: 2 }
+        Entry { id: organisationEntry; objectName: "organisationEntry"; caption: qsTr("Organisation") }
+        Entry { id: emailEntry; objectName: "emailEntry"; caption: qsTr("E-mail") }
+        Entry { id: organisationalUnitEntry; objectName: "organisationalUnitEntry"; caption: qsTr("Unit") }
         Entry {
             id: pinEntry
             objectName: "pinEntry"
@@ -117,8 +117,8 @@ Popup {
         y: 200
         columns: 2
         columnSpacing: 10
-        Entry { id: altEmailsEntry; objectName: "altEmailsEntry"; caption: "E-mail names" }
-        Entry { id: altDnsEntry; objectName: "altDnsEntry"; caption: "DNS names" }
+        Entry { id: altEmailsEntry; objectName: "altEmailsEntry"; caption: qsTr("E-mail names") }
+        Entry { id: altDnsEntry; objectName: "altDnsEntry"; caption: qsTr("DNS names") }
     }
 
     Label {

@@ -5,6 +5,7 @@
 #include "CliFixture.h"
 #include "DebugChannel.h"
 #include "TestCertificates.h"
+#include "Translations.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -113,6 +114,21 @@ private slots:
             QVERIFY(column > english.front());   // the column grew with its labels
         }
         QCOMPARE(QSet<int>(english.begin(), english.end()).size(), 1);
+    }
+
+    // The help as a German desktop shows it, from the German translation the program carries.
+    void helpInGerman() {
+        QCoreApplication& app = *QCoreApplication::instance();
+        QCOMPARE(translations::install(app, {QStringLiteral("de")}), QStringLiteral("de"));
+        CliFixture cli;
+        const int status = cli.run({"--help"});
+        const QString help = cli.out();
+        translations::install(app, {QStringLiteral("en")});
+        QCOMPARE(status, 0);
+        for (const char* german : {"Aufruf: ombrel-key", "Befehle:", "Optionen:", "Exit-Status:", "Verwaltungsschlüssel"})
+            QVERIFY2(help.contains(QString::fromUtf8(german)), german);
+        for (const char* english : {"Usage:", "Commands:", "Options:", "Exit status:", "management key"})
+            QVERIFY2(!help.contains(QLatin1String(english)), english);
     }
 
     // piv info names each slot in the user's language, as the window does.
