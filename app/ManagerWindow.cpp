@@ -3,7 +3,7 @@
 #include "ColorScheme.h"
 #include "DeviceWatch.h"
 #include "QmlCppBridge.h"
-#include "SecretFieldAccessible.h"
+#include "ScreenAccessibility.h"
 #include "SettingsObject.h"
 #include "SystemPcsc.h"
 #include "Translations.h"
@@ -27,7 +27,7 @@ int runManagerWindow(int& argc, char** argv, QmlCppBridge* bridge) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ombrel Key Manager"));
     // The user's language, before the documents load and ask for their texts.
     translations::install(app);
-    installSecretFieldAccessibility();
+    installScreenAccessibility();
 
     QQmlApplicationEngine engine;
     SettingsObject settings;

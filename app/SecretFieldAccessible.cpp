@@ -1,7 +1,8 @@
 #include "SecretFieldAccessible.h"
 
+#include "QuickItemAccessible.h"
+
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -27,21 +28,13 @@ bool isSecretField(const QObject* object) {
 
 bool hidesCharacters(const QObject* object) { return object->property("echoMode").toInt() != kEchoNormal; }
 
-// The item an accessibility client reaches through: one that made its Accessible
-// properties (Qt then lists it in the tree), or the window's content item.
-bool inAccessibleTree(const QQuickItem* item) {
-    for (const QObject* child : item->children())
-        if (child->inherits("QQuickAccessibleAttached")) return true;
-    return false;
-}
-
-class SecretFieldAccessible : public QAccessibleObject,
+class SecretFieldAccessible : public QuickItemAccessible,
                               public QAccessibleTextInterface,
                               public QAccessibleActionInterface {
 public:
-    explicit SecretFieldAccessible(QQuickItem* field) : QAccessibleObject(field) {}
+    explicit SecretFieldAccessible(QQuickItem* field) : QuickItemAccessible(field) {}
 
-    QQuickItem* field() const { return static_cast<QQuickItem*>(object()); }
+    QQuickItem* field() const { return item(); }
     bool hidden() const { return hidesCharacters(field()); }
 
     // What a client may read of the typed text: a bullet per character while hidden.
@@ -53,32 +46,6 @@ public:
     }
 
     // QAccessibleInterface
-    QWindow* window() const override { return field()->window(); }
-
-    QRect rect() const override {
-        QQuickWindow* shownIn = field()->window();
-        if (shownIn == nullptr) return {};
-        const QRectF scene = field()->mapRectToScene(QRectF(0, 0, field()->width(), field()->height()));
-        return QRect(shownIn->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
-    }
-
-    QAccessibleInterface* parent() const override {
-        QQuickWindow* shownIn = field()->window();
-        QQuickItem* content = shownIn != nullptr ? shownIn->contentItem() : nullptr;
-        for (QQuickItem* up = field()->parentItem(); up != nullptr; up = up->parentItem()) {
-            if (up == content || (content != nullptr && up == content->parentItem()))
-                return QAccessible::queryAccessibleInterface(shownIn);
-            if (inAccessibleTree(up)) return QAccessible::queryAccessibleInterface(up);
-        }
-        return shownIn != nullptr ? QAccessible::queryAccessibleInterface(shownIn) : nullptr;
-    }
-
-    // A field is read as one thing: its placeholder and background are not offered apart.
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
         case QAccessible::Name: {
@@ -97,13 +64,8 @@ public:
     QAccessible::Role role() const override { return QAccessible::EditableText; }
 
     QAccessible::State state() const override {
-        QAccessible::State state;
-        const QQuickWindow* shownIn = field()->window();
-        state.invisible = shownIn == nullptr || !shownIn->isVisible() || !field()->isVisible()
-            || qFuzzyIsNull(field()->opacity());
-        state.disabled = !field()->isEnabled();
+        QAccessible::State state = itemState();
         state.focusable = field()->activeFocusOnTab();
-        state.focused = field()->hasActiveFocus();
         state.readOnly = field()->property("readOnly").toBool();
         state.editable = !state.readOnly;
         state.selectableText = !hidden();
@@ -146,10 +108,7 @@ public:
         QRectF box;
         if (!QMetaObject::invokeMethod(field(), "positionToRectangle", Q_RETURN_ARG(QRectF, box), Q_ARG(int, offset)))
             return {};
-        const QRectF scene = field()->mapRectToScene(box);
-        const QQuickWindow* shownIn = field()->window();
-        return shownIn != nullptr ? QRect(shownIn->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize())
-                                  : QRect();
+        return onScreen(box);
     }
 
     int offsetAtPoint(const QPoint& point) const override {
@@ -176,12 +135,10 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-QAccessibleInterface* secretFieldFactory(const QString&, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* secretFieldAccessible(const QString&, QObject* object) {
     if (object == nullptr || !object->inherits("QQuickTextInput")) return nullptr;
     if (!isSecretField(object) && !hidesCharacters(object)) return nullptr;
     return new SecretFieldAccessible(static_cast<QQuickItem*>(object));
 }
-
-}  // namespace
-
-void installSecretFieldAccessibility() { QAccessible::installFactory(secretFieldFactory); }

@@ -12,6 +12,12 @@
 // whose text is one bullet per character (nothing when the field echoes nothing). A
 // SecretField that shows what is typed (a certificate's subject, a key shown to be
 // written down) gives its text as any field does.
-//
-// Call once, before the first window is shown, in every program that shows the screens.
-void installSecretFieldAccessibility();
+
+#include <QString>
+
+class QAccessibleInterface;
+class QObject;
+
+// The interface for `object` when it is such a field; nullptr for anything else (an
+// accessibility factory, installed by installScreenAccessibility()).
+QAccessibleInterface* secretFieldAccessible(const QString& className, QObject* object);

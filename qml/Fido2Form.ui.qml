@@ -6,6 +6,8 @@ import QtQuick.Controls.Material 2.15
 // with its confirmation.
 Page {
     id: fido2Form
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400

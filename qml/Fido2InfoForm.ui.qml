@@ -6,6 +6,8 @@ import QtQuick.Controls.Material 2.15
 // per fact, the name on the left and the key's answer on the right.
 Page {
     id: fido2InfoForm
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400

@@ -7,6 +7,8 @@ import "TextFill.js" as TextFill
 // its site, user, name and credential id, and the way to delete one.
 Page {
     id: fido2PasskeysForm
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400
@@ -145,6 +147,8 @@ Page {
         // Always shown when not every line fits, so that no passkey goes unseen.
         ScrollBar.vertical: ScrollBar {
             policy: passkeyList.contentHeight > passkeyList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            // Read out as the passkeys' scroll bar.
+            Accessible.name: title.text
         }
 
         header: Row {

@@ -7,6 +7,8 @@ import QtQuick.Controls.Material 2.15
 // a change is sent.
 Page {
     id: fido2SettingsForm
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400

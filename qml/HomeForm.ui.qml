@@ -3,12 +3,15 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 
 Page {
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: insertLabel.text
     width: 750
     height: 300
     font.family: "Open Sans"
     background: Rectangle { color: Style.page }
 
     Label {
+        id: insertLabel
         objectName: "insertLabel"
         anchors.centerIn: parent
         text: qsTr("Insert your Ombrel FIDO2 Token")

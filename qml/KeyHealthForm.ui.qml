@@ -5,6 +5,8 @@ import QtQuick.Controls.Material 2.15
 // What needs attention on the key, each item with a button to the page that fixes it.
 Page {
     id: keyHealthForm
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400

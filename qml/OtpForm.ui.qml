@@ -5,6 +5,8 @@ import QtQuick.Controls.Material 2.15
 // OATH-OTP page: one masked field for the new secret as hexadecimal text.
 Page {
     id: otpForm
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400

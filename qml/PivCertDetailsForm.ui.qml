@@ -6,6 +6,8 @@ import QtQuick.Controls.Material 2.15
 // time zone, key, SHA-256 fingerprint and key usage.
 Page {
     id: pivCertDetailsForm
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400

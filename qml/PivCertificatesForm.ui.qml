@@ -6,6 +6,8 @@ import QtQuick.Layouts 1.15
 // Certificates of the key's four PIV slots: one tab per slot, each tab a slot page.
 Page {
     id: pivCertificatesForm
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400

@@ -5,6 +5,8 @@ import QtQuick.Controls.Material 2.15
 // Choice between the PIN, PUK and management-key changes; shows the PIN tries left.
 Page {
     id: pivConfigurePinForm
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400

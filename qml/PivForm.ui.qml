@@ -5,6 +5,8 @@ import QtQuick.Controls.Material 2.15
 // PIV start page: the way to the PIN settings and to the slot certificates.
 Page {
     id: pivForm
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400

@@ -8,6 +8,8 @@ import QtQuick.Controls.Material 2.15
 // key is refused with a message rather than cut.
 Page {
     id: pivManagementKeyForm
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400

@@ -6,6 +6,8 @@ import QtQuick.Controls.Material 2.15
 // take more, so that a longer PIN is refused with a message rather than cut.
 Page {
     id: pivPinChangeForm
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400

@@ -5,6 +5,8 @@ import QtQuick.Controls.Material 2.15
 // Unblock of the PIV PIN: the PUK, then the new PIN and its confirmation, at most 8 digits each.
 Page {
     id: pivPinUnblockForm
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: title.text
     y: 30
     width: 750
     height: 400

@@ -5,6 +5,8 @@ import QtQuick.Window 2.15
 
 Page {
     id: tokenHome
+    // What a screen reader calls the page when the focus enters it.
+    Accessible.name: deviceNameLabel.text
     width: 750
     height: 400
     font.family: "Open Sans"

@@ -171,8 +171,8 @@ def check_controls_named(window, page):
     for accessible in walk(window):
         role = accessible.getRoleName()
         states = accessible.getState()
-        # A page of the window's stack is listed as a focusable page tab: a container, not a control.
-        if role in CONTROL_ROLES or (states.contains(pyatspi.STATE_FOCUSABLE) and role != "page tab"):
+        # A page of the window's stack is listed as a focusable page tab, named by its title.
+        if role in CONTROL_ROLES or states.contains(pyatspi.STATE_FOCUSABLE):
             check(role not in ("unknown", "filler", "panel", "invalid"),
                   "%s: a focusable %s has no role a screen reader can say" % (page, described(accessible)))
             check(accessible.name.strip() != "", "%s: %s without a name" % (page, described(accessible)))
@@ -213,21 +213,27 @@ def read_the_manager(window):
     wait_for("the key's page", lambda: find(window, "image") is not None and find(window, "image").name != "",
              APP_WAIT)
     names = check_controls_named(window, "key's page")
+    print("key's page: %d named controls" % len(names), flush=True)
     for expected in ("Home", "Applications", "Help", "About"):
         check(expected in names, "key's page: no control named \"%s\" (names: %s)" % (expected, sorted(names)))
 
-    # PIV from the Applications menu.
-    press(window, None, "Applications")
+    check(find(window, "page tab", "Ombrel FIDO2 Tap+") is not None, "the key's page is not named after its model")
+
+    # PIV from the Applications menu, both entries of the menu bar being menu entries.
+    check(find(window, "menu item", "Home") is not None, "no menu entry \"Home\"")
+    press(window, "menu item", "Applications")
     press(window.getApplication(), "menu item", "PIV")
-    wait_for("the PIV page", lambda: find(window, "label", "Home/PIV"))
+    wait_for("the PIV page", lambda: find(window, "page tab", "PIV"))
+    check(find(window, "label", "Home/PIV") is not None, "the PIV page's way home is not readable")
     names = check_controls_named(window, "PIV page")
+    print("PIV page: %d named controls" % len(names), flush=True)
     for expected in ("Configure PINs", "Configure Certificates"):
         check(expected in names, "PIV page: no control named \"%s\" (names: %s)" % (expected, sorted(names)))
 
     press(window, "push button", "Configure PINs")
     press(window, "push button", "Change PIN")
-    wait_for("the Change PIN page", lambda: find(window, "label", "Home/PIV/Configure PINs/PIN"))
-    check_controls_named(window, "Change PIN page")
+    wait_for("the Change PIN page", lambda: find(window, "page tab", "Change PIN"))
+    print("Change PIN page: %d named controls" % len(check_controls_named(window, "Change PIN page")), flush=True)
 
     check_secret_field(window, "Current PIN", "6 to 8 digits", SECRET_PIN)
     check_secret_field(window, "New PIN", "6 to 8 digits", SHORT_PIN)
@@ -244,6 +250,7 @@ def read_the_manager(window):
                                                         and b.getState().contains(pyatspi.STATE_ENABLED)])
     check(finish[0].queryAction().doAction(0), "pressing Change PIN did nothing")
     alert = wait_for("the alert", lambda: find(window.getApplication(), "alert"))
+    alert_name = alert.name
     check(alert.name == TOO_SHORT_TEXT, "alert named \"%s\", not \"%s\"" % (alert.name, TOO_SHORT_TEXT))
     check(find(alert, "label", TOO_SHORT_TEXT) is not None, "the alert's text is not readable in it")
     wait_for("the focus on the alert's OK",
@@ -252,6 +259,7 @@ def read_the_manager(window):
     check(dialog_around, "the alert is not inside a dialog: %s" % focus_events)
     press(alert, "push button", "OK")
     wait_for("the alert to close", lambda: find(window.getApplication(), "alert") is None)
+    print("alert read and closed: %r; %d text events while typing" % (alert_name, len(text_events)), flush=True)
 
 
 def main():

@@ -157,6 +157,35 @@ TestCase {
         compare(faults, [], faults.join("\n"))
     }
 
+    // The menu bar's entries and the Applications menu's as a screen reader finds them, also
+    // when it starts while the window is open: menu entries by their names, whose Press does
+    // what a click does.
+    function test_menuBarEntries() {
+        simKeys.reset()
+        simKeys.plugKey(0, "01ABCDEF")
+        openWindow(2)
+        screenProbe.unnamed(root())
+        var home = findChild(win, "homeMenuBarItem")
+        var applications = findChild(win, "applicationsMenuBarItem")
+        compare(screenProbe.roleAndName(home), Accessible.MenuItem + ":Home")
+        compare(screenProbe.roleAndName(applications), Accessible.MenuItem + ":Applications")
+
+        var menu = findChild(win, "applicationsMenu")
+        verify(screenProbe.press(applications))
+        tryCompare(menu, "opened", true)
+        var piv = findChild(win, "pivMenuItem")
+        compare(screenProbe.roleAndName(piv), Accessible.MenuItem + ":PIV")
+        verify(screenProbe.press(piv))
+        tryCompare(menu, "visible", false)
+        settle()
+        compare(stack().depth, 3)
+        compare(page().objectName, "piv")
+
+        verify(screenProbe.press(home))
+        tryCompare(stack(), "depth", 2)
+        settle()
+    }
+
     // What a screen reader reads of a field after something was typed into it: the field's
     // name and description, read out as a password field with one bullet per character and
     // no character of the secret, unless the field shows what is typed.

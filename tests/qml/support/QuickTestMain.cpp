@@ -1,6 +1,6 @@
 #include "OutsideWorld.h"
 #include "ScreenProbe.h"
-#include "SecretFieldAccessible.h"
+#include "ScreenAccessibility.h"
 #include "SimControl.h"
 #include "TranslationSwitch.h"
 
@@ -14,7 +14,7 @@ class Setup : public QObject {
     Q_OBJECT
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
-        installSecretFieldAccessibility();
+        installScreenAccessibility();
         new SimControl(engine->rootContext(), engine);
         engine->rootContext()->setContextProperty(QStringLiteral("outside"), new OutsideWorld(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("screenProbe"), new ScreenProbe(engine));

@@ -169,8 +169,11 @@ void collectUnnamed(const QQuickItem* item, bool inControl, QStringList& faults)
         if (!decorative && (!picture || accessibleName(const_cast<QQuickItem*>(item), picture).isEmpty()))
             faults << QStringLiteral("picture without a name: ") + describe(item);
     }
-    if (item->activeFocusOnTab() && item->isEnabled() && !isPopupItem(item)) {
-        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
+    // What the keyboard reaches, and what a screen reader is told can take the focus (a page,
+    // which the reader names as the focus enters it).
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
+    const bool focusable = item->activeFocusOnTab() || (control != nullptr && control->state().focusable);
+    if (focusable && item->isEnabled() && !isPopupItem(item)) {
         if (!control)
             faults << QStringLiteral("not in the accessibility tree: ") + describe(item);
         else if (accessibleName(const_cast<QQuickItem*>(item), control).isEmpty())
@@ -416,6 +419,14 @@ QVariantList ScreenProbe::popups(QObject* under) const {
     for (QObject* child : under->findChildren<QObject*>())
         if (child->inherits("QQuickPopup")) found << QVariant::fromValue(child);
     return found;
+}
+
+bool ScreenProbe::press(QQuickItem* item) const {
+    QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
 }
 
 QVariantMap ScreenProbe::readOut(QQuickItem* field) const {

@@ -18,8 +18,8 @@ public:
     // Turns the accessibility tree on (controls fill in their roles and names only then)
     // or off again.
     Q_INVOKABLE void setAccessibilityActive(bool active);
-    // Every visible control under `root` that the Tab key reaches but that the
-    // accessibility tree gives no name or no role, every open popup that is not a dialog
+    // Every visible control under `root` that the Tab key reaches, or that the tree calls
+    // focusable (a page), but that the accessibility tree gives no name or no role, every open popup that is not a dialog
     // or an alert, every picture that has no name and is not marked decorative, every field
     // hiding its characters that is not read out as a password field, and every field whose
     // description did not survive. The tree is switched off and on first, as when a screen
@@ -50,6 +50,9 @@ public:
     Q_INVOKABLE QStringList lowContrast(QQuickItem* root) const;
     // The accessible role and name of an item, "role:name", for the keyboard walks.
     Q_INVOKABLE QString roleAndName(QQuickItem* item) const;
+    // Does what an accessibility client's Press does to the item; false when the item
+    // offers no Press.
+    Q_INVOKABLE bool press(QQuickItem* item) const;
     // What an accessibility client reads of a field: {role, name, description, password,
     // value (its value text), text (through its text interface), characters (their count)}.
     Q_INVOKABLE QVariantMap readOut(QQuickItem* field) const;
