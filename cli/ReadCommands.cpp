@@ -16,12 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// The slots' standard names in the table of the PIV slots, listed here so that the
-// translation tools find them; `piv info` shows them in the user's language.
-[[maybe_unused]] static const char* const kSlotNamesForTranslation[] = {
-    QT_TRANSLATE_NOOP("OmbrelKey", "PIV Authentication"), QT_TRANSLATE_NOOP("OmbrelKey", "Digital Signature"),
-    QT_TRANSLATE_NOOP("OmbrelKey", "Key Management"), QT_TRANSLATE_NOOP("OmbrelKey", "Card Authentication")};
-
 namespace cli {
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <QtGlobal>
+
 namespace piv {
 
 // Key references of the four certificate slots.
@@ -18,15 +20,16 @@ struct Slot {
     std::uint8_t keyRef;
     ObjectTag objectTag;  // the slot's certificate data object
     const char* id;       // the key reference as people type it: "9a"
-    const char* name;     // the slot's standard name
+    const char* name;     // the slot's standard name, in English (translated where shown)
 };
 
-// The one table of the slots, in the order they are shown and asked for.
+// The one table of the slots, in the order they are shown and asked for. The names are
+// marked for the translation tools: `piv info` shows them in the user's language.
 inline constexpr Slot kSlots[] = {
-    {kSlot9A, {0x5F, 0xC1, 0x05}, "9a", "PIV Authentication"},
-    {kSlot9C, {0x5F, 0xC1, 0x0A}, "9c", "Digital Signature"},
-    {kSlot9D, {0x5F, 0xC1, 0x0B}, "9d", "Key Management"},
-    {kSlot9E, {0x5F, 0xC1, 0x01}, "9e", "Card Authentication"},
+    {kSlot9A, {0x5F, 0xC1, 0x05}, "9a", QT_TRANSLATE_NOOP("OmbrelKey", "PIV Authentication")},
+    {kSlot9C, {0x5F, 0xC1, 0x0A}, "9c", QT_TRANSLATE_NOOP("OmbrelKey", "Digital Signature")},
+    {kSlot9D, {0x5F, 0xC1, 0x0B}, "9d", QT_TRANSLATE_NOOP("OmbrelKey", "Key Management")},
+    {kSlot9E, {0x5F, 0xC1, 0x01}, "9e", QT_TRANSLATE_NOOP("OmbrelKey", "Card Authentication")},
 };
 inline constexpr std::size_t kSlotCount = std::size(kSlots);
 

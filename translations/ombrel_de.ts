@@ -513,7 +513,7 @@ keine Passkeys darauf) und seine FIDO2-PIN. Das ist endgültig.</translation>
 <context>
     <name>Fido2Form.ui</name>
     <message>
-        <location filename="../qml/Fido2Form.ui.qml" line="+29"/>
+        <location filename="../qml/Fido2Form.ui.qml" line="+31"/>
         <source>This erases every FIDO2 credential on the key
 and its FIDO2 PIN. It cannot be undone.</source>
         <translation>Dies löscht alle FIDO2-Anmeldedaten auf dem Schlüssel
@@ -699,7 +699,7 @@ ZURÜCKSETZEN löscht alle Daten auf dem Token</translation>
 <context>
     <name>Fido2InfoForm.ui</name>
     <message>
-        <location filename="../qml/Fido2InfoForm.ui.qml" line="+28"/>
+        <location filename="../qml/Fido2InfoForm.ui.qml" line="+30"/>
         <source>Authenticator</source>
         <translation>Authentifikator</translation>
     </message>
@@ -883,7 +883,7 @@ Dies lässt sich nicht rückgängig machen.</translation>
 <context>
     <name>Fido2PasskeysForm.ui</name>
     <message>
-        <location filename="../qml/Fido2PasskeysForm.ui.qml" line="+66"/>
+        <location filename="../qml/Fido2PasskeysForm.ui.qml" line="+68"/>
         <source>Passkeys</source>
         <translation>Passkeys</translation>
     </message>
@@ -905,7 +905,7 @@ Dies lässt sich nicht rückgängig machen.</translation>
         <translation>Anzeigen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Site</source>
         <translation>Website</translation>
     </message>
@@ -970,7 +970,7 @@ Dies lässt sich nicht rückgängig machen.</translation>
 <context>
     <name>Fido2PinChangeForm.ui</name>
     <message>
-        <location filename="../qml/Fido2PinChangeForm.ui.qml" line="+39"/>
+        <location filename="../qml/Fido2PinChangeForm.ui.qml" line="+41"/>
         <source>Change FIDO2 PIN</source>
         <translation>FIDO2-PIN ändern</translation>
     </message>
@@ -1290,7 +1290,7 @@ Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
 <context>
     <name>Fido2SettingsForm.ui</name>
     <message>
-        <location filename="../qml/Fido2SettingsForm.ui.qml" line="+45"/>
+        <location filename="../qml/Fido2SettingsForm.ui.qml" line="+47"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1456,7 +1456,7 @@ Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
 <context>
     <name>HomeForm.ui</name>
     <message>
-        <location filename="../qml/HomeForm.ui.qml" line="+14"/>
+        <location filename="../qml/HomeForm.ui.qml" line="+17"/>
         <source>Insert your Ombrel FIDO2 Token</source>
         <translation>Stecken Sie Ihren Ombrel FIDO2-Token ein</translation>
     </message>
@@ -1469,7 +1469,7 @@ Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
 <context>
     <name>KeyHealthForm.ui</name>
     <message>
-        <location filename="../qml/KeyHealthForm.ui.qml" line="+31"/>
+        <location filename="../qml/KeyHealthForm.ui.qml" line="+33"/>
         <source>Key Health</source>
         <translation>Schlüsselzustand</translation>
     </message>
@@ -1758,7 +1758,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     </message>
     <message>
         <location line="+64"/>
-        <location filename="../cli/ReadCommands.cpp" line="+133"/>
+        <location filename="../cli/ReadCommands.cpp" line="+127"/>
         <location line="+58"/>
         <source>Serial number</source>
         <translation>Seriennummer</translation>
@@ -2904,12 +2904,12 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>Zertifikatsanforderung für den Schlüssel in Slot %1 in %2 geschrieben.</translation>
     </message>
     <message>
-        <location filename="../cli/ReadCommands.cpp" line="-67"/>
+        <location filename="../piv/PivSlots.h" line="+29"/>
         <source>PIV Authentication</source>
         <translation>PIV-Authentifizierung</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Digital Signature</source>
         <translation>Digitale Signatur</translation>
     </message>
@@ -2919,12 +2919,12 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Card Authentication</source>
         <translation>Kartenauthentifizierung</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location filename="../cli/ReadCommands.cpp" line="-35"/>
         <source>not told by the key</source>
         <translation>vom Schlüssel nicht mitgeteilt</translation>
     </message>
@@ -2997,7 +2997,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
 <context>
     <name>OtpForm.ui</name>
     <message>
-        <location filename="../qml/OtpForm.ui.qml" line="+32"/>
+        <location filename="../qml/OtpForm.ui.qml" line="+34"/>
         <source>OATH-OTP</source>
         <translation>OATH-OTP</translation>
     </message>
@@ -3159,7 +3159,7 @@ Anzahl von Zeichen haben</translation>
 <context>
     <name>PivCertDetailsForm.ui</name>
     <message>
-        <location filename="../qml/PivCertDetailsForm.ui.qml" line="+40"/>
+        <location filename="../qml/PivCertDetailsForm.ui.qml" line="+42"/>
         <source>Certificate Details</source>
         <translation>Zertifikatdetails</translation>
     </message>
@@ -3709,7 +3709,7 @@ Erzeugen Sie zuerst einen Schlüssel</translation>
 <context>
     <name>PivCertificatesForm.ui</name>
     <message>
-        <location filename="../qml/PivCertificatesForm.ui.qml" line="+31"/>
+        <location filename="../qml/PivCertificatesForm.ui.qml" line="+33"/>
         <source>Certificates</source>
         <translation>Zertifikate</translation>
     </message>
@@ -3768,7 +3768,7 @@ Erzeugen Sie zuerst einen Schlüssel</translation>
 <context>
     <name>PivConfigurePinForm.ui</name>
     <message>
-        <location filename="../qml/PivConfigurePinForm.ui.qml" line="+32"/>
+        <location filename="../qml/PivConfigurePinForm.ui.qml" line="+34"/>
         <source>Configure PINs</source>
         <translation>PINs einrichten</translation>
     </message>
@@ -3821,7 +3821,7 @@ Erzeugen Sie zuerst einen Schlüssel</translation>
 <context>
     <name>PivForm.ui</name>
     <message>
-        <location filename="../qml/PivForm.ui.qml" line="+28"/>
+        <location filename="../qml/PivForm.ui.qml" line="+30"/>
         <source>PIV</source>
         <translation>PIV</translation>
     </message>
@@ -3877,7 +3877,7 @@ Erzeugen Sie zuerst einen Schlüssel</translation>
 <context>
     <name>PivManagementKeyForm.ui</name>
     <message>
-        <location filename="../qml/PivManagementKeyForm.ui.qml" line="+39"/>
+        <location filename="../qml/PivManagementKeyForm.ui.qml" line="+41"/>
         <source>Change Management Key</source>
         <translation>Verwaltungsschlüssel ändern</translation>
     </message>
@@ -3992,7 +3992,7 @@ Verwaltungsschlüssel: höchstens 48 Hex-Ziffern</translation>
 <context>
     <name>PivPinChangeForm.ui</name>
     <message>
-        <location filename="../qml/PivPinChangeForm.ui.qml" line="+38"/>
+        <location filename="../qml/PivPinChangeForm.ui.qml" line="+40"/>
         <location line="+112"/>
         <source>Change PIN</source>
         <translation>PIN ändern</translation>
@@ -4100,7 +4100,7 @@ Noch %n PUK-Versuche</numerusform>
 <context>
     <name>PivPinUnblockForm.ui</name>
     <message>
-        <location filename="../qml/PivPinUnblockForm.ui.qml" line="+39"/>
+        <location filename="../qml/PivPinUnblockForm.ui.qml" line="+41"/>
         <location line="+112"/>
         <source>Unblock PIN</source>
         <translation>PIN entsperren</translation>
@@ -4204,7 +4204,7 @@ Die PIV-Anwendung lässt sich damit nicht mehr entsperren</translation>
 <context>
     <name>PivPukChangeForm.ui</name>
     <message>
-        <location filename="../qml/PivPukChangeForm.ui.qml" line="+35"/>
+        <location filename="../qml/PivPukChangeForm.ui.qml" line="+37"/>
         <location line="+112"/>
         <source>Change PUK</source>
         <translation>PUK ändern</translation>
@@ -4295,7 +4295,7 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
 <context>
     <name>TokenHomeForm.ui</name>
     <message>
-        <location filename="../qml/TokenHomeForm.ui.qml" line="+136"/>
+        <location filename="../qml/TokenHomeForm.ui.qml" line="+138"/>
         <source>Needs attention: %1</source>
         <translation>Zu beachten: %1</translation>
     </message>
