@@ -1,105 +1,23 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import "support"
 
 // Every page and every popup of the window, each visited once: what a screen reader finds
 // in the accessibility tree (a name and a role for each control the keyboard reaches, a
 // dialog or alert role for each popup, a name or a decorative mark for each picture), and
 // what the eye finds (no two texts or controls over each other, no text cut short or
 // running out of the window). The screen tests run this file again at larger scales.
-TestCase {
+ScreenWalk {
     id: test
     name: "Accessibility"
-    when: windowShown
-
-    property var win: null
-    // As long as a common name may be (64 characters).
-    readonly property string longSubject: "Ombrel Example Corporation Authentication for Alexandra Smithson"
-
-    function stack() { return findChild(win.contentItem, "stackView") }
-    function page() { return stack().currentItem }
-    function settle() { tryCompare(stack(), "busy", false) }
-    function root() { return win.contentItem.parent }
 
     function initTestCase() { screenProbe.setAccessibilityActive(true) }
     function cleanupTestCase() { screenProbe.setAccessibilityActive(false) }
 
-    function cleanup() {
-        if (win) win.destroy()
-        win = null
-    }
-
-    function openWindow(depth) {
-        var component = Qt.createComponent("qrc:/main.qml")
-        compare(component.status, Component.Ready, component.errorString())
-        win = component.createObject(null)
-        verify(win)
-        win.requestActivate()
-        waitForRendering(win.contentItem)
-        tryCompare(stack(), "depth", depth)
-        settle()
-    }
-
-    // Steps: "otp", "fido2", "piv", "health" open the application from the menu; any
-    // other word clicks the control of that name on the page shown; { field, text } types
-    // the text into the field of that name.
-    function walk(steps) {
-        for (var i = 0; i < steps.length; ++i) {
-            var step = steps[i]
-            if (step.field !== undefined) {
-                var field = findChild(page(), step.field)
-                verify(field, step.field)
-                field.forceActiveFocus()
-                for (var c = 0; c < step.text.length; ++c)
-                    keyClick(step.text.charAt(c))
-            }
-            else if (step === "otp") win.processOtp()
-            else if (step === "fido2") win.processFido2()
-            else if (step === "piv") win.processPiv()
-            else if (step === "health") win.processHealth()
-            else {
-                var control = findChild(page(), step)
-                verify(control, step)
-                mouseClick(control)
-            }
-            settle()
-        }
-    }
-
     function faultsOf(item, what) {
         var faults = screenProbe.unnamed(item).concat(screenProbe.overlaps(item))
         return faults.map(function (f) { return what + ": " + f })
-    }
-
-    // One popup opened over the page; none when it is a notice shown only while its card
-    // work runs (it closes again at once).
-    function lookAtPopup(popup) {
-        popup.open()
-        for (var waited = 0; waited < 1000 && !popup.opened; waited += 50)
-            wait(50)
-        if (!popup.opened) {
-            popup.close()
-            return []
-        }
-        var faults = faultsOf(popup.contentItem ? popup.contentItem.parent : null, popup.objectName || "popup")
-        popup.close()
-        tryCompare(popup, "visible", false)
-        return faults
-    }
-
-    // The page as shown, then each of its popups opened over it in turn. A popup whose
-    // closing leaves the page (a success that rebuilds the pages) is followed by a fresh
-    // walk to the page.
-    function look(reach) {
-        var faults = faultsOf(root(), "page")
-        var count = screenProbe.popups(page()).length
-        for (var i = 0; i < count; ++i) {
-            var shown = page()
-            faults = faults.concat(lookAtPopup(screenProbe.popups(shown)[i]))
-            if (page() !== shown && i + 1 < count)
-                reach()
-        }
-        return faults
     }
 
     function test_everyScreen_data() {
@@ -127,33 +45,7 @@ TestCase {
     }
 
     function test_everyScreen(data) {
-        var reach = function () {
-            if (win) win.destroy()
-            simKeys.reset()
-            if (data.key !== false)
-                simKeys.plugKey(0, "01ABCDEF")
-            if (data.fidoPin)
-                simKeys.fidoSetPin(data.fidoPin, 8)
-            if (data.longPasskeys) {
-                verify(simKeys.fidoMakePasskey("login.accounts.northern-savings-bank.example",
-                                               "alexandra.smithson@example.com", longSubject, data.fidoPin))
-                verify(simKeys.fidoMakePasskey("example.com", "bob", "Bob", data.fidoPin))
-            }
-            if (data.certificate) {
-                var url = simKeys.makeCertificateFile(longSubject, "Test Issuer", 365)
-                verify(url !== "")
-                verify(simKeys.putCertificateOnKey(0, "5FC105", url))
-            }
-            openWindow(data.key === false ? 1 : 2)
-            walk(data.steps)
-        }
-        reach()
-        var faults = look(reach)
-        if (data.menus) {
-            var menus = [findChild(win, "applicationsMenu"), findChild(win, "popupAbout")]
-            for (var i = 0; i < menus.length; ++i)
-                faults = faults.concat(lookAtPopup(menus[i]))
-        }
+        var faults = lookAtScreen(data)
         compare(faults, [], faults.join("\n"))
     }
 
