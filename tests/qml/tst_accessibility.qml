@@ -22,8 +22,8 @@ ScreenWalk {
 
     function test_everyScreen_data() {
         return [
-            { tag: "start page without a key", key: false, steps: [], within: "" },
-            { tag: "key's page", steps: [], within: "", menus: true },
+            { tag: "start page without a key", key: false, steps: [] },
+            { tag: "key's page", steps: [], menus: true },
             { tag: "OTP", steps: ["otp"] },
             { tag: "FIDO2", steps: ["fido2"] },
             { tag: "FIDO2 details", steps: ["fido2", "detailsLink"] },
