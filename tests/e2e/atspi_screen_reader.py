@@ -8,9 +8,9 @@ registry's name answers, starts pcscd with one simulated key and the manager's w
 application is listed on the desktop, and then, as a screen reader user would:
 
 - on the key's page, every control that can take the focus has a name and a role, and the
-  menus and buttons are there by name;
+  menus and buttons are there by name; each page shown is named by its title;
 - opens PIV from the Applications menu and Change PIN from its pages, pressing the named
-  controls through their AT-SPI actions;
+  menu entries and buttons through their AT-SPI actions;
 - types PINs with key events into the PIN fields, which are read out as password text with
   their names and format, holding one bullet per character and no digit typed, in their
   text and in every text event sent while typing;
