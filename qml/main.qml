@@ -67,9 +67,7 @@ ApplicationWindow {
         // passed over it while another menu was open.
         delegate: MenuBarItem {
             objectName: menu ? menu.objectName + "BarItem" : ""
-            // Named for a screen reader, which otherwise hears an unnamed tab (its role and
-            // its Press action come from the manager's own accessible interface).
-            Accessible.name: text
+            // A screen reader reads it through app/MenuEntryAccessible (name, role, Press).
             onTriggered: if (menu === homeMenu) window.goHome()
         }
 

@@ -19,10 +19,10 @@ public:
     // or off again.
     Q_INVOKABLE void setAccessibilityActive(bool active);
     // Every visible control under `root` that the Tab key reaches, or that the tree calls
-    // focusable (a page), but that the accessibility tree gives no name or no role, every open popup that is not a dialog
-    // or an alert, every picture that has no name and is not marked decorative, every field
-    // hiding its characters that is not read out as a password field, and every field whose
-    // description did not survive. The tree is switched off and on first, as when a screen
+    // focusable (a page), but that the accessibility tree gives no name or no role, every
+    // open popup that is not a dialog or an alert, every picture that has no name and is not
+    // marked decorative, every field hiding its characters that is not read out as a
+    // password field, and every field whose description did not survive. The tree is switched off and on first, as when a screen
     // reader starts while the window is open.
     // Empty when all is well; otherwise one line per fault.
     Q_INVOKABLE QStringList unnamed(QQuickItem* root) const;
