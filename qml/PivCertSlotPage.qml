@@ -211,9 +211,12 @@ Item {
         form.generationFields.visible = button === form.generateButton
         buttonContext = button
         form.mgmtKeyDialog.open()
+        // The focus goes in at once, not when the dialog has finished fading in: keys
+        // typed meanwhile (a PIN already under way) stay in the field they were typed into.
+        focusDialog()
     }
 
-    function dialogOpened() {
+    function focusDialog() {
         if (form.mgmtkey.enabled)
             form.mgmtkey.forceActiveFocus()
         else
@@ -468,7 +471,6 @@ Item {
     // (A popup's "opened" is also its property: the handlers need a Connections.)
     Connections {
         target: slotPage.form.mgmtKeyDialog
-        function onOpened() { slotPage.dialogOpened() }
         function onClosed() { slotPage.dialogClosed() }
     }
     Connections {

@@ -85,7 +85,7 @@ TestCase {
 
     // Steps: ["app", menu entry], ["tab", control], ["type", text], ["key", key],
     // ["answer", popup (, time to wait)], ["page", page name], ["focus", control],
-    // ["opened", popup].
+    // ["opened", popup], ["pause", milliseconds] (a person stopping for a moment).
     function run(steps) {
         for (var i = 0; i < steps.length; ++i) {
             var step = steps[i]
@@ -95,6 +95,7 @@ TestCase {
             else if (step[0] === "key") { keyClick(step[1]); settle() }
             else if (step[0] === "answer") answer(step[1], step[2])
             else if (step[0] === "focus") ringed(step[1])
+            else if (step[0] === "pause") wait(step[1])
             else if (step[0] === "page") tryCompare(page(), "objectName", step[1])
             else if (step[0] === "opened") tryCompare(findChild(page(), step[1]), "opened", true)
             else fail("unknown step " + step[0])
@@ -139,14 +140,21 @@ TestCase {
             { tag: "generate a certificate", steps: [
                   ["app", "pivMenuItem"], ["tab", "configureCertificatesButton"], ["key", Qt.Key_Return],
                   ["tab", "generateButton"], ["key", Qt.Key_Return],
-                  ["tab", "pinField"], ["type", buildSettings.defaultPivPin],
+                  // The PIN is typed at once, with a stop in the middle while the dialog
+                  // is still fading in: every digit stays in the PIN field.
+                  ["tab", "pinField"], ["type", buildSettings.defaultPivPin.substring(0, 3)], ["pause", 500],
+                  ["type", buildSettings.defaultPivPin.substring(3)],
                   ["tab", "useDefaultCheckBox"], ["key", Qt.Key_Space],
                   ["tab", "okButton"], ["key", Qt.Key_Return]],
               done: function () {
                   // The card work starts on its worker a moment after the key press (later
-                  // still under the sanitizers): wait for the certificate, then the busy mark.
-                  tryVerify(function () { return simKeys.keyCertificateCommonName(0, "5FC105") === "Admin" },
-                            generationWait, "the certificate made on the key")
+                  // still under the sanitizers): wait for the certificate, or the message
+                  // that says why there is none, then the busy mark.
+                  var made = function () { return simKeys.keyCertificateCommonName(0, "5FC105") === "Admin" }
+                  var message = findChild(page(), "slotMessage")
+                  tryVerify(function () { return made() || message.opened }, generationWait, "the certificate made on the key")
+                  compare(message.opened ? message.text : "", "", "a message instead of the certificate")
+                  verify(made(), "the certificate made on the key")
                   tryCompare(findChild(page(), "generationBusy"), "visible", false, generationWait)
               } },
             { tag: "raise the minimum FIDO2 PIN length", arrange: function () { simKeys.fidoSetPin(fidoPin, 8) }, steps: [
