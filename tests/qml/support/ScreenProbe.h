@@ -22,8 +22,8 @@ public:
     // focusable (a page), but that the accessibility tree gives no name or no role, every
     // open popup that is not a dialog or an alert, every picture that has no name and is not
     // marked decorative, every field hiding its characters that is not read out as a
-    // password field, and every field whose description did not survive. The tree is switched off and on first, as when a screen
-    // reader starts while the window is open.
+    // password field, and every field whose description did not survive. The tree is
+    // switched off and on first, as when a screen reader starts while the window is open.
     // Empty when all is well; otherwise one line per fault.
     Q_INVOKABLE QStringList unnamed(QQuickItem* root) const;
     // Every pair of visible texts or controls under `root` (a page, or the content of a
