@@ -11,6 +11,7 @@ import "support"
 ScreenWalk {
     id: test
     name: "Accessibility"
+    transitions: false
 
     function initTestCase() { screenProbe.setAccessibilityActive(true) }
     function cleanupTestCase() { screenProbe.setAccessibilityActive(false) }

@@ -4,22 +4,16 @@ import QtQuick.Window 2.15
 import QtQuick.Controls.Material 2.15
 import QtTest 1.15
 import "qrc:/"
+import "support"
 
 // Contrast, light and dark. First the style file's colours, each text colour against each
 // background the screens show it on (WCAG 2.1 AA: 4.5:1, 3:1 for large text and for marks
 // such as the focus ring); then the main pages and their popups as drawn, each visible text
 // against what really lies behind it.
-TestCase {
+ScreenWalk {
     id: test
     name: "Contrast"
-    when: windowShown
-
-    property var win: null
-
-    function stack() { return findChild(win.contentItem, "stackView") }
-    function page() { return stack().currentItem }
-    function settle() { tryCompare(stack(), "busy", false) }
-    function root() { return win.contentItem.parent }
+    transitions: false
 
     function cleanup() {
         if (win) win.destroy()
@@ -52,16 +46,6 @@ TestCase {
         compare(faults, [], faults.join("\n"))
     }
 
-    function openWindow(depth) {
-        var component = Qt.createComponent("qrc:/main.qml")
-        compare(component.status, Component.Ready, component.errorString())
-        win = component.createObject(null)
-        verify(win)
-        waitForRendering(win.contentItem)
-        tryCompare(stack(), "depth", depth)
-        settle()
-    }
-
     // The window follows the desktop while it is open: the style's theme and the colours.
     function test_followsTheDesktop() {
         simKeys.reset()
@@ -79,32 +63,8 @@ TestCase {
         compare(String(findChild(page(), "deviceNameLabel").color), "#666666")
     }
 
-    function walk(steps) {
-        for (var i = 0; i < steps.length; ++i) {
-            var step = steps[i]
-            if (step === "otp") win.processOtp()
-            else if (step === "fido2") win.processFido2()
-            else if (step === "piv") win.processPiv()
-            else if (step === "health") win.processHealth()
-            else mouseClick(findChild(page(), step))
-            settle()
-        }
-    }
-
-    function lowContrastIn(popup) {
-        popup.open()
-        for (var waited = 0; waited < 1000 && !popup.opened; waited += 50)
-            wait(50)
-        if (!popup.opened) {
-            popup.close()
-            return []
-        }
-        waitForRendering(win.contentItem)
-        var what = popup.objectName || "popup"
-        var faults = screenProbe.lowContrast(popup.contentItem.parent).map(function (f) { return what + ": " + f })
-        popup.close()
-        tryCompare(popup, "visible", false)
-        return faults
+    function faultsOf(item, what) {
+        return screenProbe.lowContrast(item).map(function (f) { return what + ": " + f })
     }
 
     function test_screens_data() {
@@ -115,11 +75,12 @@ TestCase {
             { tag: "FIDO2", steps: ["fido2"] },
             { tag: "FIDO2 PIN", steps: ["fido2", "changeFido2PinButton"] },
             { tag: "FIDO2 passkeys", steps: ["fido2", "passkeysLink"] },
-            { tag: "PIV, a certificate near its end", steps: ["piv"], certificate: true },
+            { tag: "PIV, a certificate near its end", steps: ["piv"], certificate: true, certificateDays: 20 },
             { tag: "PIV PINs", steps: ["piv", "configurePinButton"] },
             { tag: "PIV PIN", steps: ["piv", "configurePinButton", "changePinButton"] },
-            { tag: "certificates", steps: ["piv", "configureCertificatesButton"], certificate: true },
-            { tag: "certificate details", steps: ["piv", "configureCertificatesButton", "detailsButton"], certificate: true },
+            { tag: "certificates", steps: ["piv", "configureCertificatesButton"], certificate: true, certificateDays: 20 },
+            { tag: "certificate details", steps: ["piv", "configureCertificatesButton", "detailsButton"], certificate: true,
+              certificateDays: 20 },
             { tag: "key health", steps: ["health"] },
         ]
         var rows = []
@@ -127,6 +88,8 @@ TestCase {
             for (var i = 0; i < pages.length; ++i) {
                 var row = Object.assign({}, pages[i])
                 row.dark = dark === 1
+                // The popups in dark; in light they are the style's own white, as always.
+                row.popups = row.dark
                 row.tag = (row.dark ? "dark: " : "light: ") + row.tag
                 rows.push(row)
             }
@@ -139,34 +102,7 @@ TestCase {
         if (GraphicsInfo.api === GraphicsInfo.Software)
             skip("the window's grounds are drawn only with OpenGL")
         desktopColorScheme.dark = data.dark
-        var reach = function () {
-            if (win) win.destroy()
-            simKeys.reset()
-            if (data.key !== false)
-                simKeys.plugKey(0, "01ABCDEF")
-            if (data.certificate) {
-                var url = simKeys.makeCertificateFile("Ombrel Example Authentication", "Test Issuer", 20)
-                verify(url !== "")
-                verify(simKeys.putCertificateOnKey(0, "5FC105", url))
-            }
-            openWindow(data.key === false ? 1 : 2)
-            walk(data.steps)
-        }
-        reach()
-        var faults = screenProbe.lowContrast(root()).map(function (f) { return "page: " + f })
-        // The popups in dark; in light they are the style's own white, as always.
-        var count = data.dark ? screenProbe.popups(page()).length : 0
-        for (var i = 0; i < count; ++i) {
-            var shown = page()
-            faults = faults.concat(lowContrastIn(screenProbe.popups(shown)[i]))
-            if (page() !== shown && i + 1 < count)
-                reach()
-        }
-        if (data.menus) {
-            var menus = [findChild(win, "applicationsMenu"), findChild(win, "popupAbout")]
-            for (var m = 0; m < menus.length; ++m)
-                faults = faults.concat(lowContrastIn(menus[m]))
-        }
+        var faults = lookAtScreen(data)
         compare(faults, [], faults.join("\n"))
     }
 }

@@ -191,6 +191,9 @@ TestCase {
         var before = simKeys.receivedCount(0)
         win.goHome()
         settle()
+        // One frame drawn with the home page back on top (a frame is asked for, so the wait
+        // ends when it is drawn rather than after its timeout).
+        win.update()
         waitForRendering(win.contentItem)
         wait(0)
         compare(item("healthLine").text, factoryLine)

@@ -7,12 +7,18 @@ import QtTest 1.15
 // looks for in faultsOf(item, what); each screen is a row such as
 //   { tag: "PIV PINs", steps: ["piv", "configurePinButton"] }
 // with, where the screen needs them: key: false (no key plugged in), fidoPin, longPasskeys
-// (two passkeys, one with long names), certificate (one in slot 9A) and menus (the
-// Applications menu and About looked at too).
+// (two passkeys, one with long names), certificate (one in slot 9A; certificateDays: how
+// long it is still valid, a year unless given), menus (the Applications menu and About
+// looked at too) and popups: false (the page alone).
 TestCase {
     when: windowShown
 
     property var win: null
+    // A walk that judges only how settled pages look turns the transitions off: pages and
+    // popups then stand at once where they end, and one frame drawn before each look lays
+    // them out. The functional tests keep them: typing while a dialog fades in is a fault
+    // they are there to find.
+    property bool transitions: true
     // As long as a common name may be (64 characters).
     readonly property string longSubject: "Ombrel Example Corporation Authentication for Alexandra Smithson"
 
@@ -20,6 +26,11 @@ TestCase {
     function page() { return stack().currentItem }
     function settle() { tryCompare(stack(), "busy", false) }
     function root() { return win.contentItem.parent }
+    // One frame drawn now: a frame is asked for, so the wait ends as soon as it is drawn.
+    function drawn() {
+        win.update()
+        waitForRendering(win.contentItem)
+    }
 
     // The faults found in `item` (the window's or a popup's), each line led by `what`.
     function faultsOf(item, what) { return [] }
@@ -34,6 +45,11 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         win = component.createObject(null)
         verify(win)
+        if (!transitions) {
+            var names = ["pushEnter", "pushExit", "popEnter", "popExit", "replaceEnter", "replaceExit"]
+            for (var i = 0; i < names.length; ++i)
+                stack()[names[i]] = null
+        }
         win.requestActivate()
         waitForRendering(win.contentItem)
         tryCompare(stack(), "depth", depth)
@@ -80,7 +96,7 @@ TestCase {
             verify(simKeys.fidoMakePasskey("example.com", "bob", "Bob", data.fidoPin))
         }
         if (data.certificate) {
-            var url = simKeys.makeCertificateFile(longSubject, "Test Issuer", 365)
+            var url = simKeys.makeCertificateFile(longSubject, "Test Issuer", data.certificateDays || 365)
             verify(url !== "")
             verify(simKeys.putCertificateOnKey(0, "5FC105", url))
         }
@@ -91,6 +107,10 @@ TestCase {
     // One popup opened over the page; none when it is a notice shown only while its card
     // work runs (it closes again at once).
     function lookAtPopup(popup) {
+        if (!transitions) {
+            popup.enter = null
+            popup.exit = null
+        }
         popup.open()
         for (var waited = 0; waited < 1000 && !popup.opened; waited += 50)
             wait(50)
@@ -98,6 +118,8 @@ TestCase {
             popup.close()
             return []
         }
+        if (!transitions)
+            drawn()
         var faults = faultsOf(popup.contentItem ? popup.contentItem.parent : null, popup.objectName || "popup")
         popup.close()
         tryCompare(popup, "visible", false)
@@ -109,8 +131,10 @@ TestCase {
     // fresh walk to the page.
     function lookAtScreen(data) {
         reach(data)
+        if (!transitions)
+            drawn()
         var faults = faultsOf(root(), "page")
-        var count = screenProbe.popups(page()).length
+        var count = data.popups === false ? 0 : screenProbe.popups(page()).length
         for (var i = 0; i < count; ++i) {
             var shown = page()
             faults = faults.concat(lookAtPopup(screenProbe.popups(shown)[i]))

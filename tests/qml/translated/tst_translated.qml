@@ -9,6 +9,7 @@ import "../support"
 ScreenWalk {
     id: test
     name: "Translated"
+    transitions: false
 
     function cleanupTestCase() { translationSwitch.use("en") }
 
