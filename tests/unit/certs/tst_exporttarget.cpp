@@ -129,6 +129,32 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath("deep/inner/file.pem")).isSymLink());
     }
 
+    // As many links as the kernel follows on one open (40), and not one more: the same
+    // answer as the kernel's own open of the name.
+    void longestChainOfLinks() {
+        QTemporaryDir dir;
+        QVERIFY(QFile(dir.filePath("real.pem")).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link("real.pem", dir.filePath("link40")));
+        for (int i = 39; i >= 0; --i)
+            QVERIFY(QFile::link(QStringLiteral("link%1").arg(i + 1), dir.filePath(QStringLiteral("link%1").arg(i))));
+        for (const int first : {1, 0}) {
+            const std::string name = local(dir.filePath(QStringLiteral("link%1").arg(first)));
+            const certs::ExportTarget t = certs::exportTargetOf(name);
+            const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+            const int error = errno;
+            if (fd >= 0) ::close(fd);
+            QCOMPARE(fd >= 0, first == 1);
+            if (first == 1) {
+                QCOMPARE(int(t.kind), int(certs::ExportTarget::Kind::Ready));
+                QCOMPARE(t.path, local(dir.filePath("real.pem")));
+            } else {
+                QCOMPARE(error, ELOOP);
+                QCOMPARE(int(t.kind), int(certs::ExportTarget::Kind::Failed));
+                QCOMPARE(t.error, ELOOP);
+            }
+        }
+    }
+
     // The folder holding the link and who owns what decide; a chain is judged link by
     // link. Each case is checked against the kernel too where it protects links.
     void linksByOwnerAndFolder_data() {
