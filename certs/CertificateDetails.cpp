@@ -69,7 +69,7 @@ QString keyTypeText(const X509* cert) {
     else if (id == EVP_PKEY_EC) type = QStringLiteral("EC");
     else if (id == EVP_PKEY_ED25519) type = QStringLiteral("Ed25519");
     else type = QString::fromLatin1(OBJ_nid2sn(id));
-    QString text = QCoreApplication::translate("Certificates", "%1 %2 bits").arg(type).arg(bits);
+    QString text = QCoreApplication::translate("Certificates", "%1 %2 bits").arg(type, QString::number(bits));
     if (id == EVP_PKEY_EC) {
         char curve[80] = {};
         if (EVP_PKEY_get_utf8_string_param(key, "group", curve, sizeof curve, nullptr) == 1)

@@ -21,7 +21,8 @@ namespace {
 
 using Kind = RequestResult::Kind;
 constexpr int kLongestName = 64;     // ub-common-name, ub-organization-name, ...
-constexpr int kLongestEmail = 255;   // ub-emailaddress-length
+constexpr int kLongestEmail = 255;   // an alternative name's e-mail: an IA5String of any length
+constexpr int kLongestSubjectEmail = 128;  // the subject's emailAddress: ub-emailaddress-length
 constexpr int kLongestDns = 253;
 constexpr long kRequestVersion1 = 0;
 
@@ -29,6 +30,12 @@ bool hasControlCharacter(const QString& text) {
     for (const QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control) return true;
     return false;
+}
+
+bool isAscii(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() > 0x7F) return false;
+    return true;
 }
 
 bool looksLikeEmail(const QString& text) {
@@ -135,6 +142,12 @@ QString subjectProblem(const RequestSubject& s) {
     static const QRegularExpression twoLetters(QStringLiteral("^[A-Za-z]{2}$"));
     if (!s.country.isEmpty() && !twoLetters.match(s.country).hasMatch())
         return QCoreApplication::translate("Certificates", "The country is two letters, such as DE or US.");
+    // The subject's e-mail is an IA5String of at most 128 characters: OpenSSL takes no other.
+    if (!isAscii(s.email))
+        return QCoreApplication::translate("Certificates", "The e-mail address (E) may hold ASCII characters only, no accented letters.");
+    if (s.email.size() > kLongestSubjectEmail)
+        return QCoreApplication::translate("Certificates", "The e-mail address (E) may be at most %1 characters long.")
+            .arg(kLongestSubjectEmail);
     if (!s.email.isEmpty() && !looksLikeEmail(s.email))
         return QCoreApplication::translate("Certificates", "'%1' is not an e-mail address.").arg(s.email);
     for (const QString& e : s.altEmails)

@@ -11,7 +11,8 @@ namespace certs {
 // new file in the same folder that is renamed over the target only when `write` returned
 // true and every write and the close succeeded. 0 written; -1 a failed write; the errno
 // of a target that cannot be written or a new file that cannot be made (ENOENT for an
-// empty path, EACCES for a link that is not followed).
+// empty path or a missing folder, EACCES for a link that is not followed, at the end of
+// the path or on the way). Every file a person names is written here.
 int writeFileWhole(const QString& localPath, const std::function<bool(std::FILE*)>& write);
 
 }  // namespace certs

@@ -4,6 +4,7 @@
 #include "ExportTarget.h"
 #include "Commands.h"
 #include "ControlEscape.h"
+#include "FileWriting.h"
 #include "Interaction.h"
 #include "KeyAccess.h"
 #include "PivApplet.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cstdio>
 #include <cstring>
 
 namespace cli {
@@ -28,6 +30,33 @@ int badSlot(const Context& context, const QString& text) {
 
 // The file named on the command line, as the certificate code takes it (any characters).
 QString fileUrl(const QString& path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(); }
+
+int confirmFileTarget(const Context& context, const QString& path) {
+    const QFileInfo target(path);
+    if (target.isDir()) return context.fail(kExitUsage, OmbrelKey::tr("%1 is a folder; name a file to write").arg(path));
+    // The question names the file that is replaced: where the links lead, if they may be
+    // followed. What links hold is text from outside: printed with its controls escaped.
+    const certs::ExportTarget where = certs::exportTargetOf(QFile::encodeName(path).toStdString());
+    if (where.kind == certs::ExportTarget::Kind::RefusedLink)
+        return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1: %2 is a symbolic link of another user in a folder "
+                                                       "everyone may write to; it is not followed")
+                                            .arg(path, escapeControls(QFile::decodeName(where.link.c_str()))));
+    if (where.kind == certs::ExportTarget::Kind::Failed)
+        return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(where.error))));
+    if (!where.replaces) return kExitDone;
+    const QString replaced = escapeControls(QFile::decodeName(where.path.c_str()));
+    return confirm(context, OmbrelKey::tr("Replace %1?").arg(replaced), OmbrelKey::tr("replacing the existing file %1").arg(replaced));
+}
+
+int writeNamedFile(const Context& context, const QString& path, const QByteArray& bytes) {
+    const int written = certs::writeFileWhole(path, [&bytes](std::FILE* file) {
+        return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file) == static_cast<std::size_t>(bytes.size());
+    });
+    if (written > 0)
+        return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(written))));
+    if (written != 0) return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1").arg(path));
+    return kExitDone;
+}
 
 int askManagementKey(const Context& context, SecretText& key) {
     const QString what = OmbrelKey::tr("management key");
@@ -68,26 +97,11 @@ int exportCertificate(const Context& context, const QStringList& args) {
     const auto slot = parseSlot(args.value(0));
     if (!slot) return badSlot(context, args.value(0));
     const QString path = args.value(1);
-    const QFileInfo target(path);
-    if (target.isDir()) return context.fail(kExitUsage, OmbrelKey::tr("%1 is a folder; name a file to write").arg(path));
-    // The question names the file that is replaced: where the links lead, if they may be
-    // followed. What links hold is text from outside: printed with its controls escaped.
-    const certs::ExportTarget where = certs::exportTargetOf(QFile::encodeName(path).toStdString());
-    if (where.kind == certs::ExportTarget::Kind::RefusedLink)
-        return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1: %2 is a symbolic link of another user in a folder "
-                                                       "everyone may write to; it is not followed")
-                                            .arg(path, escapeControls(QFile::decodeName(where.link.c_str()))));
-    if (where.kind == certs::ExportTarget::Kind::Failed)
-        return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(where.error))));
-    if (where.replaces) {
-        const QString replaced = escapeControls(QFile::decodeName(where.path.c_str()));
-        const int asked = confirm(context, OmbrelKey::tr("Replace %1?").arg(replaced),
-                                  OmbrelKey::tr("replacing the existing file %1").arg(replaced));
-        if (asked != kExitDone) return asked;
-    }
+    int step = confirmFileTarget(context, path);
+    if (step != kExitDone) return step;
 
     KeyAccess access(context);
-    int step = access.chooseKey();
+    step = access.chooseKey();
     if (step != kExitDone) return step;
     SlotCertificates cells;
     bool present = false;
@@ -95,7 +109,8 @@ int exportCertificate(const Context& context, const QStringList& args) {
     if (cells.get(slot->keyRef) == nullptr)
         return context.fail(kExitRefused, present ? OmbrelKey::tr("slot %1 holds an object that cannot be read as a certificate; nothing was written").arg(QLatin1String(slot->id))
                                                   : OmbrelKey::tr("slot %1 holds no certificate; nothing was written").arg(QLatin1String(slot->id)));
-    const int saved = certs::saveCertFile(cells, fileUrl(path), slot->keyRef);
+    // Written to the name as given, walked as the question above walked it.
+    const int saved = cells.get(slot->keyRef)->savePemFile(path);
     if (saved > 0)
         return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(saved))));
     if (saved != 0) return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1").arg(path));
@@ -116,7 +131,7 @@ int importCertificate(const Context& context, const QStringList& args) {
     const std::size_t size = fromFile.get(slot->keyRef)->toDer(nullptr, 0);
     if (size == 0 || size > piv::kMaxCertificateLength)
         return context.fail(kExitUsage, OmbrelKey::tr("the certificate in %1 is too large for a slot (%2 bytes, at most %3); nothing was sent")
-                                            .arg(path).arg(size).arg(piv::kMaxCertificateLength));
+                                            .arg(path, QString::number(size), QString::number(piv::kMaxCertificateLength)));
 
     KeyAccess access(context);
     int step = access.chooseKey();

@@ -179,7 +179,7 @@ QString helpText() {
         {kExitUnreachable, OmbrelKey::tr("the smart-card service or the key's device could not be reached")},
     };
     for (const auto& [status, meaning] : statuses)
-        text += QStringLiteral("  %1  %2\n").arg(status).arg(meaning.split(QLatin1Char('\n')).join(QStringLiteral("\n     ")));
+        text += QStringLiteral("  %1  %2\n").arg(QString::number(status), meaning.split(QLatin1Char('\n')).join(QStringLiteral("\n     ")));
     text += QLatin1Char('\n') +
             OmbrelKey::tr("doctor exits 0 whenever it could look, whatever it found (a stopped service is\n"
                           "one of its findings, not a failure); health exits 0 once the key was checked,\n"

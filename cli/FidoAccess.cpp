@@ -74,8 +74,7 @@ int FidoAccess::tryOpen(QString& why) {
     if (wanted.isEmpty()) {
         if (found.size() > 1)
             return refuse(kExitNoKey, OmbrelKey::tr("%1 FIDO2 keys are connected (%2): choose one with --device")
-                                          .arg(found.size())
-                                          .arg(paths.join(QStringLiteral(", "))));
+                                          .arg(QString::number(found.size()), paths.join(QStringLiteral(", "))));
         chosen = &found.front();
     }
 
@@ -119,7 +118,7 @@ int failPinRefusal(const Context& context, FidoDevice& device, int result) {
 }
 
 QString fidoErrorText(int result) {
-    return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(fido_strerr(result))).arg(result);
+    return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(fido_strerr(result)), QString::number(result));
 }
 
 int fidoExitCode(int result) {

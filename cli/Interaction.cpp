@@ -60,7 +60,7 @@ Progress::Progress(const Context& context, const QString& text) : console_(conte
     thread_ = std::thread([this] {
         static const char wheel[] = {'|', '/', '-', '\\'};
         for (unsigned i = 0; running_; ++i) {
-            console_.err(QStringLiteral("\r%1 %2").arg(QLatin1Char(wheel[i % 4])).arg(text_));
+            console_.err(QStringLiteral("\r%1 %2").arg(QString(QLatin1Char(wheel[i % 4])), text_));
             std::this_thread::sleep_for(kWheelStep);
         }
     });

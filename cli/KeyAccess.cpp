@@ -69,8 +69,7 @@ int KeyAccess::chooseKey() {
                                                  .arg(wanted, serials.join(QStringLiteral(", "))));
     } else if (keys_.size() > 1) {
         return context_.fail(kExitNoKey, OmbrelKey::tr("%1 keys are connected (%2): choose one with --serial")
-                                             .arg(keys_.size())
-                                             .arg(serials.join(QStringLiteral(", "))));
+                                             .arg(QString::number(keys_.size()), serials.join(QStringLiteral(", "))));
     } else {
         chosen_ = 0;
     }

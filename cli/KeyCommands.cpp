@@ -13,9 +13,6 @@
 #include "SlotSteps.h"
 #include "Slots.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
 namespace cli {
 namespace {
 
@@ -33,21 +30,6 @@ int pinFailure(const Context& context, bool blocked, int tries) {
     if (tries > 0)
         return context.fail(kExitRefused, OmbrelKey::tr("wrong PIN, %1; nothing was changed").arg(triesLeft(tries)));
     return context.fail(kExitRefused, OmbrelKey::tr("wrong PIN; nothing was changed"));
-}
-
-// Writes `bytes` to `path` whole or not at all (a new file renamed over the old one).
-int writeFile(const Context& context, const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return context.fail(kExitUsage, OmbrelKey::tr("cannot write %1: %2").arg(path, file.errorString()));
-    return kExitDone;
-}
-
-int confirmReplaceFile(const Context& context, const QString& path) {
-    const QFileInfo target(path);
-    if (target.isDir()) return context.fail(kExitUsage, OmbrelKey::tr("%1 is a folder; name a file to write").arg(path));
-    if (!target.exists()) return kExitDone;
-    return confirm(context, OmbrelKey::tr("Replace %1?").arg(path), OmbrelKey::tr("replacing the existing file %1").arg(path));
 }
 
 }  // namespace
@@ -136,7 +118,7 @@ int requestCertificate(const Context& context, const QStringList& args) {
         return context.fail(kExitUsage, OmbrelKey::tr("--san: %1").arg(problem));
     problem = certs::subjectProblem(*subject);
     if (!problem.isEmpty()) return context.fail(kExitUsage, OmbrelKey::tr("%1 Nothing was sent.").arg(problem));
-    int step = confirmReplaceFile(context, path);
+    int step = confirmFileTarget(context, path);
     if (step != kExitDone) return step;
 
     KeyAccess access(context);
@@ -171,7 +153,7 @@ int requestCertificate(const Context& context, const QStringList& args) {
         return context.fail(kExitRefused, OmbrelKey::tr("the key would not sign with slot %1; no request was written")
                                               .arg(QLatin1String(slot->id)));
     }
-    if ((step = writeFile(context, path, result.pem)) != kExitDone) return step;
+    if ((step = writeNamedFile(context, path, result.pem)) != kExitDone) return step;
     context.say(OmbrelKey::tr("Certificate request for the key in slot %1 written to %2.").arg(QLatin1String(slot->id), path));
     return kExitDone;
 }

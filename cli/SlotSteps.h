@@ -13,6 +13,13 @@ namespace cli {
 int badSlot(const Context& context, const QString& text);
 // The file named on the command line, as the certificate code takes it (any characters).
 QString fileUrl(const QString& path);
+// Before a file named on the command line is written: a folder, a link the kernel would
+// not follow (at the end of the name or on the way) or a path that cannot be walked is
+// refused; a file that would be replaced is asked about (or --force), naming that file:
+// where the links lead, also when no file is there yet.
+int confirmFileTarget(const Context& context, const QString& path);
+// Writes `bytes` to `path` through certs::writeFileWhole: whole or not at all.
+int writeNamedFile(const Context& context, const QString& path, const QByteArray& bytes);
 // The management key: 48 hexadecimal digits.
 int askManagementKey(const Context& context, SecretText& key);
 // Reads the slot's certificate from the key into `cells`; `present` tells whether the

@@ -42,8 +42,8 @@ LONG WatchedPcsc::endTransaction(SCARDHANDLE card, DWORD disposition) {
 
 QString pcscErrorText(LONG result) {
     return QStringLiteral("%1 (0x%2)")
-        .arg(QString::fromLatin1(pcsc_stringify_error(result)).remove(QRegularExpression(QStringLiteral("\\.$"))))
-        .arg(static_cast<quint32>(result), 8, 16, QLatin1Char('0'));
+        .arg(QString::fromLatin1(pcsc_stringify_error(result)).remove(QRegularExpression(QStringLiteral("\\.$"))),
+             QStringLiteral("%1").arg(static_cast<quint32>(result), 8, 16, QLatin1Char('0')));
 }
 
 }  // namespace cli

@@ -19,8 +19,10 @@ Item {
     property PivCertSlotForm form
     // The button whose action Ok carries out; null after Cancel or a success.
     property var buttonContext
-    // The file an export waits to replace until the question is answered.
+    // The file an export or a saved request waits to replace until the question is
+    // answered, and whether it is the request.
     property string exportFileUrl
+    property bool exportingRequest: false
 
     // "expires in 12 days", "expired on 3-5-2026"; empty when the certificate is not near its end.
     property string expiryMark: ""
@@ -168,25 +170,39 @@ Item {
     // The file chosen in the export dialog: asked about first when the export replaces a
     // file, naming the file replaced (a symbolic link's target); a link that another user
     // left in a folder everyone may write to is not followed.
-    function chooseExportFile(fileUrl) {
+    function chooseExportFile(fileUrl) { chooseFileToWrite(fileUrl, false) }
+    // The same for the file chosen to save a certificate request in.
+    function chooseRequestFile(fileUrl) { chooseFileToWrite(fileUrl, true) }
+
+    function chooseFileToWrite(fileUrl, request) {
         var where = qmlCppBridge.getExportTarget(fileUrl)
         var question = form.exportFileQuestion
         if (where.kind === "refusedLink") {
             question.asking = false
-            question.text = qsTr("Error writing certificate file\n%1 is a symbolic link of another user in a "
-                                 + "folder everyone may write to: it is not followed.").arg(where.link)
+            question.text = request
+                    ? qsTr("Error writing certificate request file\n%1 is a symbolic link of another user in a "
+                           + "folder everyone may write to: it is not followed.").arg(where.link)
+                    : qsTr("Error writing certificate file\n%1 is a symbolic link of another user in a "
+                           + "folder everyone may write to: it is not followed.").arg(where.link)
             question.open()
             return
         }
         if (where.kind === "ready" && where.replaces) {
             exportFileUrl = fileUrl
+            exportingRequest = request
             question.asking = true
-            question.text = TextFill.fill(qsTr("Export the certificate of %1?\nThis replaces the file %2."),
-                                          slotLabel(), where.target)
+            question.text = request
+                    ? TextFill.fill(qsTr("Save the certificate request for the key in %1?\nThis replaces the file %2."),
+                                    slotLabel(), where.target)
+                    : TextFill.fill(qsTr("Export the certificate of %1?\nThis replaces the file %2."),
+                                    slotLabel(), where.target)
             question.open()
             return
         }
-        exportToFile(fileUrl)
+        if (request)
+            saveRequestToFile(fileUrl)
+        else
+            exportToFile(fileUrl)
     }
 
     // The file chosen in the export dialog receives the cached certificate.
@@ -529,10 +545,15 @@ Item {
         form.requestButton.clicked.connect(openRequest)
         form.sshKeyButton.clicked.connect(copySshKey)
         form.requestFileDialogLoader.loaded.connect(function () {
-            form.requestFileDialog.accepted.connect(function () { saveRequestToFile(form.requestFileDialog.fileUrl) })
+            form.requestFileDialog.accepted.connect(function () { chooseRequestFile(form.requestFileDialog.fileUrl) })
         })
         form.slotNeedsPin = keyId !== 0x9E
-        form.exportFileQuestion.confirmed.connect(function () { exportToFile(exportFileUrl) })
+        form.exportFileQuestion.confirmed.connect(function () {
+            if (exportingRequest)
+                saveRequestToFile(exportFileUrl)
+            else
+                exportToFile(exportFileUrl)
+        })
         form.useDefaultCheckBox.checkedChanged.connect(useDefaultToggled)
         form.mgmtkey.textChanged.connect(keyTextChanged)
         form.cancelButton.clicked.connect(cancel)

@@ -78,7 +78,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../certs/CertificateRequest.cpp" line="+128"/>
+        <location filename="../certs/CertificateRequest.cpp" line="+135"/>
         <source>The common name is required.</source>
         <translation>Der allgemeine Name (CN) ist erforderlich.</translation>
     </message>
@@ -98,7 +98,17 @@
         <translation>Das Land besteht aus zwei Buchstaben, etwa DE oder US.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The e-mail address (E) may hold ASCII characters only, no accented letters.</source>
+        <translation>Die E-Mail-Adresse (E) darf nur ASCII-Zeichen enthalten, keine Umlaute oder Buchstaben mit Akzent.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>The e-mail address (E) may be at most %1 characters long.</source>
+        <translation>Die E-Mail-Adresse (E) darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+3"/>
         <source>&apos;%1&apos; is not an e-mail address.</source>
         <translation>„%1“ ist keine E-Mail-Adresse.</translation>
@@ -1554,12 +1564,12 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
 <context>
     <name>OmbrelKey</name>
     <message>
-        <location filename="../cli/CertificateCommands.cpp" line="+26"/>
+        <location filename="../cli/CertificateCommands.cpp" line="+28"/>
         <source>unknown slot &apos;%1&apos;: use 9a, 9c, 9d or 9e</source>
         <translation>unbekannter Slot „%1“: verwenden Sie 9a, 9c, 9d oder 9e</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+34"/>
         <source>management key</source>
         <translation>Verwaltungsschlüssel</translation>
     </message>
@@ -1579,8 +1589,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
         <translation>der Sicherheitsschlüssel hat die Änderung abgelehnt; %1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../cli/KeyCommands.cpp" line="+48"/>
+        <location line="-57"/>
         <source>%1 is a folder; name a file to write</source>
         <translation>%1 ist ein Ordner; geben Sie eine Datei zum Schreiben an</translation>
     </message>
@@ -1591,25 +1600,23 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+19"/>
-        <location filename="../cli/KeyCommands.cpp" line="-6"/>
+        <location line="+11"/>
+        <location line="+59"/>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location filename="../cli/KeyCommands.cpp" line="+8"/>
+        <location line="-67"/>
         <source>Replace %1?</source>
         <translation>%1 ersetzen?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../cli/KeyCommands.cpp" line="+0"/>
+        <location line="+0"/>
         <source>replacing the existing file %1</source>
         <translation>das Ersetzen der vorhandenen Datei %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+62"/>
         <source>slot %1 holds an object that cannot be read as a certificate; nothing was written</source>
         <translation>Slot %1 enthält ein Objekt, das sich nicht als Zertifikat lesen lässt; es wurde nichts geschrieben</translation>
     </message>
@@ -1619,7 +1626,8 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
         <translation>Slot %1 enthält kein Zertifikat; es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-54"/>
+        <location line="+59"/>
         <source>cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
@@ -1716,7 +1724,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     <message>
         <location line="+3"/>
         <location filename="../cli/CredentialCommands.cpp" line="+174"/>
-        <location filename="../cli/KeyCommands.cpp" line="+60"/>
+        <location filename="../cli/KeyCommands.cpp" line="+92"/>
         <source>wrong management key; nothing was changed</source>
         <translation>falscher Verwaltungsschlüssel; es wurde nichts geändert</translation>
     </message>
@@ -2358,7 +2366,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>%1 FIDO2-Schlüssel sind angeschlossen (%2): wählen Sie einen mit --device</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>the key&apos;s FIDO2 device %1 cannot be opened: %2</source>
         <translation>das FIDO2-Gerät %1 des Schlüssels lässt sich nicht öffnen: %2</translation>
     </message>
@@ -2771,7 +2779,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>%1 Schlüssel sind angeschlossen (%2): wählen Sie einen mit --serial</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>the key&apos;s PIV application did not answer</source>
         <translation>die PIV-Anwendung des Schlüssels hat nicht geantwortet</translation>
     </message>
@@ -2786,7 +2794,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>vom Schlüssel nicht mitgeteilt (er antwortete %1)</translation>
     </message>
     <message>
-        <location filename="../cli/KeyCommands.cpp" line="-89"/>
+        <location filename="../cli/KeyCommands.cpp" line="-74"/>
         <source>the PIN is blocked: unblock it with the PUK (piv unblock-pin); nothing was changed</source>
         <translation>die PIN ist gesperrt: entsperren Sie sie mit der PUK (piv unblock-pin); es wurde nichts geändert</translation>
     </message>
@@ -2801,7 +2809,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>falsche PIN; es wurde nichts geändert</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+12"/>
         <source>This certificate does not belong to the key in slot %1: the key could not be used with it</source>
         <translation>Dieses Zertifikat gehört nicht zum Schlüssel in Slot %1: der Schlüssel wäre damit nicht nutzbar</translation>
     </message>
@@ -3528,7 +3536,7 @@ stattdessen auf dem Computer erzeugen?</translation>
 <context>
     <name>PivCertSlotPage</name>
     <message>
-        <location filename="../qml/PivCertSlotPage.qml" line="+53"/>
+        <location filename="../qml/PivCertSlotPage.qml" line="+55"/>
         <source>Subject:    %1</source>
         <translation>Inhaber:       %1</translation>
     </message>
@@ -3607,21 +3615,35 @@ Dies ersetzt %3.</translation>
         <translation>Dieses Zertifikat gehört nicht zum Schlüssel in Slot %1: der Schlüssel wäre damit nicht nutzbar</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
+        <source>Error writing certificate request file
+%1 is a symbolic link of another user in a folder everyone may write to: it is not followed.</source>
+        <translation>Fehler beim Schreiben der Anforderungsdatei
+%1 ist eine symbolische Verknüpfung eines anderen Benutzers in einem Ordner, in den alle schreiben dürfen: ihr wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Error writing certificate file
 %1 is a symbolic link of another user in a folder everyone may write to: it is not followed.</source>
         <translation>Fehler beim Schreiben der Zertifikatsdatei
 %1 ist eine symbolische Verknüpfung eines anderen Benutzers in einem Ordner, in den alle schreiben dürfen: ihr wird nicht gefolgt.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>Save the certificate request for the key in %1?
+This replaces the file %2.</source>
+        <translation>Die Zertifikatsanforderung für den Schlüssel in %1 speichern?
+Dies ersetzt die Datei %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Export the certificate of %1?
 This replaces the file %2.</source>
         <translation>Das Zertifikat aus %1 exportieren?
 Dies ersetzt die Datei %2.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+57"/>
         <source>Default Key</source>
         <translation>Standardschlüssel</translation>
     </message>
@@ -3653,12 +3675,12 @@ Dies ersetzt die Datei %2.</translation>
     </message>
     <message>
         <location line="-57"/>
-        <location line="+106"/>
+        <location line="+105"/>
         <source>Generating key pair and certificate</source>
         <translation>Schlüsselpaar und Zertifikat werden erzeugt</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-91"/>
         <source>No certificate in this slot to take its key from:
 Generate a key first</source>
         <translation>In diesem Slot fehlt das Zertifikat mit dem Schlüssel:
@@ -4334,7 +4356,7 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
         <translation>S/N: %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>Home</source>
         <translation>Start</translation>
     </message>

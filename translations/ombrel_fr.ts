@@ -78,7 +78,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../certs/CertificateRequest.cpp" line="+128"/>
+        <location filename="../certs/CertificateRequest.cpp" line="+135"/>
         <source>The common name is required.</source>
         <translation>Le nom commun est obligatoire.</translation>
     </message>
@@ -98,7 +98,17 @@
         <translation>Le pays s’écrit en deux lettres, par exemple FR ou BE.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>The e-mail address (E) may hold ASCII characters only, no accented letters.</source>
+        <translation>L’adresse e-mail (E) ne peut contenir que des caractères ASCII, sans lettres accentuées.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>The e-mail address (E) may be at most %1 characters long.</source>
+        <translation>L’adresse e-mail (E) ne peut dépasser %1 caractères.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+3"/>
         <source>&apos;%1&apos; is not an e-mail address.</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas une adresse e-mail.</translation>
@@ -1556,12 +1566,12 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
 <context>
     <name>OmbrelKey</name>
     <message>
-        <location filename="../cli/CertificateCommands.cpp" line="+26"/>
+        <location filename="../cli/CertificateCommands.cpp" line="+28"/>
         <source>unknown slot &apos;%1&apos;: use 9a, 9c, 9d or 9e</source>
         <translation>emplacement inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez 9a, 9c, 9d ou 9e</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+34"/>
         <source>management key</source>
         <translation>clé de gestion</translation>
     </message>
@@ -1581,8 +1591,7 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
         <translation>la clé a refusé la modification&#xa0;; %1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location filename="../cli/KeyCommands.cpp" line="+48"/>
+        <location line="-57"/>
         <source>%1 is a folder; name a file to write</source>
         <translation>%1 est un dossier&#xa0;; indiquez un fichier à écrire</translation>
     </message>
@@ -1593,25 +1602,23 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+19"/>
-        <location filename="../cli/KeyCommands.cpp" line="-6"/>
+        <location line="+11"/>
+        <location line="+59"/>
         <source>cannot write %1: %2</source>
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location filename="../cli/KeyCommands.cpp" line="+8"/>
+        <location line="-67"/>
         <source>Replace %1?</source>
         <translation>Remplacer %1&#xa0;?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../cli/KeyCommands.cpp" line="+0"/>
+        <location line="+0"/>
         <source>replacing the existing file %1</source>
         <translation>le remplacement du fichier existant %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+62"/>
         <source>slot %1 holds an object that cannot be read as a certificate; nothing was written</source>
         <translation>l’emplacement %1 contient un objet illisible en tant que certificat&#xa0;; rien n’a été écrit</translation>
     </message>
@@ -1621,7 +1628,8 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
         <translation>l’emplacement %1 ne contient aucun certificat&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-54"/>
+        <location line="+59"/>
         <source>cannot write %1</source>
         <translation>impossible d’écrire %1</translation>
     </message>
@@ -1718,7 +1726,7 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
     <message>
         <location line="+3"/>
         <location filename="../cli/CredentialCommands.cpp" line="+174"/>
-        <location filename="../cli/KeyCommands.cpp" line="+60"/>
+        <location filename="../cli/KeyCommands.cpp" line="+92"/>
         <source>wrong management key; nothing was changed</source>
         <translation>clé de gestion incorrecte&#xa0;; rien n’a été modifié</translation>
     </message>
@@ -2357,7 +2365,7 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>%1 clés FIDO2 sont branchées (%2)&#xa0;: choisissez-en une avec --device</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>the key&apos;s FIDO2 device %1 cannot be opened: %2</source>
         <translation>le périphérique FIDO2 %1 de la clé ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
@@ -2770,7 +2778,7 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>%1 clés sont branchées (%2)&#xa0;: choisissez-en une avec --serial</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>the key&apos;s PIV application did not answer</source>
         <translation>l’application PIV de la clé n’a pas répondu</translation>
     </message>
@@ -2785,7 +2793,7 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>non communiqué par la clé (elle a répondu %1)</translation>
     </message>
     <message>
-        <location filename="../cli/KeyCommands.cpp" line="-89"/>
+        <location filename="../cli/KeyCommands.cpp" line="-74"/>
         <source>the PIN is blocked: unblock it with the PUK (piv unblock-pin); nothing was changed</source>
         <translation>le PIN est bloqué&#xa0;: débloquez-le avec le PUK (piv unblock-pin)&#xa0;; rien n’a été modifié</translation>
     </message>
@@ -2800,7 +2808,7 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>PIN incorrect&#xa0;; rien n’a été modifié</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+12"/>
         <source>This certificate does not belong to the key in slot %1: the key could not be used with it</source>
         <translation>Ce certificat n’appartient pas à la clé de l’emplacement %1&#xa0;: la clé ne pourrait pas être utilisée avec lui</translation>
     </message>
@@ -3527,7 +3535,7 @@ créer la clé sur l’ordinateur à la place&#xa0;?</translation>
 <context>
     <name>PivCertSlotPage</name>
     <message>
-        <location filename="../qml/PivCertSlotPage.qml" line="+53"/>
+        <location filename="../qml/PivCertSlotPage.qml" line="+55"/>
         <source>Subject:    %1</source>
         <translation>Sujet&#xa0;:           %1</translation>
     </message>
@@ -3606,21 +3614,35 @@ Cela remplace %3.</translation>
         <translation>Ce certificat n’appartient pas à la clé de l’emplacement %1&#xa0;: la clé ne pourrait pas être utilisée avec lui</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
+        <source>Error writing certificate request file
+%1 is a symbolic link of another user in a folder everyone may write to: it is not followed.</source>
+        <translation>Erreur d’écriture du fichier de demande de certificat
+%1 est un lien symbolique d’un autre utilisateur dans un dossier où tout le monde peut écrire&#xa0;: il n’est pas suivi.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Error writing certificate file
 %1 is a symbolic link of another user in a folder everyone may write to: it is not followed.</source>
         <translation>Erreur d’écriture du fichier de certificat
 %1 est un lien symbolique d’un autre utilisateur dans un dossier où tout le monde peut écrire&#xa0;: il n’est pas suivi.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>Save the certificate request for the key in %1?
+This replaces the file %2.</source>
+        <translation>Enregistrer la demande de certificat pour la clé de %1&#xa0;?
+Cela remplace le fichier %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Export the certificate of %1?
 This replaces the file %2.</source>
         <translation>Exporter le certificat de %1&#xa0;?
 Cela remplace le fichier %2.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+57"/>
         <source>Default Key</source>
         <translation>Clé par défaut</translation>
     </message>
@@ -3652,12 +3674,12 @@ Cela remplace le fichier %2.</translation>
     </message>
     <message>
         <location line="-57"/>
-        <location line="+106"/>
+        <location line="+105"/>
         <source>Generating key pair and certificate</source>
         <translation>Génération de la paire de clés et du certificat</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-91"/>
         <source>No certificate in this slot to take its key from:
 Generate a key first</source>
         <translation>Aucun certificat dans cet emplacement d’où tirer sa clé&#xa0;:
@@ -4333,7 +4355,7 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
         <translation>N°&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>Home</source>
         <translation>Accueil</translation>
     </message>

@@ -697,6 +697,11 @@ TestCase {
               text: "Import the certificate \"From A File\" into slot 9C (Digital Signature)?\nThis replaces the certificate \"Old One\"." },
             { tag: "import into an empty 9A", slot: "9a", onKey: "", action: "import",
               text: "Import the certificate \"From A File\" into slot 9A (Authentication)?" },
+            // Names from certificates holding %1, %2, %3 are shown as they are.
+            { tag: "import, names holding markers", slot: "9c", onKey: "Old %2%3", file: "New %1 %3", action: "import",
+              text: "Import the certificate \"New %1 %3\" into slot 9C (Digital Signature)?\nThis replaces the certificate \"Old %2%3\"." },
+            { tag: "generate, a name holding markers", slot: "9d", onKey: "Old %2 %1", action: "generateButton",
+              text: "Generate a new key pair and certificate in slot 9D (Key Management)?\nThis replaces the certificate \"Old %2 %1\" and its key." },
         ]
     }
 
@@ -704,7 +709,7 @@ TestCase {
         var tag = data.slot
         if (data.onKey !== "")
             certificateFile(data.onKey, data.onKey, 10, tag)
-        var file = certificateFile("From A File", "Some CA", 10)
+        var file = certificateFile(data.file !== undefined ? data.file : "From A File", "Some CA", 10)
         openCertificates()
         showTab(tag)
         if (data.action === "import") {
@@ -1092,6 +1097,60 @@ TestCase {
         var verified = simKeys.verifyRequestFile(saved)
         verify(verified.indexOf("CN = Jane Doe") >= 0, verified)
         verify(verified.indexOf("O = \"Example, Inc.\"") >= 0, verified)
+    }
+
+    // A made request is saved as an export is: the question names the file replaced (where
+    // a link leads, also when no file is there yet, its name shown whole even when it holds
+    // %1 or %2); another user's link in a folder everyone may write to is not followed.
+    function test_requestSaveAsksNamingTheFileReplaced() {
+        openCertificates()
+        generateOnCard("9a", 1)
+        waitForGeneration("9a")
+        expectDialogClosed("9a")
+        slotPage("9a").askForRequestFile = false
+        mouseClick(inSlot("9a", "requestButton"))
+        var requestDialog = inSlot("9a", "requestDialog")
+        tryCompare(requestDialog, "opened", true)
+        typeInto(requestDialog.commonNameField, "Saved")
+        typeInto(requestDialog.pinField, buildSettings.defaultPivPin)
+        // An e-mail the subject cannot hold is refused before the key is asked.
+        requestDialog.email = "j\u00fcrgen@example.com"
+        mouseClick(inSlot("9a", "requestOkButton"))
+        compare(inSlot("9a", "requestProblem").text, "The e-mail address (E) may hold ASCII characters only, no accented letters.")
+        compare(inSlot("9a", "generationBusy").visible, false)
+        requestDialog.email = ""
+        mouseClick(inSlot("9a", "requestOkButton"))
+        tryCompare(requestDialog, "visible", false, generationWait)
+
+        var folder = simKeys.makeCertificateFile("unused", "unused", 1)
+        var target = folder.substring(0, folder.lastIndexOf("/")) + "/request%251%20%252.csr"
+        var chosen = simKeys.makeLink(target, false)
+        verify(chosen !== "")
+        var question = exportQuestion("9a")
+        for (var round = 0; round < 2; ++round) {
+            slotPage("9a").chooseRequestFile(chosen)
+            tryCompare(question, "opened", true)
+            compare(question.text, "Save the certificate request for the key in slot 9A (Authentication)?\n"
+                    + "This replaces the file " + decodeURIComponent(target.replace("file://", "")) + ".")
+            compare(findChild(question, "exportFileQuestionReplace").visible, true)
+            mouseClick(findChild(question, round === 0 ? "exportFileQuestionCancel" : "exportFileQuestionReplace"))
+            tryCompare(question, "visible", false)
+            compare(simKeys.verifyRequestFile(target).indexOf("CN = Saved") >= 0, round === 1)
+        }
+        expectSlotMessage("9a", "Certificate request saved")
+
+        var own = certificateFile("Own File", "Own File", 10)
+        var planted = simKeys.makeLink(own, true)
+        if (planted === "")
+            skip("giving a link and a folder to other users needs root")
+        slotPage("9a").chooseRequestFile(planted)
+        tryCompare(question, "opened", true)
+        compare(question.text, "Error writing certificate request file\n" + decodeURIComponent(planted.replace("file://", ""))
+                + " is a symbolic link of another user in a folder everyone may write to: it is not followed.")
+        compare(findChild(question, "exportFileQuestionReplace").visible, false)
+        mouseClick(findChild(question, "exportFileQuestionCancel"))
+        tryCompare(question, "visible", false)
+        compare(simKeys.certificateFileCommonName(own), "Own File")
     }
 
     function test_copySshKey() {

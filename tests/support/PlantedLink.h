@@ -16,11 +16,12 @@ constexpr uid_t kOtherUser = 65534;
 inline bool canPlant() { return ::geteuid() == 0; }
 
 // Makes the folder `folder` (new) owned by kFolderOwner, sticky and writable by everyone
-// when `shared` (else 0755), and in it the link `folder`/cert.pem to `target` owned by
+// when `shared` (else 0755), and in it the link `folder`/`name` to `target` owned by
 // `linkOwner`. The link's path; empty when any step fails.
-inline QString plant(const QString& folder, const QString& target, bool shared, uid_t linkOwner = kOtherUser) {
+inline QString plant(const QString& folder, const QString& target, bool shared, uid_t linkOwner = kOtherUser,
+                     const QString& name = QStringLiteral("cert.pem")) {
     const QByteArray folderPath = QFile::encodeName(folder);
-    const QString link = folder + QStringLiteral("/cert.pem");
+    const QString link = folder + QLatin1Char('/') + name;
     const QByteArray linkPath = QFile::encodeName(link);
     const bool made = ::mkdir(folderPath.constData(), 0755) == 0 &&
                       ::chmod(folderPath.constData(), shared ? 01777 : 0755) == 0 &&

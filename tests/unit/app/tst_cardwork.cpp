@@ -201,6 +201,11 @@ private slots:
         QVERIFY(made.wait(kWait));
         QCOMPARE(made.at(0).at(1).toInt(), 1);
         QVERIFY(!f.bridge.certificateRequestProblem({{"commonName", ""}}).isEmpty());
+        // An e-mail the subject cannot hold is refused before the card is asked.
+        QCOMPARE(f.bridge.certificateRequestProblem({{"commonName", "Jane"}, {"email", QString::fromUtf8("j\xC3\xBCrgen@example.com")}}),
+                 QStringLiteral("The e-mail address (E) may hold ASCII characters only, no accented letters."));
+        QCOMPARE(f.bridge.certificateRequestProblem({{"commonName", "Jane"}, {"email", QString(117, 'j') + "@example.com"}}),
+                 QStringLiteral("The e-mail address (E) may be at most 128 characters long."));
         QCOMPARE(generate(f, adminKey, pin, 0x9A, 0x11), 0);
         QVERIFY(f.bridge.makeCertificateRequestAsync(QStringLiteral("000000"), 0x9A, {{"commonName", "Jane"}}));
         QVERIFY(made.wait(kWait));

@@ -74,6 +74,87 @@ private slots:
         QCOMPARE(t.error, ELOOP);
     }
 
+    // Links met on the way to the file, relative or absolute, in chains and before "..",
+    // lead where the kernel leads: ".." after a folder link is the parent of the folder
+    // reached, not of the link. What is written lands there, and only there.
+    void linksOnTheWay_data() {
+        QTest::addColumn<QString>("chosen");   // in the test's folder
+        QTest::addColumn<QString>("written");  // where the file lands; empty: refused with `error`
+        QTest::addColumn<int>("error");
+        QTest::newRow("relative folder link") << "rel/new.pem" << "deep/inner/new.pem" << 0;
+        QTest::newRow("absolute folder link") << "abs/new.pem" << "deep/inner/new.pem" << 0;
+        QTest::newRow("a link to a folder link") << "hop/new.pem" << "deep/inner/new.pem" << 0;
+        QTest::newRow("up from a folder link") << "rel/../up.pem" << "deep/up.pem" << 0;
+        QTest::newRow("a folder link's target going up") << "sibling/new.pem" << "deep/inner/new.pem" << 0;
+        QTest::newRow("a file link at the end of a folder link") << "rel/file.pem" << "deep/inner/real.pem" << 0;
+        QTest::newRow("folder links going round") << "round-a/new.pem" << "" << ELOOP;
+        QTest::newRow("a file taken for a folder") << "deep/inner/real.pem/new.pem" << "" << ENOTDIR;
+        QTest::newRow("a missing folder") << "none/new.pem" << "" << ENOENT;
+        QTest::newRow("a name ending in a slash") << "rel/" << "" << EISDIR;
+    }
+    void linksOnTheWay() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("deep/inner"));
+        QVERIFY(QFile::link("deep/inner", dir.filePath("rel")));
+        QVERIFY(QFile::link(dir.filePath("deep/inner"), dir.filePath("abs")));
+        QVERIFY(QFile::link("rel", dir.filePath("hop")));
+        QVERIFY(QFile::link("deep/inner/../inner/", dir.filePath("sibling")));
+        QVERIFY(QFile::link("real.pem", dir.filePath("deep/inner/file.pem")));
+        QVERIFY(QFile::link("round-b/x", dir.filePath("round-a")));
+        QVERIFY(QFile::link("round-a/x", dir.filePath("round-b")));
+        QVERIFY(QFile(dir.filePath("deep/inner/real.pem")).open(QIODevice::WriteOnly));
+
+        const certs::ExportTarget t = certs::exportTargetOf(local(dir.filePath(chosen)));
+        X509* cert = testcerts::make({{"CN", "On The Way"}}, {}, testcerts::utcDay(2030, 1, 1));
+        const QByteArray der = testcerts::der(cert);
+        X509_free(cert);
+        auto holder = SlotCertificate::fromDer(reinterpret_cast<const std::uint8_t*>(der.constData()),
+                                               static_cast<std::size_t>(der.size()));
+        const int saved = holder->savePemFile(dir.filePath(chosen));
+        if (written.isEmpty()) {
+            QCOMPARE(int(t.kind), int(certs::ExportTarget::Kind::Failed));
+            QCOMPARE(t.error, error);
+            QCOMPARE(saved, error);
+            return;
+        }
+        QCOMPARE(int(t.kind), int(certs::ExportTarget::Kind::Ready));
+        // The name shown reaches the same file when the system reads it.
+        QCOMPARE(QFileInfo(QFile::decodeName(t.path.c_str())).canonicalFilePath(), QFileInfo(dir.filePath(written)).canonicalFilePath());
+        QCOMPARE(saved, 0);
+        QCOMPARE(SlotCertificate::fromPemFile(dir.filePath(written))->subjectDisplayName(), QStringLiteral("On The Way"));
+        QVERIFY(!QFile::exists(dir.filePath("up.pem")));
+        QVERIFY(QFileInfo(dir.filePath("deep/inner/file.pem")).isSymLink());
+    }
+
+    // As many links as the kernel follows on one open (40), and not one more: the same
+    // answer as the kernel's own open of the name.
+    void longestChainOfLinks() {
+        QTemporaryDir dir;
+        QVERIFY(QFile(dir.filePath("real.pem")).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link("real.pem", dir.filePath("link40")));
+        for (int i = 39; i >= 0; --i)
+            QVERIFY(QFile::link(QStringLiteral("link%1").arg(i + 1), dir.filePath(QStringLiteral("link%1").arg(i))));
+        for (const int first : {1, 0}) {
+            const std::string name = local(dir.filePath(QStringLiteral("link%1").arg(first)));
+            const certs::ExportTarget t = certs::exportTargetOf(name);
+            const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+            const int error = errno;
+            if (fd >= 0) ::close(fd);
+            QCOMPARE(fd >= 0, first == 1);
+            if (first == 1) {
+                QCOMPARE(int(t.kind), int(certs::ExportTarget::Kind::Ready));
+                QCOMPARE(t.path, local(dir.filePath("real.pem")));
+            } else {
+                QCOMPARE(error, ELOOP);
+                QCOMPARE(int(t.kind), int(certs::ExportTarget::Kind::Failed));
+                QCOMPARE(t.error, ELOOP);
+            }
+        }
+    }
+
     // The folder holding the link and who owns what decide; a chain is judged link by
     // link. Each case is checked against the kernel too where it protects links.
     void linksByOwnerAndFolder_data() {
@@ -81,17 +162,25 @@ private slots:
         QTest::addColumn<QString>("linkOwner");   // "user", "folderOwner" or "other"
         QTest::addColumn<bool>("throughOwnLink"); // reached through a link of the user's first
         QTest::addColumn<bool>("followed");
-        QTest::newRow("another user's link in a plain folder") << false << "other" << false << true;
-        QTest::newRow("another user's link in a shared folder") << true << "other" << false << false;
-        QTest::newRow("the same, at the end of the user's own link") << true << "other" << true << false;
-        QTest::newRow("the user's own link in a shared folder") << true << "user" << false << true;
-        QTest::newRow("the folder owner's link in a shared folder") << true << "folderOwner" << false << true;
+        QTest::addColumn<bool>("folderLink");     // the link names the folder, not the file
+        QTest::newRow("another user's link in a plain folder") << false << "other" << false << true << false;
+        QTest::newRow("another user's link in a shared folder") << true << "other" << false << false << false;
+        QTest::newRow("the same, at the end of the user's own link") << true << "other" << true << false << false;
+        QTest::newRow("the user's own link in a shared folder") << true << "user" << false << true << false;
+        QTest::newRow("the folder owner's link in a shared folder") << true << "folderOwner" << false << true << false;
+        // shared/out -> ../own/: the link is met on the way, not at the end.
+        QTest::newRow("another user's folder link in a plain folder") << false << "other" << false << true << true;
+        QTest::newRow("another user's folder link in a shared folder") << true << "other" << false << false << true;
+        QTest::newRow("the same, behind the user's own link") << true << "other" << true << false << true;
+        QTest::newRow("the user's own folder link in a shared folder") << true << "user" << false << true << true;
+        QTest::newRow("the folder owner's folder link in a shared folder") << true << "folderOwner" << false << true << true;
     }
     void linksByOwnerAndFolder() {
         QFETCH(bool, sharedFolder);
         QFETCH(QString, linkOwner);
         QFETCH(bool, throughOwnLink);
         QFETCH(bool, followed);
+        QFETCH(bool, folderLink);
         if (!plantedlink::canPlant()) QSKIP("giving links and folders to other users needs root");
         QTemporaryDir dir;
         // The user's own file, in a folder of the user's own.
@@ -105,18 +194,20 @@ private slots:
         const uid_t owner = linkOwner == "user"          ? ::geteuid()
                             : linkOwner == "folderOwner" ? plantedlink::kFolderOwner
                                                          : plantedlink::kOtherUser;
-        const QString link = plantedlink::plant(folder, real, sharedFolder, owner);
+        const QString link = folderLink ? plantedlink::plant(folder, QStringLiteral("../own/"), sharedFolder, owner, "out")
+                                        : plantedlink::plant(folder, real, sharedFolder, owner);
         QVERIFY(!link.isEmpty());
         QString chosen = link;
         if (throughOwnLink) {
-            chosen = dir.filePath("mine.pem");
+            chosen = dir.filePath("mine");
             QVERIFY(QFile::link(link, chosen));
         }
+        if (folderLink) chosen += QStringLiteral("/authorized_keys");
 
         const certs::ExportTarget t = certs::exportTargetOf(local(chosen));
         QCOMPARE(int(t.kind), int(followed ? certs::ExportTarget::Kind::Ready : certs::ExportTarget::Kind::RefusedLink));
         if (followed) {
-            QCOMPARE(t.path, local(real));
+            QCOMPARE(QFileInfo(QFile::decodeName(t.path.c_str())).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
             QVERIFY(t.replaces);
         } else {
             QCOMPARE(t.link, local(link));

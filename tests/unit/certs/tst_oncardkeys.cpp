@@ -4,6 +4,7 @@
 #include "BuildSettings.h"
 #include "CertificateRequest.h"
 #include "OnCardGeneration.h"
+#include "OpenSslPtr.h"
 #include "SimKeyFixture.h"
 #include "SlotKeyInfo.h"
 #include "SlotKeys.h"
@@ -328,6 +329,14 @@ private slots:
         QTest::newRow("bad alternative kind") << "CN=Jane" << "uri:https://x.org" << false;
         QTest::newRow("bad DNS name") << "CN=Jane" << "dns:a b.org" << false;
         QTest::newRow("bad alternative e-mail") << "CN=Jane" << "email:jane" << false;
+        // At OpenSSL's limits: what the check lets through, OpenSSL puts into the subject.
+        const QString longest = QString(116, 'j') + "@example.com";
+        QTest::newRow("e-mail of 128") << "CN=Jane,E=" + longest << "" << true;
+        QTest::newRow("e-mail of 129") << "CN=Jane,E=j" + longest << "" << false;
+        QTest::newRow("e-mail with an accented letter") << QString::fromUtf8("CN=x,E=j\xC3\xBCrgen@example.com") << "" << false;
+        QTest::newRow("names of 64 accented letters")
+            << "CN=" + QString(64, QChar(0xFC)) + ",O=" + QString(64, QChar(0xE9)) + ",OU=" + QString(64, QChar(0xE5)) << "" << true;
+        QTest::newRow("country in lower case") << "CN=Jane,C=de" << "" << true;
     }
     void subjectTexts() {
         QFETCH(QString, text);
@@ -339,6 +348,18 @@ private slots:
         if (ok) problem = certs::subjectProblem(*subject);
         QCOMPARE(ok && problem.isEmpty(), usable);
         if (!usable) QVERIFY(!problem.isEmpty());
+        if (!usable) return;
+        const ossl::X509NamePtr name(X509_NAME_new());
+        const std::pair<const char*, QString> fields[] = {{"CN", subject->commonName}, {"O", subject->organisation},
+                                                          {"OU", subject->organisationalUnit}, {"C", subject->country.toUpper()},
+                                                          {"emailAddress", subject->email}};
+        for (const auto& [field, value] : fields) {
+            if (value.isEmpty()) continue;
+            const QByteArray utf8 = value.toUtf8();
+            QVERIFY2(X509_NAME_add_entry_by_txt(name.get(), field, MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(utf8.constData()),
+                                                utf8.size(), -1, 0) == 1,
+                     field);
+        }
     }
 
     // Our OpenSSH line is the one ssh-keygen makes of the same public key.

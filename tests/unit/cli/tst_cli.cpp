@@ -179,6 +179,14 @@ private slots:
         QTest::newRow("request with a bad alternative name")
             << QStringList{"piv", "request", "9a", "r.pem", "--subject", "CN=a", "--san", "ip:10.0.0.1"} << none
             << "--san: 'ip:10.0.0.1' is not email:ADDRESS or dns:NAME";
+        // OpenSSL takes the subject's e-mail only as ASCII and up to 128 characters.
+        QTest::newRow("request with an accented e-mail")
+            << QStringList{"piv", "request", "9a", "r.pem", "--subject", QString::fromUtf8("CN=x,E=j\xC3\xBCrgen@example.com"), "--stdin"}
+            << lines({kDefaultPin})
+            << "The e-mail address (E) may hold ASCII characters only, no accented letters. Nothing was sent.";
+        QTest::newRow("request with a long e-mail")
+            << QStringList{"piv", "request", "9a", "r.pem", "--subject", "CN=x,E=" + QString(117, 'j') + "@example.com", "--stdin"}
+            << lines({kDefaultPin}) << "The e-mail address (E) may be at most 128 characters long. Nothing was sent.";
         QTest::newRow("ssh-key takes no secret") << QStringList{"piv", "ssh-key", "9a", "--stdin"} << none
                                                  << "piv ssh-key does not take --stdin";
     }
@@ -571,19 +579,122 @@ private slots:
         const QString planted = plantedlink::plant(folder.filePath(QStringLiteral("shared")), real, true);
         QVERIFY(!planted.isEmpty());
         QVERIFY(writeFile(real, "the user's own file"));
-        // Directly and at the end of a chain of the user's own links.
+        // Directly, at the end of a chain of the user's own links, and a link to a folder
+        // met on the way (drop/out -> ../victim/).
         const QString chain = folder.filePath(QStringLiteral("chain.pem"));
         QVERIFY(QFile::link(planted, chain));
-        for (const QString& name : {planted, chain}) {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("victim")));
+        const QString victim = folder.filePath(QStringLiteral("victim/cert.pem"));
+        QVERIFY(writeFile(victim, "the user's own file"));
+        const QString out = plantedlink::plant(folder.filePath(QStringLiteral("drop")), QStringLiteral("../victim/"), true,
+                                               plantedlink::kOtherUser, QStringLiteral("out"));
+        QVERIFY(!out.isEmpty());
+        const QList<QPair<QString, QString>> refused{{planted, planted}, {chain, planted}, {out + QStringLiteral("/cert.pem"), out}};
+        for (const auto& [name, notFollowed] : refused) {
             QCOMPARE(cli.run({"piv", "export", "9a", name, "--force"}), 2);
             QVERIFY(cli.oneErrorLine());
             QVERIFY2(cli.err().contains(QStringLiteral("cannot write %1: %2 is a symbolic link of another user in a folder everyone may write to; it is not followed")
-                                            .arg(name, planted)),
+                                            .arg(name, notFollowed)),
                      qPrintable(cli.err()));
-            QFile kept(real);
-            QVERIFY(kept.open(QIODevice::ReadOnly));
-            QCOMPARE(kept.readAll(), QByteArray("the user's own file"));
+            for (const QString& kept : {real, victim}) {
+                QFile file(kept);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll(), QByteArray("the user's own file"));
+            }
         }
+    }
+
+    // A certificate request is written as an export is: through the user's own links (one
+    // to no file yet asked about as a file, naming where it leads), never through another
+    // user's link in a folder everyone may write to, at the end or on the way; refused
+    // before the key is asked for anything.
+    void requestThroughLinks() {
+        CliFixture cli;
+        QCOMPARE(cli.run({"piv", "generate", "9a", "--algorithm", "p256", "--stdin"}, lines({kDefaultKey, kDefaultPin})), 0);
+        QTemporaryDir folder;
+        const QString real = folder.filePath(QStringLiteral("real.csr"));
+        const QString dangling = folder.filePath(QStringLiteral("dangling.csr"));
+        QVERIFY(QFile::link(QStringLiteral("real.csr"), dangling));
+        const auto request = [](const QString& file) {
+            return QStringList{"piv", "request", "9a", file, "--subject", "CN=Linked", "--stdin"};
+        };
+
+        cli.clearReceived();
+        QCOMPARE(cli.run(request(dangling), lines({kDefaultPin})), 2);
+        QVERIFY2(cli.err().contains(QStringLiteral("replacing the existing file %1 needs a confirmation").arg(real)), qPrintable(cli.err()));
+        QCOMPARE(cli.received(), std::size_t(0));
+        QVERIFY(!QFile::exists(real));
+        cli.console.terminal = true;
+        QCOMPARE(cli.run({"piv", "request", "9a", dangling, "--subject", "CN=Linked"}, lines({"n"})), 1);
+        QVERIFY2(cli.err().startsWith(QStringLiteral("Replace %1? [y/N] ").arg(real)), qPrintable(cli.err()));
+        cli.console.terminal = false;
+        QCOMPARE(cli.run(request(dangling) << "--force", lines({kDefaultPin})), 0);
+        QVERIFY(QFileInfo(dangling).isSymLink());
+        QFile written(real);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("-----BEGIN CERTIFICATE REQUEST-----\n"));
+
+        if (!plantedlink::canPlant()) QSKIP("giving a link and a folder to other users needs root");
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("victim")));
+        const QString victim = folder.filePath(QStringLiteral("victim/cert.pem"));
+        QVERIFY(writeFile(victim, "the user's own file"));
+        const QString planted = plantedlink::plant(folder.filePath(QStringLiteral("shared")), victim, true);
+        const QString out = plantedlink::plant(folder.filePath(QStringLiteral("drop")), QStringLiteral("../victim/"), true,
+                                               plantedlink::kOtherUser, QStringLiteral("out"));
+        QVERIFY(!planted.isEmpty() && !out.isEmpty());
+        const QList<QPair<QString, QString>> refused{{planted, planted}, {out + QStringLiteral("/cert.pem"), out}};
+        for (const auto& [name, link] : refused) {
+            cli.clearReceived();
+            QCOMPARE(cli.run(request(name) << "--force", lines({kDefaultPin})), 2);
+            QVERIFY(cli.oneErrorLine());
+            QVERIFY2(cli.err().contains(QStringLiteral("cannot write %1: %2 is a symbolic link of another user in a folder everyone may write to; it is not followed")
+                                            .arg(name, link)),
+                     qPrintable(cli.err()));
+            QCOMPARE(cli.received(), std::size_t(0));
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("the user's own file"));
+        }
+    }
+
+    // Names from outside holding %1, %2, %3 (a file's, a certificate's subject) are shown
+    // as they are, whatever else the message says: each message is filled in one pass.
+    void outsideTextHoldingMarkers_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("says");  // on standard output after 0, else on standard error
+        QTest::addColumn<bool>("terminal");
+        X509* big = testcerts::ofDerSize(4088);
+        const QString bigFile = dir_.filePath(QStringLiteral("big%1 %2 %3.pem"));
+        QVERIFY(writeFile(bigFile, testcerts::pem(big)));
+        X509_free(big);
+        const QString marked = certificateFile("marked %3%1.pem", "%2 Mallory %1");
+        const QString written = dir_.filePath(QStringLiteral("out %1%3.pem"));
+        const QString nowhere = dir_.filePath(QStringLiteral("none %1/x %2.pem"));
+        QTest::newRow("too large for a slot") << QStringList{"piv", "import", "9c", bigFile, "--stdin"} << 2
+                                              << "the certificate in " + bigFile + " is too large for a slot (4088 bytes, at most 4087); nothing was sent"
+                                              << false;
+        QTest::newRow("imported") << QStringList{"piv", "import", "9c", marked, "--stdin"} << 0
+                                  << "Certificate (%2 Mallory %1) imported into slot 9c." << false;
+        QTest::newRow("asked before replacing") << QStringList{"piv", "import", "9a", marked} << 1
+                                                << "Slot 9a holds a certificate (%2 Mallory %1). Replace it?" << true;
+        QTest::newRow("exported") << QStringList{"piv", "export", "9a", written} << 0
+                                  << "Certificate of slot 9a written to " + written + "." << false;
+        QTest::newRow("a file that would be replaced") << QStringList{"piv", "export", "9a", marked} << 2
+                                                       << "replacing the existing file " + marked + " needs a confirmation" << false;
+        QTest::newRow("a folder that is not there") << QStringList{"piv", "export", "9a", nowhere} << 2
+                                                    << "cannot write " + nowhere + ": " + systemWords(ENOENT) << false;
+    }
+    void outsideTextHoldingMarkers() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, says);
+        QFETCH(bool, terminal);
+        CliFixture cli;
+        QCOMPARE(cli.run({"piv", "import", "9a", dir_.filePath(QStringLiteral("marked %3%1.pem")), "--stdin"}, lines({kDefaultKey})), 0);
+        cli.console.terminal = terminal;
+        QCOMPARE(cli.run(args, lines({terminal ? QByteArray("n") : kDefaultKey})), status);
+        QVERIFY2((status == 0 ? cli.out() : cli.err()).contains(says), qPrintable(cli.out() + cli.err()));
     }
 
     // Replacing or deleting what a slot holds: asked on a terminal, --force otherwise.
