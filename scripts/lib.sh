@@ -14,7 +14,7 @@ OMBREL_PACKAGES=(
   libssl-dev libpcsclite-dev pcscd libfido2-dev libcbor-dev
   dpkg-dev desktop-file-utils appstream
   qt5-gtk-platformtheme libgl1-mesa-dri xvfb xauth imagemagick fonts-open-sans
-  opensc opensc-pkcs11 openssh-client dbus-daemon at-spi2-core python3-pyatspi x11-utils
+  opensc opensc-pkcs11 openssh-client dbus-daemon at-spi2-core python3-pyatspi x11-utils procps
 )
 
 # Installs whatever of OMBREL_PACKAGES is missing (Debian 12).
