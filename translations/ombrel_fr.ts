@@ -2357,12 +2357,12 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>%1 clés FIDO2 sont branchées (%2)&#xa0;: choisissez-en une avec --device</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>the key&apos;s FIDO2 device %1 cannot be opened: %2</source>
         <translation>le périphérique FIDO2 %1 de la clé ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>the %1 must be at least 4 characters; nothing was sent</source>
         <translation>%1&#xa0;: au moins 4 caractères requis&#xa0;; rien n’a été envoyé</translation>
     </message>
@@ -2397,7 +2397,7 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>trop de PIN FIDO2 incorrects d’affilée&#xa0;: débranchez la clé et rebranchez-la</translation>
     </message>
     <message>
-        <location filename="../cli/FidoCommands.cpp" line="+30"/>
+        <location filename="../cli/FidoCommands.cpp" line="+33"/>
         <source>the key refused the new FIDO2 PIN: it must differ from the current one and have at least %1 characters</source>
         <translation>la clé a refusé le nouveau PIN FIDO2&#xa0;: il doit différer de l’actuel et compter au moins %1 caractères</translation>
     </message>
@@ -2467,7 +2467,12 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>PIN FIDO2 modifié.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
+        <source>the key was plugged in more than 10 seconds ago, and it takes a reset only within 10 seconds of being plugged in: remove it, insert it again and run the reset at once; nothing was sent</source>
+        <translation>la clé a été branchée il y a plus de 10 secondes, et elle n’accepte une réinitialisation que dans les 10 secondes qui suivent son branchement&#xa0;: retirez-la, rebranchez-la et lancez aussitôt la réinitialisation&#xa0;; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Reset the FIDO2 authenticator? Its PIN and every passkey on it are erased for good.</source>
         <translation>Réinitialiser l’authentificateur FIDO2&#xa0;? Son PIN et toutes ses clés d’accès seront définitivement effacés.</translation>
     </message>
@@ -2477,32 +2482,37 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>la réinitialisation de l’authentificateur FIDO2</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Touch the key to confirm the reset</source>
-        <translation>Touchez la clé pour confirmer la réinitialisation</translation>
+        <location line="+10"/>
+        <source>Touch your key</source>
+        <translation>Touchez votre clé</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cancelled at the key; nothing was reset</source>
+        <translation>annulé sur la clé&#xa0;; rien n’a été réinitialisé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the key takes a reset only within 10 seconds of being plugged in: remove it, insert it again and run the reset at once; nothing was reset</source>
+        <translation>la clé n’accepte une réinitialisation que dans les 10 secondes qui suivent son branchement&#xa0;: retirez-la, rebranchez-la et lancez aussitôt la réinitialisation&#xa0;; rien n’a été réinitialisé</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>no touch within 30 seconds; nothing was reset</source>
+        <translation>aucun toucher en 30 secondes&#xa0;; rien n’a été réinitialisé</translation>
+    </message>
+    <message>
+        <location line="-9"/>
         <source>FIDO2 authenticator reset.</source>
         <translation>Authentificateur FIDO2 réinitialisé.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the key allows a reset only in the first seconds after it is plugged in: plug it in again and run the reset at once</source>
-        <translation>la clé n’accepte une réinitialisation que dans les premières secondes après son branchement&#xa0;: rebranchez-la et lancez aussitôt la réinitialisation</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the key was not touched in time; nothing was reset</source>
-        <translation>la clé n’a pas été touchée à temps&#xa0;; rien n’a été réinitialisé</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>the FIDO2 authenticator was not reset: %1</source>
         <translation>l’authentificateur FIDO2 n’a pas été réinitialisé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <location filename="../cli/FidoConfigCommands.cpp" line="+22"/>
         <source>the key did not describe itself: %1</source>
         <translation>la clé n’a pas fourni sa description&#xa0;: %1</translation>
@@ -3620,7 +3630,7 @@ This replaces the file %2.</source>
 Cela remplace le fichier %2.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Default Key</source>
         <translation>Clé par défaut</translation>
     </message>
@@ -3652,12 +3662,12 @@ Cela remplace le fichier %2.</translation>
     </message>
     <message>
         <location line="-57"/>
-        <location line="+106"/>
+        <location line="+105"/>
         <source>Generating key pair and certificate</source>
         <translation>Génération de la paire de clés et du certificat</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-91"/>
         <source>No certificate in this slot to take its key from:
 Generate a key first</source>
         <translation>Aucun certificat dans cet emplacement d’où tirer sa clé&#xa0;:
@@ -4333,7 +4343,7 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
         <translation>N°&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
