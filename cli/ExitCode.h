@@ -10,6 +10,8 @@ enum ExitCode : int {
     kExitUsage = 2,         // bad command line or bad input (slot, file, PIN format): nothing was sent
     kExitNoKey = 3,         // no key, or several keys and none chosen
     kExitUnreachable = 4,   // the smart-card service or the device could not be reached
+    kExitNoTouch = 5,       // the key waited for a touch that did not come in time
+    kExitInterrupted = 130, // Ctrl+C while the key waited for a touch: the wait was cancelled at the key
 };
 
 }  // namespace cli

@@ -78,12 +78,20 @@ int FidoAccess::tryOpen(QString& why) {
         chosen = &found.front();
     }
 
+    chosen_ = chosen->name;
     discovery_ = std::make_unique<OneInterfaceDiscovery>(context_.hid(), chosen->name);
     const int result = fido::initializeInterface(device_, *discovery_, context_.fidoIo());
     if (result == 0) return kExitDone;
     if (FidoDevice::isAccessDenied(device_->lastError())) return noPermission(chosen->path);
     return refuse(kExitUnreachable,
                   OmbrelKey::tr("the key's FIDO2 device %1 cannot be opened: %2").arg(chosen->path, fidoErrorText(result)));
+}
+
+std::optional<std::chrono::milliseconds> FidoAccess::timeSincePlugged() const {
+    if (discovery_ == nullptr) return std::nullopt;
+    for (const HidInterfaceInfo& hid : discovery_->listInterfaces().interfaces)
+        if (hid.name == chosen_) return discovery_->timeSincePlugged(hid);
+    return std::nullopt;
 }
 
 int checkFidoPin(const Context& context, const fido::FidoPin& pin, const QString& what) {

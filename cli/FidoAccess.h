@@ -18,6 +18,9 @@ public:
     HidInterfaceList listInterfaces() const override;
     HidUsagePageQuery queryUsagePage(const HidInterfaceInfo& hid) const override { return all_.queryUsagePage(hid); }
     std::uint32_t probeReadWrite(const HidInterfaceInfo& hid) const override { return all_.probeReadWrite(hid); }
+    std::optional<std::chrono::milliseconds> timeSincePlugged(const HidInterfaceInfo& hid) const override {
+        return all_.timeSincePlugged(hid);
+    }
 
 private:
     const HidDiscovery& all_;
@@ -42,6 +45,8 @@ public:
     int tryOpen(QString& why);
 
     FidoDevice& device() { return *device_; }
+    // How long ago the opened key was plugged in, when the platform can tell.
+    std::optional<std::chrono::milliseconds> timeSincePlugged() const;
 
 private:
     struct Found {
@@ -52,6 +57,7 @@ private:
 
     const Context& context_;
     QString deniedPath_;   // an interface of the key the user may not open
+    std::string chosen_;   // the discovery's name of the interface opened
     std::unique_ptr<OneInterfaceDiscovery> discovery_;
     std::unique_ptr<FidoDevice> device_;
 };

@@ -5,6 +5,7 @@
 #include "FidoOperations.h"
 #include "FidoPin.h"
 #include "Interaction.h"
+#include "Interrupt.h"
 #include "AuthenticatorInfo.h"
 #include "Passkeys.h"
 
@@ -16,6 +17,8 @@ namespace cli {
 namespace {
 
 constexpr int kInfoLabelWidth = 16;   // the labels' column of fido2 info, at least
+// How long after being plugged in a key takes a FIDO2 reset.
+constexpr std::chrono::seconds kResetWindow{10};
 
 // What a failed PIN operation means to the person at the key.
 int failPin(const Context& context, FidoDevice& device, int result) {
@@ -103,25 +106,51 @@ int resetFido(const Context& context, const QStringList&) {
     FidoAccess access(context);
     int step = access.open();
     if (step != kExitDone) return step;
+    // A key takes a reset only in its first seconds after being plugged in: when the system
+    // can tell that these are over, nothing is sent.
+    const auto tooLate = [&access] {
+        const auto since = access.timeSincePlugged();
+        return since && *since > kResetWindow;
+    };
+    const auto failTooLate = [&context] {
+        return context.fail(kExitRefused, OmbrelKey::tr("the key was plugged in more than 10 seconds ago, and it takes a reset only "
+                                                         "within 10 seconds of being plugged in: remove it, insert it again and run "
+                                                         "the reset at once; nothing was sent"));
+    };
+    if (tooLate()) return failTooLate();
     step = confirm(context,
                    OmbrelKey::tr("Reset the FIDO2 authenticator? Its PIN and every passkey on it are erased for good."),
                    OmbrelKey::tr("resetting the FIDO2 authenticator"));
     if (step != kExitDone) return step;
+    if (tooLate()) return failTooLate();   // the question took its time
+
     int result = 0;
+    bool interrupted = false;
     {
-        Progress progress(context, OmbrelKey::tr("Touch the key to confirm the reset"));
+        // Ctrl+C while the key waits ends the wait at the key, which then answers.
+        fido_dev_t* handle = access.device().handle();
+        InterruptHook hook([handle] { fido_dev_cancel(handle); });
+        const QString touch = OmbrelKey::tr("Touch your key");
+        if (!context.console().errorIsTerminal()) context.console().err(touch + QLatin1Char('\n'));
+        Progress progress(context, touch);
         result = fido::reset(&access.device());
+        interrupted = hook.interrupted();
     }
-    if (result == FIDO_OK) {
+    switch (result) {
+    case FIDO_OK:
         context.say(OmbrelKey::tr("FIDO2 authenticator reset."));
         return kExitDone;
+    case FIDO_ERR_KEEPALIVE_CANCEL:
+        return context.fail(interrupted ? kExitInterrupted : kExitRefused, OmbrelKey::tr("cancelled at the key; nothing was reset"));
+    case FIDO_ERR_NOT_ALLOWED:
+        return context.fail(kExitRefused, OmbrelKey::tr("the key takes a reset only within 10 seconds of being plugged in: remove it, "
+                                                         "insert it again and run the reset at once; nothing was reset"));
+    case FIDO_ERR_ACTION_TIMEOUT:
+    case FIDO_ERR_USER_ACTION_TIMEOUT:
+        return context.fail(kExitNoTouch, OmbrelKey::tr("no touch within 30 seconds; nothing was reset"));
+    default:
+        return context.fail(fidoExitCode(result), OmbrelKey::tr("the FIDO2 authenticator was not reset: %1").arg(fidoErrorText(result)));
     }
-    if (result == FIDO_ERR_NOT_ALLOWED)
-        return context.fail(kExitRefused, OmbrelKey::tr("the key allows a reset only in the first seconds after it is plugged in: "
-                                                         "plug it in again and run the reset at once"));
-    if (result == FIDO_ERR_ACTION_TIMEOUT || result == FIDO_ERR_USER_ACTION_TIMEOUT)
-        return context.fail(kExitRefused, OmbrelKey::tr("the key was not touched in time; nothing was reset"));
-    return context.fail(fidoExitCode(result), OmbrelKey::tr("the FIDO2 authenticator was not reset: %1").arg(fidoErrorText(result)));
 }
 
 }  // namespace cli

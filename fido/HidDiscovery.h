@@ -2,7 +2,9 @@
 // Where the manager looks for the key's FIDO interface: the HID interfaces present now,
 // their identity and top-level usage page, and a probe for read/write access. Errors are
 // platform error codes (errno here), 0 meaning none.
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,4 +42,11 @@ public:
     virtual HidUsagePageQuery queryUsagePage(const HidInterfaceInfo& hid) const = 0;
     // 0 when the interface opens for reading and writing, else the error of the refusal.
     virtual std::uint32_t probeReadWrite(const HidInterfaceInfo& hid) const = 0;
+    // How long ago the interface appeared (its key was plugged in), when the platform can
+    // tell, never longer than it really is; nullopt when it cannot. A key takes a FIDO2
+    // reset only in its first seconds.
+    virtual std::optional<std::chrono::milliseconds> timeSincePlugged(const HidInterfaceInfo& hid) const {
+        (void)hid;
+        return std::nullopt;
+    }
 };

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -172,6 +174,17 @@ HidUsagePageQuery LinuxHidDiscovery::queryUsagePage(const HidInterfaceInfo& hid)
 }
 
 std::uint32_t LinuxHidDiscovery::probeReadWrite(const HidInterfaceInfo& hid) const { return probe_(hid.path); }
+
+std::optional<std::chrono::milliseconds> LinuxHidDiscovery::timeSincePlugged(const HidInterfaceInfo& hid) const {
+    struct stat node {};
+    timespec now {};
+    if (::stat(hid.path.c_str(), &node) != 0 || ::clock_gettime(CLOCK_REALTIME, &now) != 0) return std::nullopt;
+    using namespace std::chrono;
+    const auto changed = seconds(node.st_ctim.tv_sec) + nanoseconds(node.st_ctim.tv_nsec);
+    const auto current = seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
+    if (changed > current) return std::nullopt;   // a clock set back: nothing can be told
+    return duration_cast<milliseconds>(current - changed);
+}
 
 std::uint32_t LinuxHidDiscovery::openReadWrite(const std::string& path) {
     OpenFile file;

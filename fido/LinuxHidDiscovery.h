@@ -35,6 +35,9 @@ public:
     HidInterfaceList listInterfaces() const override;
     HidUsagePageQuery queryUsagePage(const HidInterfaceInfo& hid) const override;
     std::uint32_t probeReadWrite(const HidInterfaceInfo& hid) const override;
+    // The node's last status change: made when the key is plugged in, its owner and access
+    // set by udev right after. A later change of access makes the key look younger, never older.
+    std::optional<std::chrono::milliseconds> timeSincePlugged(const HidInterfaceInfo& hid) const override;
 
     // open(path, O_RDWR) and close: the production probe.
     static std::uint32_t openReadWrite(const std::string& path);

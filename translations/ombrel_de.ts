@@ -2366,12 +2366,12 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>%1 FIDO2-Schlüssel sind angeschlossen (%2): wählen Sie einen mit --device</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>the key&apos;s FIDO2 device %1 cannot be opened: %2</source>
         <translation>das FIDO2-Gerät %1 des Schlüssels lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>the %1 must be at least 4 characters; nothing was sent</source>
         <translation>%1 muss mindestens 4 Zeichen lang sein; es wurde nichts gesendet</translation>
     </message>
@@ -2406,7 +2406,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>zu viele falsche FIDO2-PINs in Folge: ziehen Sie den Schlüssel ab und stecken Sie ihn wieder ein</translation>
     </message>
     <message>
-        <location filename="../cli/FidoCommands.cpp" line="+30"/>
+        <location filename="../cli/FidoCommands.cpp" line="+33"/>
         <source>the key refused the new FIDO2 PIN: it must differ from the current one and have at least %1 characters</source>
         <translation>der Schlüssel hat die neue FIDO2-PIN abgelehnt: sie muss sich von der aktuellen unterscheiden und mindestens %1 Zeichen lang sein</translation>
     </message>
@@ -2476,7 +2476,12 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>FIDO2-PIN geändert.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
+        <source>the key was plugged in more than 10 seconds ago, and it takes a reset only within 10 seconds of being plugged in: remove it, insert it again and run the reset at once; nothing was sent</source>
+        <translation>der Schlüssel wurde vor mehr als 10 Sekunden eingesteckt und lässt sich nur in den ersten 10 Sekunden nach dem Einstecken zurücksetzen: ziehen Sie ihn ab, stecken Sie ihn wieder ein und starten Sie das Zurücksetzen sofort; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Reset the FIDO2 authenticator? Its PIN and every passkey on it are erased for good.</source>
         <translation>Den FIDO2-Authentifikator zurücksetzen? Seine PIN und alle Passkeys darauf werden endgültig gelöscht.</translation>
     </message>
@@ -2486,32 +2491,37 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>das Zurücksetzen des FIDO2-Authentifikators</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Touch the key to confirm the reset</source>
-        <translation>Berühren Sie den Schlüssel, um das Zurücksetzen zu bestätigen</translation>
+        <location line="+10"/>
+        <source>Touch your key</source>
+        <translation>Berühren Sie Ihren Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cancelled at the key; nothing was reset</source>
+        <translation>am Schlüssel abgebrochen; es wurde nichts zurückgesetzt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the key takes a reset only within 10 seconds of being plugged in: remove it, insert it again and run the reset at once; nothing was reset</source>
+        <translation>der Schlüssel lässt sich nur in den ersten 10 Sekunden nach dem Einstecken zurücksetzen: ziehen Sie ihn ab, stecken Sie ihn wieder ein und starten Sie das Zurücksetzen sofort; es wurde nichts zurückgesetzt</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>no touch within 30 seconds; nothing was reset</source>
+        <translation>keine Berührung innerhalb von 30 Sekunden; es wurde nichts zurückgesetzt</translation>
+    </message>
+    <message>
+        <location line="-9"/>
         <source>FIDO2 authenticator reset.</source>
         <translation>FIDO2-Authentifikator zurückgesetzt.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the key allows a reset only in the first seconds after it is plugged in: plug it in again and run the reset at once</source>
-        <translation>der Schlüssel erlaubt ein Zurücksetzen nur in den ersten Sekunden nach dem Einstecken: stecken Sie ihn neu ein und setzen Sie ihn sofort zurück</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the key was not touched in time; nothing was reset</source>
-        <translation>der Schlüssel wurde nicht rechtzeitig berührt; es wurde nichts zurückgesetzt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>the FIDO2 authenticator was not reset: %1</source>
         <translation>der FIDO2-Authentifikator wurde nicht zurückgesetzt: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <location filename="../cli/FidoConfigCommands.cpp" line="+22"/>
         <source>the key did not describe itself: %1</source>
         <translation>der Schlüssel hat keine Beschreibung geliefert: %1</translation>

@@ -2365,12 +2365,12 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>%1 clés FIDO2 sont branchées (%2)&#xa0;: choisissez-en une avec --device</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>the key&apos;s FIDO2 device %1 cannot be opened: %2</source>
         <translation>le périphérique FIDO2 %1 de la clé ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>the %1 must be at least 4 characters; nothing was sent</source>
         <translation>%1&#xa0;: au moins 4 caractères requis&#xa0;; rien n’a été envoyé</translation>
     </message>
@@ -2405,7 +2405,7 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>trop de PIN FIDO2 incorrects d’affilée&#xa0;: débranchez la clé et rebranchez-la</translation>
     </message>
     <message>
-        <location filename="../cli/FidoCommands.cpp" line="+30"/>
+        <location filename="../cli/FidoCommands.cpp" line="+33"/>
         <source>the key refused the new FIDO2 PIN: it must differ from the current one and have at least %1 characters</source>
         <translation>la clé a refusé le nouveau PIN FIDO2&#xa0;: il doit différer de l’actuel et compter au moins %1 caractères</translation>
     </message>
@@ -2475,7 +2475,12 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>PIN FIDO2 modifié.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
+        <source>the key was plugged in more than 10 seconds ago, and it takes a reset only within 10 seconds of being plugged in: remove it, insert it again and run the reset at once; nothing was sent</source>
+        <translation>la clé a été branchée il y a plus de 10 secondes, et elle n’accepte une réinitialisation que dans les 10 secondes qui suivent son branchement&#xa0;: retirez-la, rebranchez-la et lancez aussitôt la réinitialisation&#xa0;; rien n’a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Reset the FIDO2 authenticator? Its PIN and every passkey on it are erased for good.</source>
         <translation>Réinitialiser l’authentificateur FIDO2&#xa0;? Son PIN et toutes ses clés d’accès seront définitivement effacés.</translation>
     </message>
@@ -2485,32 +2490,37 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>la réinitialisation de l’authentificateur FIDO2</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Touch the key to confirm the reset</source>
-        <translation>Touchez la clé pour confirmer la réinitialisation</translation>
+        <location line="+10"/>
+        <source>Touch your key</source>
+        <translation>Touchez votre clé</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cancelled at the key; nothing was reset</source>
+        <translation>annulé sur la clé&#xa0;; rien n’a été réinitialisé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the key takes a reset only within 10 seconds of being plugged in: remove it, insert it again and run the reset at once; nothing was reset</source>
+        <translation>la clé n’accepte une réinitialisation que dans les 10 secondes qui suivent son branchement&#xa0;: retirez-la, rebranchez-la et lancez aussitôt la réinitialisation&#xa0;; rien n’a été réinitialisé</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>no touch within 30 seconds; nothing was reset</source>
+        <translation>aucun toucher en 30 secondes&#xa0;; rien n’a été réinitialisé</translation>
+    </message>
+    <message>
+        <location line="-9"/>
         <source>FIDO2 authenticator reset.</source>
         <translation>Authentificateur FIDO2 réinitialisé.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the key allows a reset only in the first seconds after it is plugged in: plug it in again and run the reset at once</source>
-        <translation>la clé n’accepte une réinitialisation que dans les premières secondes après son branchement&#xa0;: rebranchez-la et lancez aussitôt la réinitialisation</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the key was not touched in time; nothing was reset</source>
-        <translation>la clé n’a pas été touchée à temps&#xa0;; rien n’a été réinitialisé</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>the FIDO2 authenticator was not reset: %1</source>
         <translation>l’authentificateur FIDO2 n’a pas été réinitialisé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <location filename="../cli/FidoConfigCommands.cpp" line="+22"/>
         <source>the key did not describe itself: %1</source>
         <translation>la clé n’a pas fourni sa description&#xa0;: %1</translation>

@@ -1,14 +1,18 @@
 #include "sim/demo/SimulatedFidoKey.h"
 
-#include "FidoDevice.h"
 #include "LinuxHidDiscovery.h"
 
 namespace sim {
 
-SimulatedFidoKey::SimulatedFidoKey(const std::string& stateFile)
-    : stateFileUsable_(authenticator_.useStateFile(stateFile)),
-      port_(authenticator_),
-      discovery_({MemoryHidDiscovery::fidoInterface(port_.path(), keyUsbIds().vendor, keyUsbIds().product)},
-                 &systemHidDiscovery()) {}
+namespace {
+constexpr char kFidoStateFile[] = "/fido.state";
+constexpr char kTouchFile[] = "/touch";
+}  // namespace
+
+SimulatedFidoKey::SimulatedFidoKey(const std::string& stateDir)
+    : key_(&systemHidDiscovery()), stateFileUsable_(key_.authenticator().useStateFile(stateDir + kFidoStateFile)) {
+    key_.authenticator().useTouchFile(stateDir + kTouchFile);
+    key_.authenticator().setResetWindow(SoftAuthenticator::kResetWindow);
+}
 
 }  // namespace sim

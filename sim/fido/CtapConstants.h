@@ -81,6 +81,7 @@ constexpr std::uint8_t kInvalidCbor = 0x12;
 constexpr std::uint8_t kMissingParameter = 0x14;
 constexpr std::uint8_t kCredentialExcluded = 0x19;
 constexpr std::uint8_t kUnsupportedAlgorithm = 0x26;
+constexpr std::uint8_t kOperationDenied = 0x27;
 constexpr std::uint8_t kKeyStoreFull = 0x28;
 constexpr std::uint8_t kUnsupportedOption = 0x2B;
 constexpr std::uint8_t kInvalidOption = 0x2C;

@@ -20,6 +20,8 @@ constexpr std::uint8_t kDeviceVersionMajor = 1;
 constexpr std::uint8_t kDeviceVersionMinor = 0;
 constexpr std::uint8_t kDeviceVersionBuild = 0;
 constexpr std::uint8_t kCapabilities = kCapabilityCbor | kCapabilityNmsg;
+constexpr std::size_t kMaxTouchFile = 64;    // "never", a number: a longer file is not a setting
+constexpr std::size_t kMaxTouchDigits = 9;   // up to about eleven days, well past any timeout
 
 std::uint32_t readCid(const std::uint8_t* report) {
     return (std::uint32_t{report[0]} << 24) | (std::uint32_t{report[1]} << 16) | (std::uint32_t{report[2]} << 8)
@@ -50,25 +52,44 @@ void SoftAuthenticator::writeReport(const std::uint8_t* report) {
     else
         handleContinuation(cid, report);
     autosave();
+    changed_.notify_all();
 }
 
-bool SoftAuthenticator::readReport(std::uint8_t* report) {
-    if (report == nullptr) return false;
-    std::lock_guard<std::mutex> lock(mutex_);
+bool SoftAuthenticator::takeReport(std::uint8_t* report) {
     if (fault_ == Fault::Silent) return false;
-    if (output_.empty() && pending_.active) {
+    advanceWait(Clock::now());
+    if (output_.empty() && pending_.active && !pending_.forTouch) {
         if (pending_.keepalivesLeft > 0) {
             --pending_.keepalivesLeft;
             queueAnswer(pending_.cid, hid::kKeepalive, Bytes{pending_.keepaliveStatus});
         } else {
-            finishPending(false);
-            autosave();
+            finishPending(Outcome::Touched);
         }
     }
     if (output_.empty()) return false;
     std::copy(output_.front().begin(), output_.front().end(), report);
     output_.pop_front();
     return true;
+}
+
+bool SoftAuthenticator::readReport(std::uint8_t* report) {
+    if (report == nullptr) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return takeReport(report);
+}
+
+bool SoftAuthenticator::readReport(std::uint8_t* report, int timeoutMs) {
+    if (report == nullptr) return false;
+    std::unique_lock<std::mutex> lock(mutex_);
+    const Clock::time_point limit =
+        timeoutMs < 0 ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const std::uint64_t pulls = pulls_;
+    for (;;) {
+        if (takeReport(report)) return true;
+        if (pulls_ != pulls || fault_ == Fault::Silent || !pending_.active || !pending_.forTouch) return false;
+        if (Clock::now() >= limit) return false;
+        changed_.wait_until(lock, std::min(nextWaitEvent(), limit));
+    }
 }
 
 void SoftAuthenticator::handleInitPacket(std::uint32_t cid, const std::uint8_t* report) {
@@ -86,7 +107,7 @@ void SoftAuthenticator::handleInitPacket(std::uint32_t cid, const std::uint8_t* 
     }
     if (command == hid::kCancel) {
         if (pending_.active && pending_.cid == cid && pending_.forTouch)
-            finishPending(true);
+            finishPending(Outcome::Cancelled);
         else if (assembly_.active && assembly_.cid == cid)
             assembly_ = Assembly{};
         return;   // CANCEL itself is never answered
@@ -178,6 +199,8 @@ void SoftAuthenticator::dispatch(std::uint32_t cid, std::uint8_t command, const 
             queueError(cid, hiderr::kInvalidLen);
             return;
         }
+        const Clock::time_point now = Clock::now();
+        ctap2_.setResetWindowOpen(!resetWindow_ || now - pluggedAt_ <= *resetWindow_);
         SoftCtap2::Step step = ctap2_.handle(data.data(), data.size());
         if (step.awaitingTouch) {
             pending_ = Pending{};
@@ -185,9 +208,11 @@ void SoftAuthenticator::dispatch(std::uint32_t cid, std::uint8_t command, const 
             pending_.cid = cid;
             pending_.forTouch = true;
             pending_.keepaliveStatus = kKeepaliveUpNeeded;
-            pending_.keepalivesLeft = touch_.keepalivesBeforeTouch;
-            pending_.userTouches = touch_.userTouches;
-            if (pending_.keepalivesLeft == 0) finishPending(false);
+            pending_.started = now;
+            pending_.touch = currentTouch();
+            pending_.deadline = now + userActionTimeout_;
+            pending_.nextTick = now;   // the first keepalive goes out at once
+            if (touchedBy(pending_.touch, now)) finishPending(Outcome::Touched);
         } else if (processingKeepalives_ > 0) {
             pending_ = Pending{};
             pending_.active = true;
@@ -206,21 +231,75 @@ void SoftAuthenticator::dispatch(std::uint32_t cid, std::uint8_t command, const 
     }
 }
 
-void SoftAuthenticator::finishPending(bool cancelled) {
+void SoftAuthenticator::finishPending(Outcome outcome) {
     if (!pending_.active) return;
     Pending done = std::move(pending_);
     pending_ = Pending{};
-    Bytes reply;
-    if (done.forTouch) {
-        using Outcome = SoftCtap2::TouchOutcome;
-        const Outcome outcome = cancelled ? Outcome::Cancelled
-                                : done.userTouches ? Outcome::Touched
-                                                   : Outcome::TimedOut;
-        reply = ctap2_.finishTouch(outcome);
-    } else {
-        reply = std::move(done.reply);
-    }
+    Bytes reply = done.forTouch ? ctap2_.finishTouch(outcome) : std::move(done.reply);
     queueAnswer(done.cid, hid::kCbor, std::move(reply));
+    autosave();
+}
+
+void SoftAuthenticator::advanceWait(Clock::time_point now) {
+    if (!pending_.active || !pending_.forTouch) return;
+    const bool tick = now >= pending_.nextTick;
+    if (tick) {
+        pending_.touch = currentTouch();
+        pending_.nextTick = now + kKeepaliveInterval;
+    }
+    if (touchedBy(pending_.touch, now))
+        finishPending(Outcome::Touched);
+    else if (now >= pending_.deadline)
+        finishPending(Outcome::TimedOut);
+    else if (tick)
+        queueAnswer(pending_.cid, hid::kKeepalive, Bytes{pending_.keepaliveStatus});
+}
+
+SoftAuthenticator::Clock::time_point SoftAuthenticator::nextWaitEvent() const {
+    Clock::time_point next = std::min(pending_.nextTick, pending_.deadline);
+    if (pending_.touch.when == Touch::When::After) next = std::min(next, pending_.started + pending_.touch.after);
+    return next;
+}
+
+bool SoftAuthenticator::touchedBy(const Touch& touch, Clock::time_point now) const {
+    switch (touch.when) {
+    case Touch::When::Instant:
+        return true;
+    case Touch::When::Never:
+        return false;
+    case Touch::When::After:
+        return now >= pending_.started + touch.after;
+    }
+    return false;
+}
+
+SoftAuthenticator::Touch SoftAuthenticator::currentTouch() const {
+    if (touchPath_.empty()) return touch_;
+    std::FILE* file = std::fopen(touchPath_.c_str(), "rb");
+    if (file == nullptr) return touch_;
+    char text[kMaxTouchFile + 1] = {};
+    const std::size_t got = std::fread(text, 1, kMaxTouchFile + 1, file);
+    std::fclose(file);
+    if (got > kMaxTouchFile) return touch_;
+    const std::optional<Touch> read = Touch::parse(std::string(text, got));
+    return read ? *read : touch_;
+}
+
+std::optional<SoftAuthenticator::Touch> SoftAuthenticator::Touch::parse(const std::string& text) {
+    const char* const space = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos) return std::nullopt;
+    const std::string word = text.substr(first, text.find_last_not_of(space) - first + 1);
+    Touch touch;
+    if (word == "instant" || word == "now") return touch;
+    if (word == "never") {
+        touch.when = When::Never;
+        return touch;
+    }
+    if (word.size() > kMaxTouchDigits || word.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    touch.when = When::After;
+    touch.after = std::chrono::milliseconds(std::stoll(word));
+    return touch;
 }
 
 void SoftAuthenticator::queueAnswer(std::uint32_t cid, std::uint8_t command, Bytes payload) {
@@ -288,7 +367,7 @@ std::uint32_t SoftAuthenticator::allocateChannel() {
 void SoftAuthenticator::abortChannel(std::uint32_t cid) {
     if (assembly_.active && assembly_.cid == cid) assembly_ = Assembly{};
     if (pending_.active && pending_.cid == cid) {
-        if (pending_.forTouch) ctap2_.finishTouch(SoftCtap2::TouchOutcome::Cancelled);
+        if (pending_.forTouch) ctap2_.finishTouch(Outcome::Cancelled);
         pending_ = Pending{};
     }
 }
@@ -307,8 +386,24 @@ void SoftAuthenticator::setFault(Fault fault) {
 
 void SoftAuthenticator::setTouch(Touch touch) {
     std::lock_guard<std::mutex> lock(mutex_);
-    touch.keepalivesBeforeTouch = std::max(0, touch.keepalivesBeforeTouch);
+    touch.after = std::max(touch.after, std::chrono::milliseconds(0));
     touch_ = touch;
+    changed_.notify_all();
+}
+
+void SoftAuthenticator::useTouchFile(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    touchPath_ = path;
+}
+
+void SoftAuthenticator::setUserActionTimeout(std::chrono::milliseconds timeout) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    userActionTimeout_ = std::max(timeout, std::chrono::milliseconds(0));
+}
+
+void SoftAuthenticator::setResetWindow(std::optional<std::chrono::milliseconds> window) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    resetWindow_ = window;
 }
 
 void SoftAuthenticator::setProcessingKeepalives(int count) {
@@ -325,13 +420,41 @@ void SoftAuthenticator::setRefuseReset(bool refuse) {
     autosave();
 }
 
-void SoftAuthenticator::powerCycle() {
-    std::lock_guard<std::mutex> lock(mutex_);
+void SoftAuthenticator::dropEverything() {
     channels_.clear();
     output_.clear();
     assembly_ = Assembly{};
+    if (pending_.active && pending_.forTouch) ctap2_.finishTouch(Outcome::Cancelled);
     pending_ = Pending{};
+}
+
+void SoftAuthenticator::pulledOut() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    dropEverything();
+    ++pulls_;
+    changed_.notify_all();
+}
+
+void SoftAuthenticator::pluggedIn() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    dropEverything();
     ctap2_.powerCycle();
+    pluggedAt_ = Clock::now();
+}
+
+void SoftAuthenticator::powerCycle() {
+    pulledOut();
+    pluggedIn();
+}
+
+std::chrono::milliseconds SoftAuthenticator::sincePluggedIn() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pluggedAt_);
+}
+
+bool SoftAuthenticator::awaitTouchRequest(std::chrono::milliseconds limit) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, limit, [this] { return pending_.active && pending_.forTouch; });
 }
 
 // ---------------------------------------------------------------- state

@@ -164,9 +164,13 @@ SoftCtap2::Step SoftCtap2::makeCredential(const std::uint8_t* params, std::size_
         || userId->bytes.size() > kMaxUserIdLength)
         return fail(status::kInvalidLength);
 
-    // An empty pinUvAuthParam asks which key the user touches; the answer tells the PIN state.
-    if (pinUvAuthParam != nullptr && pinUvAuthParam->bytes.empty())
-        return fail(state_.pinSet ? status::kPinInvalid : status::kPinNotSet);
+    // An empty pinUvAuthParam asks which key the user touches; once touched, the answer tells
+    // the PIN state.
+    if (pinUvAuthParam != nullptr && pinUvAuthParam->bytes.empty()) {
+        touchFor_ = TouchFor::Selection;
+        step.awaitingTouch = awaitingTouch_ = true;
+        return step;
+    }
     if (pinUvAuthParam != nullptr && protocol == nullptr) return fail(status::kMissingParameter);
     if (protocol != nullptr && protocol->number != pin::kProtocolOne) return fail(status::kInvalidParameter);
 

@@ -210,7 +210,7 @@ SoftCtap2::Step SoftCtap2::handle(const std::uint8_t* request, std::size_t size)
     case cmd::kReset:
         if (paramSize != 0)
             step.reply = statusOnly(status::kInvalidLength);
-        else if (state_.refuseReset)
+        else if (state_.refuseReset || !resetWindowOpen_)
             step.reply = statusOnly(status::kNotAllowed);
         else {
             step.awaitingTouch = awaitingTouch_ = true;
@@ -231,11 +231,12 @@ Bytes SoftCtap2::finishTouch(TouchOutcome outcome) {
     case TouchOutcome::Cancelled:
         return statusOnly(status::kKeepaliveCancel);
     case TouchOutcome::TimedOut:
-        return statusOnly(status::kUserActionTimeout);
+        return statusOnly(touchFor_ == TouchFor::Reset ? status::kUserActionTimeout : status::kOperationDenied);
     case TouchOutcome::Touched:
         break;
     }
     if (touchFor_ == TouchFor::MakeCredential) return finishMakeCredential();
+    if (touchFor_ == TouchFor::Selection) return statusOnly(state_.pinSet ? status::kPinInvalid : status::kPinNotSet);
     OPENSSL_cleanse(state_.pinHash.data(), state_.pinHash.size());
     state_.pinSet = false;
     state_.pinCodePoints = 0;

@@ -60,7 +60,9 @@ struct SoftFidoState {
 // up to kMaxResidentCredentials, at the credProtect level asked), authenticatorCredentialManagement
 // (0x0A, and 0x41 as FIDO_2_1_PRE keys number it: metadata, enumerate relying parties and
 // credentials, delete, update user information) and authenticatorConfig (0x0D: toggleAlwaysUv,
-// setMinPINLength with forceChangePin). Reset and makeCredential wait for the user's touch.
+// setMinPINLength with forceChangePin). Reset and makeCredential wait for the user's touch, and
+// so does a makeCredential with an empty pinUvAuthParam (the platform asking which key the
+// user means), whose touch is answered PIN_NOT_SET or PIN_INVALID.
 // getAssertion and every other command answer CTAP1_ERR_INVALID_COMMAND; a credential that
 // is not discoverable is made and signed for but not kept.
 class SoftCtap2 {
@@ -77,9 +79,15 @@ public:
     Step handle(const std::uint8_t* request, std::size_t size);
 
     enum class TouchOutcome { Touched, TimedOut, Cancelled };
-    // Ends the request that waits for the user's touch.
+    // Ends the request that waits for the user's touch. Without a touch in time, reset ends
+    // CTAP2_ERR_USER_ACTION_TIMEOUT and makeCredential CTAP2_ERR_OPERATION_DENIED, as CTAP 2.1
+    // asks of each.
     Bytes finishTouch(TouchOutcome outcome);
     bool awaitingTouch() const { return awaitingTouch_; }
+
+    // Whether a reset may still be asked: a key takes it only in the first seconds after it
+    // was plugged in (the transport knows when that was), else CTAP2_ERR_NOT_ALLOWED.
+    void setResetWindowOpen(bool open) { resetWindowOpen_ = open; }
 
     // Power off and on: the key-agreement key and the PIN token are renewed, the count of
     // consecutive wrong PINs starts again, and a request waiting for touch is dropped.
@@ -100,7 +108,7 @@ public:
 
 private:
     struct PinRequest;
-    enum class TouchFor { Reset, MakeCredential };
+    enum class TouchFor { Reset, MakeCredential, Selection };
     enum class Listing { None, RelyingParties, Credentials };
     Step makeCredential(const std::uint8_t* params, std::size_t size);
     Bytes finishMakeCredential();
@@ -133,6 +141,7 @@ private:
     std::string tokenRpId_;                // the relying party the token is bound to, if any
     int consecutiveMismatches_ = 0;
     bool awaitingTouch_ = false;
+    bool resetWindowOpen_ = true;
     TouchFor touchFor_ = TouchFor::Reset;
     SoftCredential pendingCredential_;     // made when the user touches
     Bytes pendingClientDataHash_;

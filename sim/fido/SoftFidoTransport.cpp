@@ -4,7 +4,9 @@
 #include "sim/fido/SoftAuthenticator.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <map>
 #include <mutex>
 
@@ -17,10 +19,18 @@ constexpr std::uint8_t kReportId = 0;
 constexpr std::size_t kMaxIdDigits = 9;
 
 // The ports plugged in now. Handles refer to ports by number, so a handle outliving its
-// port finds nothing instead of a dangling authenticator.
+// port finds nothing instead of a dangling authenticator. A read may wait for a report (the
+// key waits for a touch) without holding the registry, so a write from another thread (a
+// CTAPHID_CANCEL) gets through meanwhile; a port going away waits for such reads to end.
+struct Port {
+    SoftAuthenticator* authenticator = nullptr;
+    int reading = 0;   // reads in progress
+};
+
 struct Registry {
     std::mutex mutex;
-    std::map<unsigned, SoftAuthenticator*> ports;
+    std::condition_variable readEnded;
+    std::map<unsigned, std::shared_ptr<Port>> ports;
     unsigned nextId = 1;
 };
 
@@ -59,14 +69,24 @@ void* ioOpen(const char* path) {
 void ioClose(void* handle) { delete static_cast<Handle*>(handle); }
 
 int ioRead(void* handle, unsigned char* buffer, size_t length, int timeoutMs) {
-    (void)timeoutMs;   // nothing to wait for: the authenticator answers within the write
     if (handle == nullptr || buffer == nullptr || length == 0) return -1;
     Registry& r = registry();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    auto it = r.ports.find(static_cast<Handle*>(handle)->id);
-    if (it == r.ports.end()) return -1;
+    std::shared_ptr<Port> port;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        auto it = r.ports.find(static_cast<Handle*>(handle)->id);
+        if (it == r.ports.end()) return -1;
+        port = it->second;
+        ++port->reading;
+    }
     SoftAuthenticator::Report report{};
-    if (!it->second->readReport(report.data())) return -1;
+    const bool got = port->authenticator->readReport(report.data(), timeoutMs);
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        --port->reading;
+    }
+    r.readEnded.notify_all();
+    if (!got) return -1;
     const std::size_t size = std::min(length, report.size());
     std::memcpy(buffer, report.data(), size);
     return static_cast<int>(size);
@@ -78,7 +98,7 @@ int ioWrite(void* handle, const unsigned char* buffer, size_t length) {
     std::lock_guard<std::mutex> lock(r.mutex);
     auto it = r.ports.find(static_cast<Handle*>(handle)->id);
     if (it == r.ports.end()) return -1;
-    it->second->writeReport(buffer + 1);
+    it->second->authenticator->writeReport(buffer + 1);
     return static_cast<int>(length);
 }
 
@@ -86,18 +106,28 @@ const fido_dev_io_t kSoftFidoIo = {ioOpen, ioClose, ioRead, ioWrite};
 
 }  // namespace
 
-SoftFidoPort::SoftFidoPort(SoftAuthenticator& authenticator) {
+SoftFidoPort::SoftFidoPort(SoftAuthenticator& authenticator) : authenticator_(authenticator) {
+    authenticator_.pluggedIn();
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     id_ = r.nextId++;
-    r.ports[id_] = &authenticator;
+    auto port = std::make_shared<Port>();
+    port->authenticator = &authenticator_;
+    r.ports[id_] = std::move(port);
     path_ = kSoftFidoPathPrefix + std::to_string(id_);
 }
 
 SoftFidoPort::~SoftFidoPort() {
     Registry& r = registry();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    r.ports.erase(id_);
+    std::shared_ptr<Port> port;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        port = r.ports[id_];
+        r.ports.erase(id_);   // no new read or write reaches the authenticator
+    }
+    authenticator_.pulledOut();   // a read waiting for a touch ends
+    std::unique_lock<std::mutex> lock(r.mutex);
+    r.readEnded.wait(lock, [&port] { return port->reading == 0; });
 }
 
 const fido_dev_io_t* softFidoIo() { return &kSoftFidoIo; }

@@ -18,10 +18,13 @@
 //
 // The io functions behave as libfido2 expects of a HID device: open takes a "sim:<n>" path
 // (nullptr for any other or an unplugged one); write takes 65 bytes, report id 0 and one
-// 64-byte report, and returns 65; read returns 64 when a report is queued and -1 at once when
-// none is (the timeout is not waited for); close frees the handle. Once the port is destroyed
-// (the key unplugged) read and write on handles still open return -1.
-// The authenticator must outlive its port.
+// 64-byte report, and returns 65; read returns 64 when a report is queued. While the key
+// waits for a touch, read waits for the next report (a keepalive comes every 100 ms) up to
+// the timeout it is given, and a write from another thread (libfido2's fido_dev_cancel)
+// reaches the key meanwhile; with nothing in progress it returns -1 at once. close frees
+// the handle. Making a port plugs the authenticator in (its reset window starts);
+// destroying it pulls the key out: a read waiting ends, and read and write on handles
+// still open return -1. The authenticator must outlive its port.
 namespace sim {
 
 class SoftAuthenticator;
@@ -36,6 +39,7 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    SoftAuthenticator& authenticator_;
     unsigned id_;
     std::string path_;
 };

@@ -31,14 +31,20 @@ HidInterfaceList MemoryHidDiscovery::listInterfaces() const {
     HidInterfaceList list;
     if (then_ != nullptr) list = then_->listInterfaces();
     std::vector<HidInterfaceInfo> all;
-    for (const MemoryHidInterface& own : interfaces_) all.push_back(own.info);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const MemoryHidInterface& own : interfaces_) all.push_back(own.info);
+    }
     all.insert(all.end(), list.interfaces.begin(), list.interfaces.end());
     list.interfaces = std::move(all);
     return list;
 }
 
 HidUsagePageQuery MemoryHidDiscovery::queryUsagePage(const HidInterfaceInfo& hid) const {
-    if (const MemoryHidInterface* own = find(hid)) return own->usagePage;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (const MemoryHidInterface* own = find(hid)) return own->usagePage;
+    }
     if (then_ != nullptr) return then_->queryUsagePage(hid);
     HidUsagePageQuery gone;
     gone.outcome = HidUsagePageQuery::Outcome::OpenFailed;
@@ -47,6 +53,27 @@ HidUsagePageQuery MemoryHidDiscovery::queryUsagePage(const HidInterfaceInfo& hid
 }
 
 std::uint32_t MemoryHidDiscovery::probeReadWrite(const HidInterfaceInfo& hid) const {
-    if (const MemoryHidInterface* own = find(hid)) return own->probeError;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (const MemoryHidInterface* own = find(hid)) return own->probeError;
+    }
     return then_ != nullptr ? then_->probeReadWrite(hid) : ENOENT;
+}
+
+std::optional<std::chrono::milliseconds> MemoryHidDiscovery::timeSincePlugged(const HidInterfaceInfo& hid) const {
+    std::function<std::optional<std::chrono::milliseconds>()> ask;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (const MemoryHidInterface* own = find(hid)) {
+            if (!own->timeSincePlugged) return std::nullopt;
+            ask = own->timeSincePlugged;
+        }
+    }
+    if (ask) return ask();
+    return then_ != nullptr ? then_->timeSincePlugged(hid) : std::nullopt;
+}
+
+void MemoryHidDiscovery::setInterfaces(std::vector<MemoryHidInterface> interfaces) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    interfaces_ = std::move(interfaces);
 }

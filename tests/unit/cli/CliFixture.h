@@ -16,7 +16,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ScriptedConsole final : public cli::Console {
@@ -100,6 +102,7 @@ public:
             MemoryHidInterface fidoInterface =
                 MemoryHidDiscovery::fidoInterface(fido.back()->port.path(), keyUsbIds().vendor, keyUsbIds().product);
             if (i < deniedFido) fidoInterface.probeError = EACCES;
+            fidoInterface.timeSincePlugged = [this] { return pluggedAgo; };
             interfaces.push_back(fidoInterface);
         }
         hid = std::make_unique<MemoryHidDiscovery>(interfaces);
@@ -144,5 +147,8 @@ public:
     std::vector<std::shared_ptr<sim::SimulatedKey>> cards;
     std::vector<std::unique_ptr<SimulatedAuthenticator>> fido;
     std::unique_ptr<MemoryHidDiscovery> hid;
+    // How long ago the FIDO2 interfaces were plugged in, as the platform tells it; by
+    // default it cannot.
+    std::optional<std::chrono::milliseconds> pluggedAgo;
     ScriptedConsole console;
 };

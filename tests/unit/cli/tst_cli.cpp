@@ -21,8 +21,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <thread>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -967,12 +973,58 @@ private slots:
         QVERIFY(authenticator.hasPin());
         authenticator.setRefuseReset(true);
         QCOMPARE(cli.run({"fido2", "reset", "--force"}), 1);
-        QVERIFY(cli.oneErrorLine());
+        QCOMPARE(cli.err(), QStringLiteral("Touch your key\nombrel-key: the key takes a reset only within 10 seconds of being "
+                                           "plugged in: remove it, insert it again and run the reset at once; nothing was reset\n"));
         QVERIFY(authenticator.hasPin());
         authenticator.setRefuseReset(false);
         QCOMPARE(cli.run({"fido2", "reset", "--force"}), 0);
         QCOMPARE(cli.out(), QStringLiteral("FIDO2 authenticator reset.\n"));
         QVERIFY(!authenticator.hasPin());
+    }
+
+    // The reset waits for the touch: Ctrl+C ends the wait at the key, the key's timeout has a
+    // status of its own, and a key known to be plugged in too long ago is not asked at all.
+    void fido2ResetWaitsForTouch() {
+        using namespace std::chrono_literals;
+        using Touch = sim::SoftAuthenticator::Touch;
+        CliFixture cli(0, 1);
+        auto& key = cli.fido.front()->authenticator;
+        QCOMPARE(cli.run({"fido2", "set-pin", "--stdin"}, lines({"246813"})), 0);
+        const auto resetsSent = [&key] {
+            int sent = 0;
+            for (const auto& request : key.receivedRequests()) sent += !request.empty() && request[0] == sim::ctap::cmd::kReset;
+            return sent;
+        };
+
+        cli.pluggedAgo = 11s;
+        QCOMPARE(cli.run({"fido2", "reset", "--force"}), 1);
+        QVERIFY(cli.oneErrorLine());
+        QVERIFY2(cli.err().contains(QLatin1String("plugged in more than 10 seconds ago")), qPrintable(cli.err()));
+        QCOMPARE(resetsSent(), 0);
+        cli.pluggedAgo = 2s;
+
+        key.setTouch({Touch::When::Never, {}});
+        std::atomic<bool> interrupted{false};
+        std::thread person([&key, &interrupted] {
+            if (key.awaitTouchRequest(30s)) interrupted = ::kill(::getpid(), SIGINT) == 0;
+        });
+        const int cancelled = cli.run({"fido2", "reset", "--force"});
+        person.join();
+        QVERIFY(interrupted);
+        QCOMPARE(cancelled, 130);
+        QCOMPARE(cli.err(), QStringLiteral("Touch your key\nombrel-key: cancelled at the key; nothing was reset\n"));
+        QCOMPARE(resetsSent(), 1);
+        QVERIFY(key.hasPin());
+
+        key.setUserActionTimeout(300ms);
+        QCOMPARE(cli.run({"fido2", "reset", "--force"}), 5);
+        QCOMPARE(cli.err(), QStringLiteral("Touch your key\nombrel-key: no touch within 30 seconds; nothing was reset\n"));
+        QVERIFY(key.hasPin());
+
+        key.setTouch({Touch::When::After, 200ms});
+        QCOMPARE(cli.run({"fido2", "reset", "--force"}), 0);
+        QCOMPARE(cli.err(), QStringLiteral("Touch your key\n"));
+        QVERIFY(!key.hasPin());
     }
 
     void passkeys() {

@@ -117,6 +117,7 @@ private slots:
     void search();
     void overlongPathIsNoInterface();
     void realProbe();
+    void timeSincePlugged();
 };
 
 void TestHidDiscovery::usagePage_data() {
@@ -205,6 +206,21 @@ void TestHidDiscovery::listsHidrawInOrder() {
     const HidUsagePageQuery query = discovery.queryUsagePage(first);
     QVERIFY(query.outcome == HidUsagePageQuery::Outcome::Found);
     QCOMPARE(query.usagePage, hid::kFidoUsagePage);
+}
+
+// The node appears when the key is plugged in: its age is the key's, and a node that is
+// gone tells nothing.
+void TestHidDiscovery::timeSincePlugged() {
+    SysfsFixture fixture;
+    fixture.addNodes({"key-fido"});
+    const LinuxHidDiscovery discovery(fixture.root(), fixture.dev());
+    const HidInterfaceList list = discovery.listInterfaces();
+    QCOMPARE(list.interfaces.size(), std::size_t{1});
+    const auto age = discovery.timeSincePlugged(list.interfaces[0]);
+    QVERIFY(age.has_value());
+    QVERIFY(age->count() >= 0 && *age < std::chrono::minutes(10));
+    QVERIFY(QFile::remove(fixture.devPath("hidraw0")));
+    QVERIFY(!discovery.timeSincePlugged(list.interfaces[0]).has_value());
 }
 
 void TestHidDiscovery::missingOrEmptyRoot() {

@@ -189,34 +189,41 @@ void TestSoftAuthenticatorHid::pingFragmentsBothWays() {
 }
 
 void TestSoftAuthenticatorHid::waitingForTouch_data() {
-    QTest::addColumn<int>("keepalives");
-    QTest::addColumn<bool>("userTouches");
+    // The user touches after this many keepalives (-1: never), or the host cancels after the
+    // first; the key gives up after `timeoutMs`.
+    QTest::addColumn<int>("touchAfter");
     QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("timeoutMs");
     QTest::addColumn<int>("status");
-    QTest::newRow("touched at once") << 0 << true << false << int(sim::ctap::status::kOk);
-    QTest::newRow("touched after three keepalives") << 3 << true << false << int(sim::ctap::status::kOk);
-    QTest::newRow("never touched") << 2 << false << false << int(sim::ctap::status::kUserActionTimeout);
-    QTest::newRow("cancelled") << 5 << true << true << int(sim::ctap::status::kKeepaliveCancel);
+    QTest::newRow("touched at once") << 0 << false << 30000 << int(sim::ctap::status::kOk);
+    QTest::newRow("touched after three keepalives") << 3 << false << 30000 << int(sim::ctap::status::kOk);
+    QTest::newRow("never touched") << -1 << false << 300 << int(sim::ctap::status::kUserActionTimeout);
+    QTest::newRow("cancelled") << -1 << true << 30000 << int(sim::ctap::status::kKeepaliveCancel);
 }
 
 void TestSoftAuthenticatorHid::waitingForTouch() {
-    QFETCH(int, keepalives);
-    QFETCH(bool, userTouches);
+    QFETCH(int, touchAfter);
     QFETCH(bool, cancel);
+    QFETCH(int, timeoutMs);
     QFETCH(int, status);
+    using Touch = SoftAuthenticator::Touch;
     SoftAuthenticator a;
     sim::SoftFidoState withPin;
     withPin.pinSet = true;
     withPin.retries = 5;
     a.setState(withPin);
-    a.setTouch({keepalives, userTouches});
+    a.setTouch({touchAfter == 0 ? Touch::When::Instant : Touch::When::Never, {}});
+    a.setUserActionTimeout(std::chrono::milliseconds(timeoutMs));
     const std::uint32_t cid = openChannel(a), other = openChannel(a);
 
+    QElapsedTimer clock;
+    clock.start();
     sendMessage(a, cid, hid::kCbor, QByteArray(1, static_cast<char>(sim::ctap::cmd::kReset)));
     int keepalivesSeen = 0;
     Message answer;
     Report r{};
-    for (int reads = 0; reads < 50 && a.readReport(r.data()); ++reads) {
+    // Each read waits for the key's next report; the limit only keeps a fault from hanging.
+    while (keepalivesSeen < 1000 && a.readReport(r.data(), 5000)) {
         const Message m = joinAnswer({r});
         QCOMPARE(m.cid, cid);
         if (m.command != hid::kKeepalive) {
@@ -234,12 +241,18 @@ void TestSoftAuthenticatorHid::waitingForTouch() {
             QCOMPARE(busy.data, QByteArray(1, static_cast<char>(hiderr::kChannelBusy)));
             if (cancel) a.writeReport(initPacket(cid, hid::kCancel, 0).data());
         }
+        if (keepalivesSeen == touchAfter) a.setTouch({Touch::When::Instant, {}});
     }
     QCOMPARE(answer.command, hid::kCbor);
     QCOMPARE(answer.data, QByteArray(1, static_cast<char>(status)));
-    QCOMPARE(keepalivesSeen, cancel ? 1 : keepalives);
+    if (touchAfter >= 0) QCOMPARE(keepalivesSeen, touchAfter);
+    if (cancel) QCOMPARE(keepalivesSeen, 1);
+    // The first keepalive goes out at once, the next ones 100 ms apart: no burst.
+    if (keepalivesSeen > 1) QVERIFY(clock.elapsed() >= (keepalivesSeen - 1) * 100 - 5);
+    if (status == sim::ctap::status::kUserActionTimeout) QVERIFY(clock.elapsed() >= timeoutMs);
     QCOMPARE(a.hasPin(), status != sim::ctap::status::kOk);
     QCOMPARE(a.pinRetries(), status == sim::ctap::status::kOk ? 8 : 5);
+    QVERIFY(!a.readReport(r.data(), -1));   // nothing more, and nothing in progress: no wait
 }
 
 void TestSoftAuthenticatorHid::processingKeepalives() {

@@ -146,24 +146,26 @@ void TestSoftAuthenticatorLibfido2::wrongPinsBlock() {
 }
 
 void TestSoftAuthenticatorLibfido2::reset_data() {
+    using When = SoftAuthenticator::Touch::When;
     QTest::addColumn<bool>("refuse");
-    QTest::addColumn<int>("keepalives");
-    QTest::addColumn<bool>("userTouches");
+    QTest::addColumn<int>("when");
+    QTest::addColumn<int>("afterMs");
     QTest::addColumn<int>("result");
-    QTest::newRow("touched at once") << false << 0 << true << FIDO_OK;
-    QTest::newRow("touched after keepalives") << false << 3 << true << FIDO_OK;
-    QTest::newRow("refused long after insertion") << true << 0 << true << FIDO_ERR_NOT_ALLOWED;
-    QTest::newRow("never touched") << false << 2 << false << FIDO_ERR_USER_ACTION_TIMEOUT;
+    QTest::newRow("touched at once") << false << int(When::Instant) << 0 << FIDO_OK;
+    QTest::newRow("touched after a while") << false << int(When::After) << 250 << FIDO_OK;
+    QTest::newRow("refused long after insertion") << true << int(When::Instant) << 0 << FIDO_ERR_NOT_ALLOWED;
+    QTest::newRow("never touched") << false << int(When::Never) << 0 << FIDO_ERR_USER_ACTION_TIMEOUT;
 }
 
 void TestSoftAuthenticatorLibfido2::reset() {
     QFETCH(bool, refuse);
-    QFETCH(int, keepalives);
-    QFETCH(bool, userTouches);
+    QFETCH(int, when);
+    QFETCH(int, afterMs);
     QFETCH(int, result);
     SoftAuthenticator key;
     key.setRefuseReset(refuse);
-    key.setTouch({keepalives, userTouches});
+    key.setTouch({SoftAuthenticator::Touch::When(when), std::chrono::milliseconds(afterMs)});
+    key.setUserActionTimeout(std::chrono::milliseconds(500));
     sim::SoftFidoPort port(key);
     {
         Device dev(port.path());
