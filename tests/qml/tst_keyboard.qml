@@ -173,6 +173,26 @@ TestCase {
         ]
     }
 
+    // Opened from the keyboard, the menu highlights its first entry, as desktop menus do:
+    // Down, Down, Return opens the third.
+    function test_applicationsMenuFromTheKeyboard() {
+        simKeys.reset()
+        simKeys.plugKey(0)
+        openWindow()
+        var menu = findChild(win, "applicationsMenu")
+        keyClick(Qt.Key_A, Qt.AltModifier)
+        tryCompare(menu, "opened", true)
+        compare(menu.currentIndex, 0)
+        compare(menu.itemAt(0).highlighted, true)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(menu.itemAt(menu.currentIndex).objectName, "pivMenuItem")
+        keyClick(Qt.Key_Return)
+        tryCompare(menu, "visible", false)
+        settle()
+        compare(page().objectName, "piv")
+    }
+
     function test_task(data) {
         simKeys.reset()
         simKeys.plugKey(0)
