@@ -171,6 +171,15 @@ TestCase {
                   ["tab", "sshKeyButton"], ["key", Qt.Key_Return], ["answer", "slotMessage"],
                   ["tab", "sshKeyButton"], ["key", Qt.Key_Return], ["answer", "slotMessage"]],
               done: function () { verify(/^ecdsa-sha2-nistp256 /.test(simKeys.clipboardText()), simKeys.clipboardText()) } },
+            { tag: "begin a certificate request", arrange: function () {
+                  verify(simKeys.putCertificateOnKey(0, "5FC105", simKeys.makeCertificateFile("Jane", "Test Issuer", 365)))
+              }, steps: [
+                  ["app", "pivMenuItem"], ["tab", "configureCertificatesButton"], ["key", Qt.Key_Return],
+                  // The name is typed at once, while the dialog is still fading in.
+                  ["tab", "requestButton"], ["key", Qt.Key_Return], ["type", "Jane Doe"]],
+              done: function () {
+                  compare(findChild(findChild(page(), "pivCert9a"), "requestDialog").commonName, "Jane Doe")
+              } },
             { tag: "delete a passkey", arrange: arrangePasskeys, steps: [
                   ["app", "fido2MenuItem"], ["tab", "passkeysLink"], ["key", Qt.Key_Return],
                   ["page", "fido2Passkeys"], ["tab", "pinField"], ["type", fidoPin], ["key", Qt.Key_Return],
