@@ -77,7 +77,6 @@ Popup {
             x: 112
             width: 185
             font.pointSize: Style.bodyPointSize
-            color: Style.text
             accessibleName: captionText.text
         }
     }

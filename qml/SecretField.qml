@@ -14,6 +14,7 @@ TextField {
     property bool secret: true
 
     echoMode: TextInput.Password
+    placeholderTextColor: Style.placeholder
     Accessible.name: accessibleName
     Accessible.description: accessibleDescription
 
