@@ -42,7 +42,8 @@ bool inMemory(const char* latin1) {
         unsigned long end = 0;
         char permissions[5] = {};
         if (std::sscanf(line, "%lx-%lx %4s", &start, &end, permissions) != 3) continue;
-        if (permissions[0] != 'r' || permissions[1] != 'w' || start == bufferStart) continue;
+        // (a reservation of a gigabyte or more holds no heap of this test)
+        if (permissions[0] != 'r' || permissions[1] != 'w' || start == bufferStart || end - start >= (1ul << 30)) continue;
         for (unsigned long at = start; at < end && !found;) {
             const std::size_t wanted = std::min<std::size_t>(kChunk, end - at);
             const ssize_t got = pread(memory, buffer, wanted, static_cast<off_t>(at));
@@ -85,6 +86,9 @@ private slots:
     }
 
     void pinWiped() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer's allocator keeps memory given back in terabytes of reserved space");
+#endif
         QFETCH(QByteArray, pin);
         QFETCH(std::function<void(FidoSettings&, QString)>, call);
         FidoSettings settings([] { return nullptr; });

@@ -74,11 +74,11 @@ int main(int, char** argv) {
     programName = argv[0];
     // As main() does: the bridge first, then the application object inside runManagerWindow.
     sim::SimulatedPcsc pcsc;  // no reader: the start page
-    auto* bridge = new QmlCppBridge(pcsc);
+    QmlCppBridge bridge(pcsc);
     char pollOnly[] = "--poll-only";
     char* windowArgv[] = {argv[0], pollOnly, nullptr};
     int windowArgc = 2;
-    const int windowResult = runManagerWindow(windowArgc, windowArgv, bridge);
+    const int windowResult = runManagerWindow(windowArgc, windowArgv, &bridge);
     return windowResult != 0 ? windowResult : checksResult;
 }
 
