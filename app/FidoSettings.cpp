@@ -3,14 +3,18 @@
 #include "AuthenticatorConfig.h"
 #include "FidoDevice.h"
 #include "FidoScreenValues.h"
+#include "Secure.h"
 
 #include <memory>
 
 namespace {
 
-// The PIN as FidoPin makes it, or none for an empty text.
-std::unique_ptr<fido::FidoPin> pinOf(const QString& typed) {
-    return typed.isEmpty() ? nullptr : std::make_unique<fido::FidoPin>(typed);
+// The PIN as FidoPin makes it, or none for an empty text. The text is wiped: the PIN
+// lives on only in the FidoPin, which wipes itself.
+std::unique_ptr<fido::FidoPin> pinOf(QString& typed) {
+    auto pin = typed.isEmpty() ? nullptr : std::make_unique<fido::FidoPin>(typed);
+    secureWipe(typed);
+    return pin;
 }
 
 }  // namespace
@@ -40,7 +44,10 @@ int FidoSettings::setAlwaysUv(bool on, QString pin) {
     return finish(fido::setAlwaysUv(device_(), on, typed.get()));
 }
 
-int FidoSettings::pinCharacters(QString pin) { return static_cast<int>(fido::FidoPin(pin).characters()); }
+int FidoSettings::pinCharacters(QString pin) {
+    const auto typed = pinOf(pin);
+    return typed ? static_cast<int>(typed->characters()) : 0;
+}
 
 int FidoSettings::finish(int result) {
     if (result == FIDO_OK) emit changed();

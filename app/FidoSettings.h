@@ -22,7 +22,7 @@ public:
     Q_INVOKABLE QVariantMap read();
     // libfido2's result: 0 done; the key's answer (0x31 wrong PIN, 0x37 a PIN change is
     // forced or the minimum would be lowered, 0x36 a PIN is needed, 0x35 no PIN is set...).
-    // An empty PIN is sent as none.
+    // An empty PIN is sent as none. Each call wipes the PIN it is handed.
     Q_INVOKABLE int raiseMinPinLength(int length, QString pin);
     Q_INVOKABLE int forcePinChange(QString pin);
     Q_INVOKABLE int setAlwaysUv(bool on, QString pin);

@@ -1,5 +1,6 @@
 #include "ManagerWindow.h"
 
+#include "ButtonKeys.h"
 #include "ColorScheme.h"
 #include "DeviceWatch.h"
 #include "QmlCppBridge.h"
@@ -28,6 +29,8 @@ int runManagerWindow(int& argc, char** argv, QmlCppBridge* bridge) {
     // The user's language, before the documents load and ask for their texts.
     translations::install(app);
     installScreenAccessibility();
+    // Made with the application object it watches (the bridge exists before it).
+    ButtonKeys buttonKeys;
 
     QQmlApplicationEngine engine;
     SettingsObject settings;

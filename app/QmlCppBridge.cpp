@@ -1,6 +1,5 @@
 #include "QmlCppBridge.h"
 
-#include "ButtonKeys.h"
 
 #include "CertificateDetails.h"
 #include "CertificateGenerator.h"
@@ -60,7 +59,6 @@ QmlCppBridge::QmlCppBridge(PcscApi& pcsc, const HidDiscovery& hid, FidoIoSelecto
       fidoIo_(std::move(fidoIo)),
       cardWork_(new CardWork(pcsc, this)),
       fidoSettings_(new FidoSettings([this] { return currentFidoDevice.get(); }, this)) {
-    new ButtonKeys(this);
     qDebug().noquote() << QStringLiteral("QmlCppBridge::constructor\n");
 }
 

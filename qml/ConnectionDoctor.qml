@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import "KeyboardFocus.js" as KeyboardFocus
 
 // Why no key is shown: what the smart-card service, its readers and the key's FIDO2
 // device show, and the fix for each finding. Looks once when opened and again on "Look again".
@@ -16,7 +17,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     focus: true
     // Close has the keyboard focus, with its ring, while it is open.
-    onOpened: closeButton.forceActiveFocus(Qt.TabFocusReason)
+    onOpened: KeyboardFocus.give(closeButton)
     font.family: "Open Sans"
 
     property var findings: []

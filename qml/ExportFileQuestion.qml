@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "KeyboardFocus.js" as KeyboardFocus
 
 // Asked before an export replaces a file, naming the file replaced (where a symbolic link
 // leads); "Replace" emits confirmed. With `asking` false it only says why nothing was
@@ -18,7 +19,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     focus: true
     // Cancel (or Close) has the keyboard focus, with its ring, while it is open.
-    onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
+    onOpened: KeyboardFocus.give(cancelButton)
     background: Rectangle {
         color: Style.page
     }

@@ -56,35 +56,68 @@ Page {
         horizontalAlignment: Text.AlignHCenter
     }
 
-    Column {
-        id: infoRows
-        objectName: "infoRows"
-        x: 110
-        y: 80
-        // Fourteen rows fit above the window's bottom edge only without gaps.
-        spacing: 0
+    // The rows, above "< Back"; when they do not all fit they scroll (the wheel, the scroll
+    // bar, or the arrow and page keys once Tab has reached them).
+    Flickable {
+        id: infoView
+        objectName: "infoView"
+        x: 100
+        // clear of the breadcrumb, with the focus ring around it
+        y: 90
+        width: 640
+        height: backButton.y - 8 - y
+        contentWidth: width
+        contentHeight: infoRows.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        readonly property bool scrolls: contentHeight > height
+        activeFocusOnTab: scrolls
+        Accessible.role: Accessible.Pane
+        Accessible.name: title.text
+        ScrollBar.vertical: ScrollBar {
+            id: infoScrollBar
+            policy: infoView.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            Accessible.name: title.text
+        }
+        Keys.onUpPressed: infoScrollBar.decrease()
+        Keys.onDownPressed: infoScrollBar.increase()
+        Keys.onPressed: {
+            if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+                var page = infoView.height / infoView.contentHeight
+                var position = infoScrollBar.position + (event.key === Qt.Key_PageUp ? -page : page)
+                infoScrollBar.position = Math.max(0, Math.min(1 - infoScrollBar.size, position))
+                event.accepted = true
+            }
+        }
 
-        Repeater {
-            model: fido2InfoForm.rows
+        Column {
+            id: infoRows
+            objectName: "infoRows"
+            x: 10
+            spacing: 0
 
-            Row {
-                spacing: 20
+            Repeater {
+                model: fido2InfoForm.rows
 
-                Label {
-                    width: 200
-                    text: modelData[0]
-                    font.pointSize: Style.bodyPointSize
-                    color: Style.text
-                    horizontalAlignment: Text.AlignRight
-                }
-                Label {
-                    objectName: modelData[1]
-                    textFormat: Text.PlainText
-                    width: 400
-                    text: modelData[2]
-                    font.pointSize: Style.bodyPointSize
-                    color: Style.accent
-                    elide: Text.ElideRight
+                Row {
+                    spacing: 20
+
+                    Label {
+                        width: 200
+                        text: modelData[0]
+                        font.pointSize: Style.bodyPointSize
+                        color: Style.text
+                        horizontalAlignment: Text.AlignRight
+                    }
+                    Label {
+                        objectName: modelData[1]
+                        textFormat: Text.PlainText
+                        width: 400
+                        text: modelData[2]
+                        font.pointSize: Style.bodyPointSize
+                        color: Style.accent
+                        elide: Text.ElideRight
+                    }
                 }
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "TextFill.js" as TextFill
+import "KeyboardFocus.js" as KeyboardFocus
 
 // Passkeys page: on the device the FIDO2 page opened, asks for the FIDO2 PIN once, lists the
 // passkeys and deletes one after a confirmation that names its site and user. The PIN field is
@@ -142,7 +143,7 @@ Fido2PasskeysForm {
 
     // Cancel, the safe answer, has the keyboard focus (and the focus ring, marking what
     // Return presses) while the question is open.
-    deleteConfirm.onOpened: deleteCancelButton.forceActiveFocus(Qt.TabFocusReason)
+    deleteConfirm.onOpened: KeyboardFocus.give(deleteCancelButton)
     deleteConfirmButton.onClicked: {
         deleteConfirm.close()
         if (pendingDelete === null)

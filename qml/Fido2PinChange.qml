@@ -73,6 +73,7 @@ Fido2PinChangeForm {
         if (settings.result === 0) {
             minPinLength = settings.minPinLength
             forcedChangeText.visible = pinSet && settings.forcePinChange === true
+            minPinLengthText.visible = !forcedChangeText.visible && minPinLength > 4
         }
     }
 
@@ -86,6 +87,18 @@ Fido2PinChangeForm {
         text: qsTr("PIN must be changed before use: choose a new PIN of at least %n characters", "", fido2PinChange.minPinLength)
         font.pointSize: Style.controlPointSize
         color: Style.dangerText
+    }
+
+    // The key's raised minimum, when no change is due.
+    Label {
+        id: minPinLengthText
+        objectName: "minPinLengthText"
+        x: 173
+        y: 92
+        visible: false
+        text: qsTr("This key asks for a PIN of at least %n characters", "", fido2PinChange.minPinLength)
+        font.pointSize: Style.controlPointSize
+        color: Style.text
     }
 
     StackView.onActivated: (currentPinField.visible ? currentPinField : newPinField).forceActiveFocus()

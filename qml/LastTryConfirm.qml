@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import "KeyboardFocus.js" as KeyboardFocus
 
 // Asked before a PIN or PUK is sent when the key has one try left for it: says what a
 // wrong entry causes and what recovery then remains. "Continue" emits confirmed.
@@ -17,7 +18,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     focus: true
     // Cancel, the safe answer, has the keyboard focus, with its ring, while it is open.
-    onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
+    onOpened: KeyboardFocus.give(cancelButton)
 
     Label {
         id: confirmText

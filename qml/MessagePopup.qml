@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "KeyboardFocus.js" as KeyboardFocus
 
 // One message over a page: modal, closed by its "OK" button (which has the focus, with its
 // ring, while it is open), Escape or a press outside; the focus then goes back where it
@@ -22,7 +23,7 @@ Popup {
     property bool wrapText: false
     property string textName: objectName + "Text"
 
-    onOpened: okButton.forceActiveFocus(Qt.TabFocusReason)
+    onOpened: KeyboardFocus.give(okButton)
 
     Column {
         spacing: 8

@@ -69,7 +69,6 @@ Page {
         height: 44
         placeholderText: qsTr("OTP Secret Key")
         font.pointSize: Style.bodyPointSize
-        color: Style.text
         // White space is taken (a pasted secret often holds some) and dropped before the
         // checks; a text over 64 digits is refused whole, never cut.
         echoMode: showSecretCheckBox.checked ? TextInput.Normal : TextInput.Password

@@ -32,6 +32,44 @@ Page {
 
     property alias backButton: backButton
 
+    // The captions' column is as wide as the widest caption of the language shown (at
+    // least as wide as it has always been).
+    readonly property real captionWidth: {
+        var widest = 120
+        for (var i = 0; i < detailsRows.children.length; ++i) {
+            var caption = detailsRows.children[i].caption
+            if (caption)
+                widest = Math.max(widest, caption.implicitWidth)
+        }
+        return Math.ceil(widest)
+    }
+
+    // The values' font, to measure the fingerprint's lines with.
+    FontMetrics {
+        id: valueMetrics
+        font.family: "Open Sans"
+        font.pointSize: Style.controlPointSize
+    }
+
+    // "2C:D1:…" broken into lines only after a colon, each line as long as fits `width`.
+    function linesAtColons(value, width) {
+        var bytes = value.split(":")
+        var lines = []
+        var line = ""
+        for (var i = 0; i < bytes.length; ++i) {
+            var longer = line === "" ? bytes[i] : line + ":" + bytes[i]
+            var shown = i + 1 < bytes.length ? longer + ":" : longer
+            if (line !== "" && valueMetrics.advanceWidth(shown) > width - 1) {
+                lines.push(line + ":")
+                line = bytes[i]
+            } else {
+                line = longer
+            }
+        }
+        lines.push(line)
+        return lines.join("\n")
+    }
+
     Label {
         id: title
         objectName: "title"
@@ -65,8 +103,8 @@ Page {
         color: Style.accent
     }
 
-    // One row per field: its caption, and its value beside it, wrapping where long and
-    // selectable so that it can be copied.
+    // One row per field: its caption, and its value beside it, wrapping where long (the
+    // fingerprint only after a colon) and selectable so that it can be copied.
     Column {
         id: detailsRows
         objectName: "detailsRows"
@@ -85,10 +123,12 @@ Page {
                 { name: "keyUsage" },
             ]
             delegate: Row {
+                readonly property Item caption: captionLabel
                 spacing: 14
                 Label {
+                    id: captionLabel
                     objectName: modelData.name + "Caption"
-                    width: 120
+                    width: pivCertDetailsForm.captionWidth
                     text: pivCertDetailsForm.captions[modelData.name]
                     font.pointSize: Style.controlPointSize
                     color: Style.accent
@@ -96,7 +136,8 @@ Page {
                 TextEdit {
                     objectName: modelData.name + "Value"
                     textFormat: TextEdit.PlainText
-                    width: 550
+                    // ends where it did when the captions took 120
+                    width: 670 - pivCertDetailsForm.captionWidth
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.WrapAnywhere
@@ -112,6 +153,8 @@ Page {
                             return qsTr("(not given)")
                         if (modelData.name === "validTo" && pivCertDetailsForm.expiryMark !== "")
                             return value + "  (" + pivCertDetailsForm.expiryMark + ")"
+                        if (modelData.name === "fingerprint")
+                            return pivCertDetailsForm.linesAtColons(value, width)
                         return value
                     }
                     font.family: "Open Sans"

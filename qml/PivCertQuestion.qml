@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import "KeyboardFocus.js" as KeyboardFocus
 
 // A question of a certificate slot page before it goes on: Cancel, or the button that
 // names what then happens (emits confirmed).
@@ -18,7 +19,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     focus: true
     // Cancel, the safe answer, has the keyboard focus, with its ring, while it is open.
-    onOpened: cancelButton.forceActiveFocus(Qt.TabFocusReason)
+    onOpened: KeyboardFocus.give(cancelButton)
 
     Label {
         id: questionText

@@ -72,10 +72,11 @@ Popup {
         SecretField {
             id: entryField
             echoMode: TextInput.Normal
+            // only the PIN: the request's names stay for the next request
+            secret: echoMode !== TextInput.Normal
             x: 112
             width: 185
             font.pointSize: Style.bodyPointSize
-            color: Style.text
             accessibleName: captionText.text
         }
     }

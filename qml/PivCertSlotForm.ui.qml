@@ -275,7 +275,6 @@ Item {
                 y: 50
                 width: 480 - x   // ends where it did when the caption needs more room
                 font.pointSize: Style.bodyPointSize
-                color: Style.text
                 placeholderText: qsTr("PIV Management Key")
                 maximumLength: 48
                 validator: RegularExpressionValidator {
@@ -314,7 +313,6 @@ Item {
                     width: 200
                     visible: pivCertSlotForm.slotNeedsPin
                     font.pointSize: Style.bodyPointSize
-                    color: Style.text
                     placeholderText: qsTr("PIV PIN")
                     maximumLength: 8
                     accessibleName: qsTr("PIN")

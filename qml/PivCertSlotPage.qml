@@ -427,6 +427,8 @@ Item {
         form.requestDialog.problem = ""
         form.requestDialog.pin = ""
         form.requestDialog.open()
+        // As in the certificate dialog: what is typed while it fades in goes into its first field.
+        form.requestDialog.commonNameField.forceActiveFocus()
     }
 
     function requestAccepted() {

@@ -17,6 +17,9 @@ QtObject {
     readonly property color accent: dark ? "#7fc8f0" : "#055b86"
     // The health line, error and warning texts, the expiry mark.
     readonly property color dangerText: dark ? "#ff9aa4" : "#da163b"
+    // The hint in an empty field ("PIV PIN"): lighter than what is typed, still read as
+    // a text.
+    readonly property color placeholder: dark ? "#b0b0b0" : "#696969"
     // A button's text while the button cannot be used.
     readonly property color disabledText: dark ? "#b0b0b0" : "#5c5c5c"
     // Text on a red button.

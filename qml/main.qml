@@ -203,8 +203,9 @@ ApplicationWindow {
         }
     }
 
-    // Alt+H does what the Home title does; Alt+A opens the Applications menu, whose entries
-    // the arrow keys then move through.
+    // Alt+H does what the Home title does; Alt+A opens the Applications menu with its first
+    // entry highlighted, as desktop menus opened from the keyboard are, and the arrow keys
+    // then move through its entries.
     Shortcut {
         objectName: "homeShortcut"
         sequence: "Alt+H"
@@ -222,6 +223,7 @@ ApplicationWindow {
             window.closeMenus()
             // as a click on its title does: the bar places and opens the menu
             menuBar.itemAt(1).triggered()
+            applicationsMenu.currentIndex = 0
         }
     }
 

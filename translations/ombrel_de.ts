@@ -976,6 +976,14 @@ Dies lässt sich nicht rückgängig machen.</translation>
             <numerusform>PIN muss vor der Nutzung geändert werden: wählen Sie eine neue PIN mit mindestens %n Zeichen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>This key asks for a PIN of at least %n characters</source>
+        <translation>
+            <numerusform>Dieser Schlüssel verlangt eine PIN mit mindestens %n Zeichen</numerusform>
+            <numerusform>Dieser Schlüssel verlangt eine PIN mit mindestens %n Zeichen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Fido2PinChangeForm.ui</name>

@@ -978,6 +978,14 @@ C’est irréversible.</translation>
             <numerusform>Le PIN doit être modifié avant usage&#xa0;: choisissez un nouveau PIN d’au moins %n caractères</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>This key asks for a PIN of at least %n characters</source>
+        <translation>
+            <numerusform>Cette clé exige un PIN d’au moins %n caractère</numerusform>
+            <numerusform>Cette clé exige un PIN d’au moins %n caractères</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Fido2PinChangeForm.ui</name>

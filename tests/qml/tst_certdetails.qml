@@ -58,9 +58,14 @@ TestCase {
         simKeys.reset()
         simKeys.plugKey(0)
     }
+    property bool translated: false
+
     function cleanup() {
         if (win) win.destroy()
         win = null
+        if (translated)
+            translationSwitch.use("en")
+        translated = false
     }
 
     function test_detailsOfTheSlotsCertificate() {
@@ -81,10 +86,41 @@ TestCase {
         verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC$/.test(item("validFromValue").text))
         verify(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC$/.test(item("validToValue").text))
         compare(item("keyTypeValue").text, "ECC P-256 (made: unknown)")
-        verify(/^([0-9A-F]{2}:){31}[0-9A-F]{2}$/.test(item("fingerprintValue").text))
+        verify(/^([0-9A-F]{2}:){31}[0-9A-F]{2}$/.test(item("fingerprintValue").text.replace(/\n/g, "")))
         compare(item("keyUsageValue").text, "(not given)")
         click("backButton")
         compare(page().objectName, "pivCertificates")
+    }
+
+    // In each language the captions' column holds its longest caption, beside the values;
+    // the fingerprint breaks only after a colon, never inside a byte.
+    function test_rowsInEachLanguage_data() {
+        return [{ tag: "English", language: "en" }, { tag: "German", language: "de" }, { tag: "French", language: "fr" }]
+    }
+    function test_rowsInEachLanguage(data) {
+        translated = data.language !== "en"
+        verify(translationSwitch.use(data.language), data.language)
+        putOnKey("5FC105", "Jane Doe", 400)
+        openCertificates()
+        mouseClick(findChild(findChild(page(), "pivCert9a"), "detailsButton"))
+        settle()
+        compare(page().objectName, "pivCertDetails")
+        for (var name of ["subject", "issuer", "serial", "validFrom", "validTo", "keyType", "fingerprint", "keyUsage"]) {
+            var caption = item(name + "Caption")
+            var value = item(name + "Value")
+            verify(caption.implicitWidth <= caption.width + 0.5,
+                   caption.text + ": " + caption.implicitWidth + " wide in a column of " + caption.width)
+            var captionEnd = caption.mapToItem(page(), caption.width, 0).x
+            var valueStart = value.mapToItem(page(), 0, 0).x
+            verify(captionEnd + 8 <= valueStart, caption.text + " ends at " + captionEnd + ", its value starts at " + valueStart)
+            verify(value.mapToItem(page(), value.width, 0).x <= page().width, name + " value within the page")
+        }
+        var fingerprint = item("fingerprintValue")
+        var lines = fingerprint.text.split("\n")
+        compare(fingerprint.lineCount, lines.length, "no line broken where the text has no break")
+        for (var i = 0; i < lines.length; ++i)
+            verify((i + 1 < lines.length ? /^([0-9A-F]{2}:)+$/ : /^([0-9A-F]{2}:)*[0-9A-F]{2}$/).test(lines[i]), lines[i])
+        verify(/^([0-9A-F]{2}:){31}[0-9A-F]{2}$/.test(lines.join("")), lines.join(""))
     }
 
     function test_marks_data() {

@@ -27,6 +27,7 @@ ScreenWalk {
         ["accent", "page", 4.5], ["accent", "panel", 4.5], ["accent", "popup", 4.5],
         ["dangerText", "page", 4.5], ["dangerText", "panel", 4.5], ["dangerText", "popup", 4.5],
         ["textOnDanger", "danger", 4.5],
+        ["placeholder", "page", 4.5], ["placeholder", "panel", 4.5], ["placeholder", "popup", 4.5],
         ["focusRing", "page", 3], ["focusRing", "panel", 3], ["focusRing", "popup", 3],
         ["focusRing", "buttonFill", 3],
     ]

@@ -126,6 +126,35 @@ TestCase {
         compare(simKeys.fidoRequestCount(), before)
     }
 
+    // The PIN page names a minimum the key has raised whenever it is above 4, whether or not
+    // a change is due, and whether or not a PIN is set.
+    function test_pinPageNamesTheMinimum_data() {
+        return [
+            { tag: "raised, PIN set", pin: true, minimum: 6, forced: false,
+              line: "This key asks for a PIN of at least 6 characters" },
+            { tag: "raised, no PIN yet", pin: false, minimum: 8, forced: false,
+              line: "This key asks for a PIN of at least 8 characters" },
+            { tag: "raised, change due", pin: true, minimum: 6, forced: true,
+              line: "PIN must be changed before use: choose a new PIN of at least 6 characters" },
+            { tag: "not raised", pin: true, minimum: 4, forced: false, line: "" },
+        ]
+    }
+    function test_pinPageNamesTheMinimum(data) {
+        if (data.pin)
+            simKeys.fidoSetPin(pin, 8)
+        simKeys.fidoSetSettings(data.minimum, data.forced, false)
+        openFido2()
+        click("changeFido2PinButton")
+        compare(page().objectName, "fido2PinChange")
+        var shown = []
+        for (var name of ["forcedChangeText", "minPinLengthText"]) {
+            var line = item(name)
+            if (line && line.visible)
+                shown.push(line.text)
+        }
+        compare(shown.join(" | "), data.line)
+    }
+
     function test_forceChange() {
         simKeys.fidoSetPin(pin, 8)
         openSettings()

@@ -164,6 +164,22 @@ TestCase {
                   ["focus", "questionPinField"],
                   ["type", fidoPin], ["key", Qt.Key_Return], ["answer", "settingsMessage"]],
               done: function () { compare(simKeys.fidoSettings().minPinLength, 6) } },
+            { tag: "copy the SSH key, twice", arrange: function () {
+                  verify(simKeys.putCertificateOnKey(0, "5FC105", simKeys.makeCertificateFile("Jane", "Test Issuer", 365)))
+              }, steps: [
+                  ["app", "pivMenuItem"], ["tab", "configureCertificatesButton"], ["key", Qt.Key_Return],
+                  ["tab", "sshKeyButton"], ["key", Qt.Key_Return], ["answer", "slotMessage"],
+                  ["tab", "sshKeyButton"], ["key", Qt.Key_Return], ["answer", "slotMessage"]],
+              done: function () { verify(/^ecdsa-sha2-nistp256 /.test(simKeys.clipboardText()), simKeys.clipboardText()) } },
+            { tag: "begin a certificate request", arrange: function () {
+                  verify(simKeys.putCertificateOnKey(0, "5FC105", simKeys.makeCertificateFile("Jane", "Test Issuer", 365)))
+              }, steps: [
+                  ["app", "pivMenuItem"], ["tab", "configureCertificatesButton"], ["key", Qt.Key_Return],
+                  // The name is typed at once, while the dialog is still fading in.
+                  ["tab", "requestButton"], ["key", Qt.Key_Return], ["type", "Jane Doe"]],
+              done: function () {
+                  compare(findChild(findChild(page(), "pivCert9a"), "requestDialog").commonName, "Jane Doe")
+              } },
             { tag: "delete a passkey", arrange: arrangePasskeys, steps: [
                   ["app", "fido2MenuItem"], ["tab", "passkeysLink"], ["key", Qt.Key_Return],
                   ["page", "fido2Passkeys"], ["tab", "pinField"], ["type", fidoPin], ["key", Qt.Key_Return],
@@ -171,6 +187,81 @@ TestCase {
                   ["tab", "deleteConfirmButton"], ["key", Qt.Key_Return], ["answer", "passkeysMessage"]],
               done: function () { compare(simKeys.fidoPasskeyCount(), 1) } },
         ]
+    }
+
+    // Opened from the keyboard, the menu highlights its first entry, as desktop menus do:
+    // Down, Down, Return opens the third.
+    function test_applicationsMenuFromTheKeyboard() {
+        simKeys.reset()
+        simKeys.plugKey(0)
+        openWindow()
+        var menu = findChild(win, "applicationsMenu")
+        keyClick(Qt.Key_A, Qt.AltModifier)
+        tryCompare(menu, "opened", true)
+        compare(menu.currentIndex, 0)
+        compare(menu.itemAt(0).highlighted, true)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(menu.itemAt(menu.currentIndex).objectName, "pivMenuItem")
+        keyClick(Qt.Key_Return)
+        tryCompare(menu, "visible", false)
+        settle()
+        compare(page().objectName, "piv")
+    }
+
+    // The button a popup gives the keyboard focus as it opens shows the focus ring, the first
+    // time and every time after (the popup hands the focus back to that button as it opens
+    // again): each kind of popup, over a page reached by the keyboard, opened twice.
+    function test_popupFocusRing_data() {
+        var certificates = [["app", "pivMenuItem"], ["tab", "configureCertificatesButton"], ["key", Qt.Key_Return]]
+        return [
+            { tag: "message", steps: [], under: "window", popups: ["popupAbout"] },
+            { tag: "connection doctor", key: false, steps: [["tab", "whyNotFoundButton"], ["key", Qt.Key_Return]],
+              popups: ["connectionDoctor"] },
+            { tag: "FIDO2 settings' message", steps: [["app", "fido2MenuItem"], ["tab", "settingsLink"], ["key", Qt.Key_Return]],
+              popups: ["settingsMessage"] },
+            { tag: "passkey question", steps: [["app", "fido2MenuItem"], ["tab", "passkeysLink"], ["key", Qt.Key_Return]],
+              popups: ["deleteConfirm"] },
+            { tag: "last try", steps: [["app", "pivMenuItem"], ["tab", "configurePinButton"], ["key", Qt.Key_Return],
+                                       ["tab", "changePinButton"], ["key", Qt.Key_Return]],
+              popups: ["lastTryConfirm"] },
+            { tag: "certificate slot's questions and message", steps: certificates, under: "pivCert9a",
+              popups: ["slotMessage", "keyMismatchQuestion", "exportFileQuestion"] },
+        ]
+    }
+
+    function test_popupFocusRing(data) {
+        simKeys.reset()
+        if (data.key !== false)
+            simKeys.plugKey(0)
+        var component = Qt.createComponent("qrc:/main.qml")
+        win = component.createObject(null)
+        win.requestActivate()
+        waitForRendering(win.contentItem)
+        tryCompare(stack(), "depth", data.key === false ? 1 : 2)
+        settle()
+        run(data.steps)
+        var under = data.under === "window" ? win : data.under ? findChild(page(), data.under) : page()
+        var ring = findChild(win.contentItem.parent, "focusRing")
+        var faults = []
+        for (var i = 0; i < data.popups.length; ++i) {
+            var popup = findChild(under, data.popups[i])
+            verify(popup, data.popups[i])
+            // (the doctor is made as the steps open it)
+            popup.close()
+            tryCompare(popup, "visible", false)
+            for (var time = 1; time <= 2; ++time) {
+                popup.open()
+                tryCompare(popup, "opened", true)
+                var holder = focused()
+                verify(holder.autoRepeat !== undefined, data.popups[i] + ": a button has the focus, not " + holder)
+                if (!ring.visible)
+                    faults.push(data.popups[i] + (time === 1 ? " (first" : " (second") + " opening): no ring on " + holder.objectName)
+                popup.close()
+                tryCompare(popup, "visible", false)
+            }
+        }
+        compare(faults, [], faults.join("\n"))
     }
 
     function test_task(data) {

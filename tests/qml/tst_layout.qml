@@ -103,6 +103,34 @@ TestCase {
         }
     }
 
+    // The authenticator's rows stay above "< Back" and within the window: when they do not
+    // fit, they scroll, and the last one comes into view.
+    function test_authenticatorDetails() {
+        openWindow()
+        win.processFido2()
+        settle()
+        mouseClick(item("detailsLink"))
+        settle()
+        compare(page().objectName, "fido2Info")
+        var last = item("remainingValue")
+        verify(last, "the last row")
+        // What shows the rows: the nearest box around them that clips, or the rows themselves.
+        var view = item("infoRows")
+        for (var p = view; p && p !== page(); p = p.parent)
+            if (p.clip) {
+                view = p
+                break
+            }
+        var back = item("backButton")
+        var viewBottom = view.mapToItem(page(), 0, view.height).y
+        verify(viewBottom <= back.y + 0.5, "rows end at " + viewBottom + ", below the top of < Back at " + back.y)
+        verify(view.mapToItem(win.contentItem, 0, view.height).y <= win.contentItem.height + 0.5, "rows within the window")
+        if (view.contentHeight !== undefined && view.contentHeight > view.height)
+            view.contentY = view.contentHeight - view.height
+        var shown = last.mapToItem(view, 0, 0).y
+        verify(shown >= 0 && shown + last.height <= view.height + 0.5, "the last row in view at " + shown)
+    }
+
     // --- disabled buttons ------------------------------------------------------------
 
     function channel(c) { return c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4) }

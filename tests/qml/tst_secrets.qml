@@ -583,4 +583,139 @@ TestCase {
 
         checkNothingLeaked(["authenticate passed"], [])
     }
+
+    // --- secret fields emptied whenever their dialog or page closes ---------------------------
+
+    // The dialogs with secret fields: how to open one on its page, its fields (with what is
+    // typed into them) and how it closes.
+    readonly property var secretDialogs: ({
+        "certificate dialog": {
+            open: function () {
+                mouseClick(inSlot("9a", "generateButton"))
+                var dialog = inSlot("9a", "mgmtKeyDialog")
+                tryCompare(dialog, "opened", true)
+                setBox(inSlot("9a", "useDefaultCheckBox"), false)
+                inSlot("9a", "algorithmBox").currentIndex = 1   // P-256, made at once
+                return dialog
+            },
+            fields: function () { return [[inSlot("9a", "mgmtKey"), key], [inSlot("9a", "pinField"), buildSettings.defaultPivPin]] },
+            cancel: function () { mouseClick(inSlot("9a", "cancelButton")) },
+            done: function () { mouseClick(inSlot("9a", "okButton")) },
+        },
+        "certificate request": {
+            open: function () {
+                mouseClick(inSlot("9a", "requestButton"))
+                var dialog = inSlot("9a", "requestDialog")
+                tryCompare(dialog, "opened", true)
+                return dialog
+            },
+            fields: function () { return [[inSlot("9a", "requestDialog").pinField, pin]] },
+            cancel: function () { mouseClick(inSlot("9a", "requestCancelButton")) },
+        },
+        "FIDO2 settings' question": {
+            open: function () {
+                click("alwaysUvButton")
+                var dialog = item("settingsQuestion")
+                tryCompare(dialog, "opened", true)
+                return dialog
+            },
+            fields: function () { return [[item("questionPinField"), fidoPin]] },
+            cancel: function () { click("questionCancelButton") },
+            done: function () { click("questionConfirmButton") },
+        },
+    })
+
+    function openSecretDialogPage(dialog) {
+        openWindow()
+        if (dialog === "FIDO2 settings' question") {
+            win.processFido2()
+            settle()
+            click("settingsLink")
+        } else {
+            win.processPiv()
+            settle()
+            click("configureCertificatesButton")
+            tryCompare(slotPage("9a"), "visible", true)
+        }
+    }
+
+    function test_secretsGoWithTheirDialog_data() {
+        var rows = []
+        for (var dialog in secretDialogs)
+            for (var way of ["Cancel", "Escape", "a press outside", "done", "the key pulled"])
+                if ((way !== "done" || secretDialogs[dialog].done) && (way !== "the key pulled" || dialog === "certificate dialog"))
+                    rows.push({ tag: dialog + ", closed by " + way, dialog: dialog, way: way })
+        return rows
+    }
+
+    function test_secretsGoWithTheirDialog(data) {
+        simKeys.setKeyState(0, "piv.mgmtKey", key.toUpperCase())
+        simKeys.fidoSetPin(fidoPin, 8)
+        verify(simKeys.putCertificateOnKey(0, "5FC105", simKeys.makeCertificateFile("Jane", "Test Issuer", 365)))
+        var dialog = secretDialogs[data.dialog]
+        openSecretDialogPage(data.dialog)
+        var popup = dialog.open()
+        var fields = dialog.fields()
+        for (var i = 0; i < fields.length; ++i)
+            typeInto(fields[i][0], fields[i][1])
+        if (data.way === "Cancel")
+            dialog.cancel()
+        else if (data.way === "Escape")
+            keyClick(Qt.Key_Escape)
+        else if (data.way === "a press outside")
+            mouseClick(win.contentItem, 5, win.contentItem.height - 5)
+        else if (data.way === "done")
+            dialog.done()
+        if (data.way === "the key pulled") {
+            simKeys.unplugKey(0)
+            win.fidoTokenCount = qmlCppBridge.checkFidoTokenCount()
+            tryCompare(stack(), "depth", 1)
+            simKeys.plugKey(0)
+            tryVerify(function () {
+                win.fidoTokenCount = qmlCppBridge.checkFidoTokenCount()
+                return stack().depth === 2
+            }, 5000, "the key's page again")
+            settle()
+            win.processPiv()
+            settle()
+            click("configureCertificatesButton")
+            tryCompare(slotPage("9a"), "visible", true)
+        } else {
+            tryCompare(popup, "visible", false, 60000)
+            for (i = 0; i < fields.length; ++i)
+                compare(fields[i][0].text, "", "field " + i + " emptied as the dialog closed")
+            // A change made shows its answer first.
+            for (var name of ["slotMessage", "settingsMessage"]) {
+                var answer = findChild(page(), name)
+                if (answer && answer.visible) {
+                    answer.close()
+                    tryCompare(answer, "visible", false)
+                }
+            }
+        }
+        popup = dialog.open()
+        fields = dialog.fields()
+        for (i = 0; i < fields.length; ++i)
+            compare(fields[i][0].text, "", "field " + i + " empty as the dialog opens again")
+    }
+
+    // A page left for another keeps no secret: the PIN page, left for the unblock page and
+    // come back to.
+    function test_secretsGoWithTheirPage() {
+        openWindow()
+        win.processPiv()
+        settle()
+        click("configurePinButton")
+        click("changePinButton")
+        var pinPage = page()
+        var names = ["currentPinField", "newPinField", "confirmNewPinField"]
+        for (var i = 0; i < names.length; ++i)
+            type(names[i], pin)
+        click("unblockPinButton")
+        compare(page().objectName, "pivPinUnblock")
+        click("backButton")
+        compare(page(), pinPage)
+        for (i = 0; i < names.length; ++i)
+            compare(item(names[i]).text, "", names[i])
+    }
 }

@@ -1,3 +1,4 @@
+#include "ButtonKeys.h"
 #include "OutsideWorld.h"
 #include "ScreenProbe.h"
 #include "ScreenAccessibility.h"
@@ -15,6 +16,7 @@ class Setup : public QObject {
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         installScreenAccessibility();
+        new ButtonKeys(engine);  // as the manager's window has
         new SimControl(engine->rootContext(), engine);
         engine->rootContext()->setContextProperty(QStringLiteral("outside"), new OutsideWorld(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("screenProbe"), new ScreenProbe(engine));

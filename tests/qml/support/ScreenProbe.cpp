@@ -282,8 +282,8 @@ bool isLarge(const QFont& font, qreal logicalDpi) {
 void collectTexts(const QQuickItem* item, bool top, std::vector<const QQuickItem*>& texts) {
     if (!shown(item) || !item->isEnabled()) return;
     if (!top && isPopupItem(item)) return;
-    // A field's placeholder is the style's own hint, left as the style draws it.
-    if (isText(item) && !inherits(item, "QQuickPlaceholderText") && !item->property("text").toString().isEmpty()
+    // A field's placeholder counts too: it is a hint to read.
+    if (isText(item) && !item->property("text").toString().isEmpty()
         && item->width() > 0 && item->height() > 0)
         texts.push_back(item);
     for (const QQuickItem* child : item->childItems()) collectTexts(child, false, texts);

@@ -43,10 +43,10 @@ public:
     // Every visible text under `root` (open popups on their own, as above) whose colour
     // falls under the ratio the eye needs against what is drawn behind it in the window
     // (4.5, or 3 for large text: 24 px, or 18.66 px bold). The background is read from
-    // the window as drawn, so it is whatever really lies under the letters. Texts of
-    // disabled controls are left out, as WCAG leaves them, and so are the placeholders the
-    // style draws in empty fields. Popups and buttons draw their grounds with shaders: the
-    // window must be drawn with OpenGL for them to show.
+    // the window as drawn, so it is whatever really lies under the letters; the hints in
+    // empty fields are texts too. Texts of disabled controls are left out, as WCAG leaves
+    // them. Popups and buttons draw their grounds with shaders: the window must be drawn
+    // with OpenGL for them to show.
     Q_INVOKABLE QStringList lowContrast(QQuickItem* root) const;
     // The accessible role and name of an item, "role:name", for the keyboard walks.
     Q_INVOKABLE QString roleAndName(QQuickItem* item) const;
