@@ -24,6 +24,9 @@ Item {
 
     // "expires in 12 days", "expired on 3-5-2026"; empty when the certificate is not near its end.
     property string expiryMark: ""
+    // The key's health finds that the slot's key may not be its certificate's (9E as the card
+    // answers; a slot whose key pair making broke off): said where the expiry mark goes.
+    property bool keyInDoubt: false
 
     // The slot's certificate on the key was imported, deleted or generated.
     signal certificateChangedOnKey()
@@ -76,7 +79,7 @@ Item {
         y: 141
         width: 378
         height: 14
-        text: slotPage.expiryMark
+        text: slotPage.keyInDoubt ? qsTr("Key and certificate may not match: generate again") : slotPage.expiryMark
         visible: text !== ""
         font.family: "Open Sans"
         font.pointSize: Style.rowPointSize
@@ -109,6 +112,21 @@ Item {
             form.line2Text.text = qsTr("Certificate present but not readable")
         form.exportButton.enabled = slotContent === slotCertificate
         form.deleteButton.enabled = slotContent === slotCertificate || slotContent === slotUnreadable
+        readKeyHealth()
+    }
+
+    function readKeyHealth() {
+        var items = qmlCppBridge.getKnownKeyHealth()
+        var found = false
+        for (var i = 0; i < items.length; ++i)
+            found = found || (items[i].kind === "certificateWithoutKey" && items[i].keyId === keyId)
+        keyInDoubt = found
+    }
+
+    // Said again when the key comes back after its key pair making here broke off.
+    function tellKeyInDoubt() {
+        showMessage(qsTr("Making a new key pair in %1 broke off:\nthe slot may hold a new key its certificate "
+                         + "no longer fits.\nGenerate again to mend it.").arg(slotLabel()))
     }
 
     // "slot 9A (Authentication)"
@@ -260,6 +278,7 @@ Item {
         slotContent = slotHoldsCertificate ? slotCertificate : slotEmpty
         form.deleteButton.enabled = slotHoldsCertificate
         form.exportButton.enabled = slotHoldsCertificate
+        readKeyHealth()
         certificateChangedOnKey()
     }
 
@@ -323,10 +342,12 @@ Item {
         } else if (result === 4) {
             showMessage(qsTr("PIV PIN has to be 6 to 8 characters"))
         } else if (result === 6) {
-            // The new key is in the slot; the certificate there is not its own.
+            // The new key may be in the slot; the certificate there is not its own. When the
+            // key stopped answering, the window says it (this page may go with the key).
             reload()
             certificateChangedOnKey()
-            form.certificateKeyMismatchError.open()
+            if (!details.keyStopped)
+                form.certificateKeyMismatchError.open()
         } else {
             reload()
             form.certificateGenerateError.open()
