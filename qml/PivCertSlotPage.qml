@@ -79,7 +79,7 @@ Item {
         y: 141
         width: 378
         height: 14
-        text: slotPage.keyInDoubt ? qsTr("Key and certificate may not match: generate again") : slotPage.expiryMark
+        text: slotPage.keyInDoubt ? qsTr("Key and certificate may differ: generate again") : slotPage.expiryMark
         visible: text !== ""
         font.family: "Open Sans"
         font.pointSize: Style.rowPointSize

@@ -1422,7 +1422,7 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
         <translation> (clé %1, %2)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>PIV PIN blocked: unblock it with the PUK</source>
         <translation>PIN PIV bloqué&#xa0;: débloquez-le avec le PUK</translation>
     </message>
@@ -1445,12 +1445,12 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
         <translation>La clé de gestion PIV est toujours celle d’usine</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+14"/>
         <source>%1 certificate %2</source>
         <translation>Certificat «&#xa0;%1&#xa0;» %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-40"/>
         <source>%1 certificate has no matching private key</source>
         <translation>Le certificat «&#xa0;%1&#xa0;» n’a pas de clé privée correspondante</translation>
     </message>
@@ -1717,8 +1717,8 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../cli/CredentialCommands.cpp" line="+174"/>
-        <location filename="../cli/KeyCommands.cpp" line="+60"/>
+        <location filename="../cli/CredentialCommands.cpp" line="+175"/>
+        <location filename="../cli/KeyCommands.cpp" line="+70"/>
         <source>wrong management key; nothing was changed</source>
         <translation>clé de gestion incorrecte&#xa0;; rien n’a été modifié</translation>
     </message>
@@ -1734,7 +1734,7 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../cli/KeyCommands.cpp" line="+11"/>
+        <location filename="../cli/KeyCommands.cpp" line="+7"/>
         <source>, expires %1</source>
         <translation>, expire le %1</translation>
     </message>
@@ -2168,11 +2168,12 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../cli/KeyCommands.cpp" line="-20"/>
         <source>%1; %2</source>
         <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
-        <location filename="../cli/CredentialCommands.cpp" line="-141"/>
+        <location filename="../cli/CredentialCommands.cpp" line="-142"/>
         <source>the %1 must be 1 to 8 digits; nothing was sent</source>
         <translation>%1&#xa0;: 1 à 8 chiffres requis&#xa0;; rien n’a été envoyé</translation>
     </message>
@@ -2292,12 +2293,17 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>la clé de gestion n’a pas été modifiée</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%1; keep the key printed: the card may have taken it</source>
         <translation>%1&#xa0;; conservez la clé affichée&#xa0;: la carte l’a peut-être prise</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>%1; the key printed was not set</source>
+        <translation>%1&#xa0;; la clé affichée n’a pas été définie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>wrong management key; nothing was changed; the key printed was not set</source>
         <translation>clé de gestion incorrecte&#xa0;; rien n’a été modifié&#xa0;; la clé affichée n’a pas été définie</translation>
     </message>
@@ -2750,12 +2756,13 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
     </message>
     <message>
         <location line="+18"/>
+        <location line="+57"/>
         <location filename="../cli/ReadCommands.cpp" line="-102"/>
         <source>(unreadable)</source>
         <translation>(illisible)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-54"/>
         <source>no key found: plug in a key</source>
         <translation>aucune clé trouvée&#xa0;: branchez une clé</translation>
     </message>
@@ -2770,12 +2777,12 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>%1 clés sont branchées (%2)&#xa0;: choisissez-en une avec --serial</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>the key&apos;s PIV application did not answer</source>
         <translation>l’application PIV de la clé n’a pas répondu</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>not told by the key (its answer was too short)</source>
         <translation>non communiqué par la clé (sa réponse était trop courte)</translation>
     </message>
@@ -2785,7 +2792,12 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>non communiqué par la clé (elle a répondu %1)</translation>
     </message>
     <message>
-        <location filename="../cli/KeyCommands.cpp" line="-89"/>
+        <location line="+7"/>
+        <source>the key in the reader is not the key chosen (serial %1): another key was put in its place; nothing was changed</source>
+        <translation>la clé dans le lecteur n’est pas la clé choisie (numéro de série %1)&#xa0;: une autre clé a été mise à sa place&#xa0;; rien n’a été modifié</translation>
+    </message>
+    <message>
+        <location filename="../cli/KeyCommands.cpp" line="-75"/>
         <source>the PIN is blocked: unblock it with the PUK (piv unblock-pin); nothing was changed</source>
         <translation>le PIN est bloqué&#xa0;: débloquez-le avec le PUK (piv unblock-pin)&#xa0;; rien n’a été modifié</translation>
     </message>
@@ -2825,23 +2837,28 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>Génération d’une paire de clés %1 sur la clé, dans l’emplacement %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <source>slot %1 may now hold a new key that its certificate no longer fits: generate again to mend it</source>
+        <translation>l’emplacement %1 contient peut-être maintenant une nouvelle clé à laquelle son certificat ne correspond plus&#xa0;: relancez la génération pour y remédier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the new key&apos;s certificate could not be made or written; %1</source>
+        <translation>le certificat de la nouvelle clé n’a pas pu être créé ou écrit&#xa0;; %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>this key cannot make key pairs itself; nothing was changed. Give --on-computer to make an RSA-2048 key on this computer and import it</source>
         <translation>cette clé ne sait pas créer elle-même de paires de clés&#xa0;; rien n’a été modifié. Donnez --on-computer pour créer une clé RSA-2048 sur cet ordinateur et l’importer</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+57"/>
+        <location line="+53"/>
         <source>the PIN has at most 8 characters; nothing was sent</source>
         <translation>le PIN compte au plus 8 caractères&#xa0;; rien n’a été envoyé</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <source>a new key is in slot %1, but its certificate could not be made or written: the slot&apos;s certificate no longer fits its key; generate again</source>
-        <translation>une nouvelle clé se trouve dans l’emplacement %1, mais son certificat n’a pas pu être créé ou écrit&#xa0;: le certificat de l’emplacement ne correspond plus à sa clé&#xa0;; relancez la génération</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="-50"/>
         <source>the key refused the generation; nothing was changed</source>
         <translation>la clé a refusé la génération&#xa0;; rien n’a été modifié</translation>
     </message>
@@ -3527,7 +3544,7 @@ créer la clé sur l’ordinateur à la place&#xa0;?</translation>
 <context>
     <name>PivCertSlotPage</name>
     <message>
-        <location filename="../qml/PivCertSlotPage.qml" line="+53"/>
+        <location filename="../qml/PivCertSlotPage.qml" line="+56"/>
         <source>Subject:    %1</source>
         <translation>Sujet&#xa0;:           %1</translation>
     </message>
@@ -3547,7 +3564,12 @@ créer la clé sur l’ordinateur à la place&#xa0;?</translation>
         <translation>Aucun certificat chargé</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+21"/>
+        <source>Key and certificate may differ: generate again</source>
+        <translation>Clé et certificat peuvent différer&#xa0;: régénérez</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
@@ -3557,7 +3579,16 @@ créer la clé sur l’ordinateur à la place&#xa0;?</translation>
         <translation>Certificat présent mais illisible</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+16"/>
+        <source>Making a new key pair in %1 broke off:
+the slot may hold a new key its certificate no longer fits.
+Generate again to mend it.</source>
+        <translation>La création d’une nouvelle paire de clés dans %1 a été interrompue&#xa0;:
+l’emplacement contient peut-être une nouvelle clé à laquelle son certificat ne correspond plus.
+Relancez la génération pour y remédier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>slot %1 (%2)</source>
         <translation>l’emplacement %1 (%2)</translation>
     </message>
@@ -3620,7 +3651,7 @@ This replaces the file %2.</source>
 Cela remplace le fichier %2.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+54"/>
         <source>Default Key</source>
         <translation>Clé par défaut</translation>
     </message>
@@ -3630,7 +3661,7 @@ Cela remplace le fichier %2.</translation>
         <translation>Clé de gestion PIV</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>PIN blocked: unblock it with the PUK</source>
         <translation>PIN bloqué&#xa0;: débloquez-le avec le PUK</translation>
     </message>
@@ -3644,7 +3675,7 @@ Cela remplace le fichier %2.</translation>
     </message>
     <message>
         <location line="+54"/>
-        <location line="+61"/>
+        <location line="+63"/>
         <location line="+34"/>
         <location line="+26"/>
         <source>PIV PIN has to be 6 to 8 characters</source>
@@ -3652,12 +3683,12 @@ Cela remplace le fichier %2.</translation>
     </message>
     <message>
         <location line="-57"/>
-        <location line="+106"/>
+        <location line="+105"/>
         <source>Generating key pair and certificate</source>
         <translation>Génération de la paire de clés et du certificat</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-91"/>
         <source>No certificate in this slot to take its key from:
 Generate a key first</source>
         <translation>Aucun certificat dans cet emplacement d’où tirer sa clé&#xa0;:
@@ -4285,10 +4316,34 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
 <context>
     <name>QmlCppBridge</name>
     <message>
-        <location filename="../app/QmlCppBridge.cpp" line="+350"/>
+        <location filename="../app/QmlCppBridge.cpp" line="+375"/>
         <source>%1: %2</source>
         <extracomment>A certificate slot&apos;s name and how soon its certificate ends</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Put the key back and generate again in that slot to mend it.</source>
+        <translation>Rebranchez la clé et relancez la génération dans cet emplacement pour y remédier.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generate again in that slot to mend it.</source>
+        <translation>Relancez la génération dans cet emplacement pour y remédier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Making a new key pair in slot %1 (%2) broke off: that slot may now hold a new key that its certificate no longer fits.
+%3</source>
+        <translation>La création d’une nouvelle paire de clés dans l’emplacement %1 (%2) a été interrompue&#xa0;: cet emplacement contient peut-être maintenant une nouvelle clé à laquelle son certificat ne correspond plus.
+%3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Making a new key pair in slot %1 (%2) of the key %3 broke off: that slot may now hold a new key that its certificate no longer fits.
+%4</source>
+        <translation>La création d’une nouvelle paire de clés dans l’emplacement %1 (%2) de la clé %3 a été interrompue&#xa0;: cet emplacement contient peut-être maintenant une nouvelle clé à laquelle son certificat ne correspond plus.
+%4</translation>
     </message>
 </context>
 <context>
@@ -4328,12 +4383,12 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
         <translation>Ombrel Key Manager</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+59"/>
         <source>S/N: %1</source>
         <translation>N°&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
@@ -4372,7 +4427,12 @@ Unplug all tokens and plug one</source>
 Débranchez toutes les clés et n’en branchez qu’une</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+6"/>
+        <source>This is not the key you chose: nothing was changed</source>
+        <translation>Ce n’est pas la clé choisie&#xa0;: rien n’a été modifié</translation>
+    </message>
+    <message>
+        <location line="-183"/>
         <location filename="../qml/TokenHomeForm.ui.qml" line="-1"/>
         <source>Serial Number:</source>
         <translation>Numéro de série&#xa0;:</translation>

@@ -1026,7 +1026,7 @@ TestCase {
         compare(item("tabBar").currentIndex, slotTable.indexOf(slotInfo(tag)))
         expectSlotMessage(tag, "Making a new key pair in " + data.slotText + " broke off:\nthe slot may hold a new key "
                           + "its certificate no longer fits.\nGenerate again to mend it.")
-        compare(inSlot(tag, "expiryMarkText").text, "Key and certificate may not match: generate again")
+        compare(inSlot(tag, "expiryMarkText").text, "Key and certificate may differ: generate again")
         verify(findChild(page(), "tabMark" + tag).visible, "tab marked")
 
         generateOnCard(tag, data.algorithm)
