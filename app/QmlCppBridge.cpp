@@ -710,6 +710,11 @@ std::vector<int> QmlCppBridge::slotsInDoubtOfShownKey() const {
     return inDoubt;
 }
 
+bool QmlCppBridge::isPivSlotInDoubt(int keyId) {
+    const std::vector<int> inDoubt = slotsInDoubtOfShownKey();
+    return std::find(inDoubt.begin(), inDoubt.end(), keyId) != inDoubt.end();
+}
+
 bool QmlCppBridge::takePivSlotInDoubt(int keyId) {
     if (!shownSerial_) return false;
     const auto key = slotsInDoubt_.find(*shownSerial_);

@@ -197,6 +197,8 @@ public:
     // making was broken off after the card was told to make it and that has not been
     // changed here since: the slot's page says so again.
     Q_INVOKABLE bool takePivSlotInDoubt(int keyId);
+    // Whether such a slot of this key has not been changed here since: its page marks it.
+    Q_INVOKABLE bool isPivSlotInDoubt(int keyId);
 
 private:
     PcscApi& pcsc_;

@@ -24,8 +24,8 @@ Item {
 
     // "expires in 12 days", "expired on 3-5-2026"; empty when the certificate is not near its end.
     property string expiryMark: ""
-    // The key's health finds that the slot's key may not be its certificate's (9E as the card
-    // answers; a slot whose key pair making broke off): said where the expiry mark goes.
+    // The slot's key pair making here broke off once the card was told to make it: the slot
+    // may hold a new key its certificate does not fit. Said where the expiry mark goes.
     property bool keyInDoubt: false
 
     // The slot's certificate on the key was imported, deleted or generated.
@@ -112,15 +112,7 @@ Item {
             form.line2Text.text = qsTr("Certificate present but not readable")
         form.exportButton.enabled = slotContent === slotCertificate
         form.deleteButton.enabled = slotContent === slotCertificate || slotContent === slotUnreadable
-        readKeyHealth()
-    }
-
-    function readKeyHealth() {
-        var items = qmlCppBridge.getKnownKeyHealth()
-        var found = false
-        for (var i = 0; i < items.length; ++i)
-            found = found || (items[i].kind === "certificateWithoutKey" && items[i].keyId === keyId)
-        keyInDoubt = found
+        keyInDoubt = qmlCppBridge.isPivSlotInDoubt(keyId)
     }
 
     // Said again when the key comes back after its key pair making here broke off.
@@ -278,7 +270,7 @@ Item {
         slotContent = slotHoldsCertificate ? slotCertificate : slotEmpty
         form.deleteButton.enabled = slotHoldsCertificate
         form.exportButton.enabled = slotHoldsCertificate
-        readKeyHealth()
+        keyInDoubt = qmlCppBridge.isPivSlotInDoubt(keyId)
         certificateChangedOnKey()
     }
 

@@ -194,8 +194,9 @@ private slots:
                                        .arg(slotText, serial)),
                  qPrintable(notice));
         QVERIFY2(notice.endsWith(QLatin1String("generate again in that slot to mend it.")), qPrintable(notice));
-        // Its page said it, if it was still there.
+        // Its page said it, if it was still there, and marks the slot.
         QVERIFY(!bridge.takePivSlotInDoubt(keyId));
+        QVERIFY(bridge.isPivSlotInDoubt(keyId));
 
         // Back (or still there): its health tells the slot, its page says it once more.
         k.pcsc.insertCard(SimKeyFixture::kReader, k.key);
@@ -203,6 +204,7 @@ private slots:
         QVERIFY(withoutKey(bridge.getKeyHealth()));
         QVERIFY(bridge.takePivSlotInDoubt(keyId));
         QVERIFY(!bridge.takePivSlotInDoubt(keyId));
+        QVERIFY(bridge.isPivSlotInDoubt(keyId));
 
         // Another key in that port has no slot in doubt.
         sim::KeyIdentity identity;
@@ -210,6 +212,7 @@ private slots:
         k.pcsc.insertCard(SimKeyFixture::kReader, std::shared_ptr<sim::SimulatedKey>(sim::makeSimulatedKey(identity)));
         QCOMPARE(keyArrives(), QStringLiteral("0B0B0B0B"));
         QVERIFY(!bridge.takePivSlotInDoubt(keyId));
+        QVERIFY(!bridge.isPivSlotInDoubt(keyId));
         QVERIFY(!withoutKey(bridge.getKeyHealth()));
 
         // Made again, the slot is whole.
@@ -217,6 +220,7 @@ private slots:
         keyArrives();
         QCOMPARE(generated().value(1).toInt(), 0);
         QVERIFY(!withoutKey(bridge.getKnownKeyHealth()));
+        QVERIFY(!bridge.isPivSlotInDoubt(keyId));
         keyArrives();
         QVERIFY(!bridge.takePivSlotInDoubt(keyId));
         QVERIFY(!withoutKey(bridge.getKeyHealth()));
