@@ -630,9 +630,9 @@ bool QmlCppBridge::generatePivKeyAsync(QString adminKey, QString pin, int keyId,
                 notice = slotInDoubtNotice(keyId, serial.value_or(QString()), result->keyStopped);
                 // Said now; said again on the slot's page when this key (known by its serial
                 // number) comes back.
-                const bool known = serial && !serial->isEmpty();
-                if (known) slotsInDoubt_[*serial][keyId] = true;
-                if (known && serial == shownSerial_) {
+                const bool identified = serial && !serial->isEmpty();
+                if (identified) slotsInDoubt_[*serial][keyId] = true;
+                if (identified && serial == shownSerial_) {
                     const SlotCertificate* held = slotCertificates_.get(keyId);
                     health::slotInDoubt(keyHealth_, keyId, held != nullptr ? held->certificate() : nullptr, &keyOrigins_);
                 }
