@@ -2,10 +2,11 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include "CardConnection.h"
+
 #include <functional>
 #include <string>
 
-class CardConnection;
 class PcscApi;
 class QThread;
 
@@ -27,11 +28,17 @@ public:
 
     // Runs `work` on a new thread with a fresh connection to `reader` (null when the
     // service gives no context or no reader is named), then `done` on this object's
-    // thread. False, and nothing run, while another piece is running.
-    bool start(const std::string& reader, std::function<void(CardConnection*)> work, std::function<void()> done);
+    // thread. The connection carries `check` (see CardConnection::setKeyCheck): when it
+    // finds another key in the reader, keyNotChosen comes before `done`. False, and nothing
+    // run, while another piece is running.
+    bool start(const std::string& reader, std::function<void(CardConnection*)> work, std::function<void()> done,
+               CardConnection::KeyCheck check = {});
 
 signals:
     void busyChanged();
+    // The key in the reader is not the key whose page is showing (another was put into
+    // its port): the change asked for was refused before anything was sent to unlock it.
+    void keyNotChosen();
     // A key pair made on the card (see QmlCppBridge::generatePivKeyAsync).
     void pivKeyGenerated(int keyId, int result, QVariantMap details);
     // A certificate request signed by the card (see QmlCppBridge::makeCertificateRequestAsync).

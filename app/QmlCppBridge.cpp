@@ -103,6 +103,10 @@ QString QmlCppBridge::getFidoTokenDeviceName() {
 int QmlCppBridge::initializeDevice(QString pcscName) {
     knownPukTries_ = -1;
     keyHealth_.clear();
+    shownSerial_.reset();
+    // A key came: one of its slots in doubt is told again on its page.
+    for (auto& keySlots : slotsInDoubt_)
+        for (auto& told : keySlots) told = false;
     return presence_->initializeDevice(pcscName.toStdString());
 }
 
@@ -110,7 +114,20 @@ int QmlCppBridge::initializeDevice(QString pcscName) {
 
 QString QmlCppBridge::fetchTokenSerialNumberString() {
     CardConnection* card = presence_->connection();
-    return card != nullptr ? identity::readSerialNumber(*card) : QString();
+    if (card == nullptr) return {};
+    // The screens show this key: a change asked on them is for it, whatever key is in
+    // the reader by then.
+    const QString serial = identity::readSerialNumber(*card);
+    shownSerial_ = serial;
+    identity::expectKey(*card, serial);
+    return serial;
+}
+
+bool QmlCppBridge::toldOtherKey(CardConnection* card) {
+    if (card == nullptr || !card->otherKey()) return false;
+    card->setOtherKey(false);
+    emit cardWork_->keyNotChosen();
+    return true;
 }
 
 QString QmlCppBridge::fetchTokenVersionString() {
@@ -134,6 +151,7 @@ int QmlCppBridge::getTokenType() { return tokenType; }
 int QmlCppBridge::writeOtpKey(QString key) {
     const int result = otp::writeOtpKey(presence_->connection(), key);
     secureWipe(key);
+    toldOtherKey(presence_->connection());
     return result;
 }
 
@@ -145,6 +163,7 @@ int QmlCppBridge::changePivPin(QString oldPin, QString newPin) {
     const int result = piv::changePin(presence_->connection(), oldPin, newPin);
     secureWipe(oldPin);
     secureWipe(newPin);
+    toldOtherKey(presence_->connection());
     if (result == 0) mendedKeyHealth({health::Item::Kind::PinBlocked, health::Item::Kind::FewPinTries});
     return result;
 }
@@ -153,6 +172,7 @@ int QmlCppBridge::changePivPuk(QString oldPuk, QString newPuk) {
     const auto outcome = piv::changeReferenceData(presence_->connection(), piv::kPukRef, oldPuk, newPuk);
     secureWipe(oldPuk);
     secureWipe(newPuk);
+    toldOtherKey(presence_->connection());
     rememberPukOutcome(outcome);
     return outcome.kind == piv::CredentialOutcome::Kind::Done ? 0 : -1;
 }
@@ -163,6 +183,7 @@ int QmlCppBridge::changePivAdminKey(QString oldKey, QString newKey) {
         newKey.compare(QLatin1String(buildsettings::kDefaultManagementKey), Qt::CaseInsensitive) == 0;
     secureWipe(oldKey);
     secureWipe(newKey);
+    toldOtherKey(presence_->connection());
     if (result == 0 && !factoryKey) mendedKeyHealth({health::Item::Kind::FactoryManagementKey});
     return result;
 }
@@ -200,6 +221,7 @@ int QmlCppBridge::unblockPivPin(QString puk, QString newPin) {
     const auto outcome = piv::unblockPin(presence_->connection(), puk, newPin);
     secureWipe(puk);
     secureWipe(newPin);
+    toldOtherKey(presence_->connection());
     rememberPukOutcome(outcome);
     using Kind = piv::CredentialOutcome::Kind;
     switch (outcome.kind) {
@@ -254,6 +276,7 @@ int QmlCppBridge::authenticateAndImportX509Cert(QString adminKey, int keyId) {
     const int result = certs::importCert(presence_->connection(), slotCertificates_, adminKey, keyId,
                                          certChangedSignal(keyId));
     secureWipe(adminKey);
+    toldOtherKey(presence_->connection());
     mendedCertificate(result, keyId);
     return result;
 }
@@ -262,6 +285,7 @@ int QmlCppBridge::deletePivCert(QString adminKey, int keyId) {
     const int result = certs::deleteCert(presence_->connection(), slotCertificates_, adminKey, keyId,
                                          certChangedSignal(keyId));
     secureWipe(adminKey);
+    toldOtherKey(presence_->connection());
     mendedCertificate(result, keyId);
     return result;
 }
@@ -273,6 +297,7 @@ int QmlCppBridge::generatePivCert(QString adminKey, int keyId) {
     const int result = certs::generateCert(presence_->connection(), slotCertificates_, adminKey, keyId,
                                            certChangedSignal(keyId), &certificateWithoutKey);
     secureWipe(adminKey);
+    toldOtherKey(presence_->connection());
     if (certificateWithoutKey)
         certWithoutKey_.insert(keyId);
     else if (result == 0)
@@ -384,6 +409,7 @@ QVariantList QmlCppBridge::getKeyHealth() {
     in.factoryManagementKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
     in.now = QDateTime::currentDateTimeUtc();
     in.keyOrigins = &keyOrigins_;
+    in.slotsInDoubt = slotsInDoubtOfShownKey();
     // The FIDO2 page's device when it is open, else one opened for this question alone.
     if (currentFidoDevice && currentFidoDevice->isOpen()) {
         in.fidoPinSet = fido::clientPinSet(currentFidoDevice.get());
@@ -392,6 +418,8 @@ QVariantList QmlCppBridge::getKeyHealth() {
         if (fido::initializeInterface(device, hidDiscovery_, fidoIo_) == 0) in.fidoPinSet = fido::clientPinSet(device.get());
     }
     keyHealth_ = health::check(in);
+    // Another key met here is told by the changes, not by this read.
+    if (in.card != nullptr) in.card->setOtherKey(false);
     return healthForScreen(keyHealth_);
 }
 
@@ -404,6 +432,13 @@ void QmlCppBridge::mendedKeyHealth(std::initializer_list<health::Item::Kind> kin
 // A certificate put into the slot or taken out: what was known of the slot's certificate
 // is gone (a new one's own end is read at the next health read).
 void QmlCppBridge::mendedCertificate(int result, int keyId) {
+    if (result == 0 && shownSerial_) {
+        const auto key = slotsInDoubt_.find(*shownSerial_);
+        if (key != slotsInDoubt_.end()) {
+            key->remove(keyId);
+            if (key->isEmpty()) slotsInDoubt_.erase(key);
+        }
+    }
     if (result == 0)
         mendedKeyHealth({health::Item::Kind::CertificateExpired, health::Item::Kind::CertificateExpiringSoon,
                          health::Item::Kind::CertificateWithoutKey},
@@ -484,6 +519,23 @@ int QmlCppBridge::getFidoPinFit(QString pin) {
 
 namespace {
 std::string readerOf(CardConnection* card) { return card != nullptr ? card->readerName() : std::string(); }
+// What the start page says when making a key pair broke off after the card was told to
+// make it (the key's own page may be gone with the key).
+QString slotInDoubtNotice(int keyId, const QString& serial, bool keyStopped) {
+    const QString slot = QString::number(keyId, 16).toUpper();
+    const QString name = certs::slotName(keyId);
+    const QString mend = keyStopped ? QmlCppBridge::tr("Put the key back and generate again in that slot to mend it.")
+                                    : QmlCppBridge::tr("Generate again in that slot to mend it.");
+    if (serial.isEmpty())
+        return QmlCppBridge::tr("Making a new key pair in slot %1 (%2) broke off: that slot may now hold a new key "
+                                "that its certificate no longer fits.\n%3")
+            .arg(slot, name, mend);
+    return QmlCppBridge::tr("Making a new key pair in slot %1 (%2) of the key %3 broke off: that slot may now hold "
+                            "a new key that its certificate no longer fits.\n%4")
+        .arg(slot, name, serial, mend);
+}
+
+CardConnection::KeyCheck keyCheckOf(CardConnection* card) { return card != nullptr ? card->keyCheck() : CardConnection::KeyCheck{}; }
 
 int onCardResultCode(certs::OnCardResult::Kind kind) {
     using Kind = certs::OnCardResult::Kind;
@@ -552,6 +604,7 @@ bool QmlCppBridge::generatePivKeyAsync(QString adminKey, QString pin, int keyId,
     auto made = std::make_shared<SlotCertificates>();
     auto result = std::make_shared<certs::OnCardResult>();
     const piv::KeyAlgorithm keyAlgorithm = *chosen;
+    const std::optional<QString> serial = shownSerial_;
     return cardWork_->start(
         readerOf(presence_->connection()),
         [made, result, adminKey, pin, keyId, keyAlgorithm](CardConnection* card) mutable {
@@ -559,8 +612,9 @@ bool QmlCppBridge::generatePivKeyAsync(QString adminKey, QString pin, int keyId,
             secureWipe(adminKey);
             secureWipe(pin);
         },
-        [this, made, result, keyId] {
+        [this, made, result, keyId, serial] {
             const int code = onCardResultCode(result->kind);
+            QString notice;
             if (result->kind == certs::OnCardResult::Kind::Done) {
                 auto* cell = made->cell(keyId);
                 slotCertificates_.put(keyId, cell != nullptr ? std::move(*cell) : nullptr);
@@ -571,11 +625,23 @@ bool QmlCppBridge::generatePivKeyAsync(QString adminKey, QString pin, int keyId,
                 certChangedSignal(keyId)();
             } else if (result->kind == certs::OnCardResult::Kind::KeyWithoutCertificate) {
                 keyOrigins_.forget(keyId);
+                notice = slotInDoubtNotice(keyId, serial.value_or(QString()), result->keyStopped);
+                // Said now; said again on the slot's page when this key (known by its serial
+                // number) comes back.
+                const bool identified = serial && !serial->isEmpty();
+                if (identified) slotsInDoubt_[*serial][keyId] = true;
+                if (identified && serial == shownSerial_) {
+                    const SlotCertificate* held = slotCertificates_.get(keyId);
+                    health::slotInDoubt(keyHealth_, keyId, held != nullptr ? held->certificate() : nullptr, &keyOrigins_);
+                }
             }
             emit cardWork_->pivKeyGenerated(keyId, code,
                                             {{QStringLiteral("triesLeft"), result->triesLeft},
-                                             {QStringLiteral("status"), static_cast<int>(result->status)}});
-        });
+                                             {QStringLiteral("status"), static_cast<int>(result->status)},
+                                             {QStringLiteral("keyStopped"), result->keyStopped},
+                                             {QStringLiteral("notice"), notice}});
+        },
+        keyCheckOf(presence_->connection()));
 }
 
 QString QmlCppBridge::certificateRequestProblem(QVariantMap subject) {
@@ -601,7 +667,8 @@ bool QmlCppBridge::makeCertificateRequestAsync(QString pin, int keyId, QVariantM
                                                    {{QStringLiteral("triesLeft"), result->triesLeft},
                                                     {QStringLiteral("problem"), result->problem},
                                                     {QStringLiteral("status"), static_cast<int>(result->status)}});
-        });
+        },
+        keyCheckOf(presence_->connection()));
 }
 
 int QmlCppBridge::saveCertificateRequest(QString requestFile) {
@@ -624,11 +691,34 @@ int QmlCppBridge::certificateFileFitsSlotKey(QString certFile, int keyId) {
 int QmlCppBridge::copyPivSshKey(int keyId) {
     const SlotCertificate* held = slotCertificates_.get(keyId);
     if (held == nullptr) return 1;
-    QString serial = fetchTokenSerialNumberString();
+    CardConnection* card = presence_->connection();
+    QString serial = card != nullptr ? identity::readSerialNumber(*card) : QString();
     if (serial.isEmpty()) serial = QStringLiteral("unknown");
     const QString slot = QString::number(keyId, 16).toLower();
     const auto line = certs::sshPublicKeyLine(held->certificate(), QStringLiteral("ombrel-key-%1-slot-%2").arg(serial, slot));
     if (!line) return 2;
     QGuiApplication::clipboard()->setText(QString::fromLatin1(*line));
     return 0;
+}
+
+std::vector<int> QmlCppBridge::slotsInDoubtOfShownKey() const {
+    std::vector<int> inDoubt;
+    if (!shownSerial_) return inDoubt;
+    const auto key = slotsInDoubt_.constFind(*shownSerial_);
+    if (key == slotsInDoubt_.constEnd()) return inDoubt;
+    for (auto slot = key->constBegin(); slot != key->constEnd(); ++slot) inDoubt.push_back(slot.key());
+    return inDoubt;
+}
+
+bool QmlCppBridge::isPivSlotInDoubt(int keyId) {
+    const std::vector<int> inDoubt = slotsInDoubtOfShownKey();
+    return std::find(inDoubt.begin(), inDoubt.end(), keyId) != inDoubt.end();
+}
+
+bool QmlCppBridge::takePivSlotInDoubt(int keyId) {
+    if (!shownSerial_) return false;
+    const auto key = slotsInDoubt_.find(*shownSerial_);
+    if (key == slotsInDoubt_.end() || !key->contains(keyId) || key->value(keyId)) return false;
+    (*key)[keyId] = true;
+    return true;
 }

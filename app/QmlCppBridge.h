@@ -15,8 +15,11 @@
 #include "SlotKeyInfo.h"
 #include "SlotOperations.h"
 
+#include <QHash>
+
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class PcscApi;
@@ -162,8 +165,12 @@ public:
     // algorithm. The end comes as cardWork.pivKeyGenerated(keyId, result, details):
     // result 0 done (the slot's change signal emitted before); 1 the card cannot make keys
     // (nothing changed); 2 wrong PIN (details.triesLeft); 3 PIN blocked; 4 a PIN that does
-    // not fit; 5 wrong management key; 6 the new key is in the slot but its certificate
-    // could not be written; -1 the key was not reached or refused.
+    // not fit; 5 wrong management key; 6 the card was told to make the key, but then the
+    // work broke off (its answer lost, the key pulled, the certificate not written): the
+    // slot may hold a new key its certificate does not fit; details.keyStopped tells that
+    // the key stopped answering, details.notice says it all in one text (slot and key
+    // named); -1 the key was not reached or refused. A key that is not the one whose page
+    // is showing tells cardWork.keyNotChosen first.
     Q_INVOKABLE bool generatePivKeyAsync(QString adminKey, QString pin, int keyId, int algorithm);
     // Whether a certificate request naming `subject` can be made: empty, or why not. The
     // subject holds the texts commonName, organisation, organisationalUnit, country,
@@ -186,6 +193,12 @@ public:
     // Puts the slot's public key as one OpenSSH line on the clipboard: 0 done; 1 no
     // certificate in the slot; 2 a key OpenSSH lines are not made for here.
     Q_INVOKABLE int copyPivSshKey(int keyId);
+    // True once after this key (by its serial number) came back, for a slot whose key pair
+    // making was broken off after the card was told to make it and that has not been
+    // changed here since: the slot's page says so again.
+    Q_INVOKABLE bool takePivSlotInDoubt(int keyId);
+    // Whether such a slot of this key has not been changed here since: its page marks it.
+    Q_INVOKABLE bool isPivSlotInDoubt(int keyId);
 
 private:
     PcscApi& pcsc_;
@@ -211,6 +224,17 @@ private:
 
     // Slots whose last generation left a certificate without its private key.
     QSet<int> certWithoutKey_;
+
+    // The serial number of the key whose page is showing, as fetchTokenSerialNumberString
+    // last read it for the screens; unset until then for the key initialised. Every change
+    // checks it afresh inside its transaction (identity::expectKey).
+    std::optional<QString> shownSerial_;
+    // Tells the screens, when the connection's last transaction met another key, and forgets it.
+    bool toldOtherKey(CardConnection* card);
+    // Slots, per key serial number, whose key pair making broke off after GENERATE; each
+    // with whether the page said so since the key last came.
+    QHash<QString, QHash<int, bool>> slotsInDoubt_;
+    std::vector<int> slotsInDoubtOfShownKey() const;
 
     CardWork* cardWork_;  // a child: ends with the bridge, waiting for work still running
     FidoSettings* fidoSettings_;   // a child

@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 // One PC/SC card channel: connect, exchange APDUs one at a time, disconnect. Keeps the
 // result of its last step in lastResult(); never judges status words.
@@ -39,6 +41,18 @@ public:
     void setTraceResults(bool on) { traceResults_ = on; }
     void setTraceApdus(bool on) { traceApdus_ = on; }
 
+    // Whether the card now in the reader is the key the person chose (a key swapped into the
+    // same port keeps the reader's name). Run by CardTransaction right after the transaction
+    // begins, before anything is unlocked or changed; it exchanges over the open handle and
+    // neither connects nor disconnects. None set: every card is taken.
+    using KeyCheck = std::function<bool(CardConnection&)>;
+    void setKeyCheck(KeyCheck check) { keyCheck_ = std::move(check); }
+    const KeyCheck& keyCheck() const { return keyCheck_; }
+    // The last transaction was refused because the card answered as another key; cleared
+    // when the next transaction begins, or by the one who reads it.
+    bool otherKey() const { return otherKey_; }
+    void setOtherKey(bool other) { otherKey_ = other; }
+
     // The convenience every operation uses: shared access, T=0 or T=1.
     LONG connectShared() { return connect(SCARD_SHARE_SHARED, SCARD_PROTOCOL_T0 | SCARD_PROTOCOL_T1); }
     LONG disconnectLeave() { return disconnect(SCARD_LEAVE_CARD); }
@@ -55,4 +69,6 @@ private:
     LONG lastResult_ = SCARD_S_SUCCESS;
     bool traceResults_ = false;
     bool traceApdus_ = false;
+    KeyCheck keyCheck_;
+    bool otherKey_ = false;
 };

@@ -13,6 +13,11 @@
 // up to the card. pcscd resets the card inside SCardEndTransaction while it still holds the
 // reader; other programs' handles then answer SCARD_W_RESET_CARD once and must reconnect,
 // as after any reset.
+//
+// When the connection carries a key check, it runs right after the transaction begins:
+// a card that is not the key the person chose gets nothing more (the transaction ends
+// without a reset, as nothing was unlocked), started() is false and the connection tells
+// otherKey() until its next transaction.
 class CardTransaction {
 public:
     explicit CardTransaction(CardConnection& card);
@@ -20,7 +25,7 @@ public:
     CardTransaction(const CardTransaction&) = delete;
     CardTransaction& operator=(const CardTransaction&) = delete;
 
-    // True when the card is connected and held: the operation may go on.
+    // True when the card is connected, held, and the key chosen: the operation may go on.
     bool started() const { return started_; }
 
     // Nothing was unlocked after all (the key was refused): end without the reset, so other

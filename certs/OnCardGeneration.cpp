@@ -58,32 +58,41 @@ OnCardResult generateOnCard(CardConnection* card, SlotCertificates& cells, const
         if (authenticated == 1) return {Kind::WrongManagementKey, -1, 0};
         if (authenticated != 0) return {};
 
+        // From here on the slot may have changed, whatever fails: its old certificate no
+        // longer fits a key the card may have made.
+        const auto slotChanged = [card](std::uint16_t status) {
+            OnCardResult result{Kind::KeyWithoutCertificate, -1, status};
+            result.keyStopped = card->lastResult() != SCARD_S_SUCCESS;
+            return result;
+        };
         ossl::EvpPkeyPtr publicKey;
         const auto generated = piv::generateKeyPair(*card, slot, algorithm, publicKey);
         switch (generated.kind) {
         case piv::SlotKeyOutcome::Kind::Done: break;
+        // The card's own answer to GENERATE: no key was made.
         case piv::SlotKeyOutcome::Kind::NotSupported: return {Kind::NotSupported, -1, generated.status};
-        // The card said it made a key but its answer is no good key: the slot did change.
-        case piv::SlotKeyOutcome::Kind::BadAnswer: return {Kind::KeyWithoutCertificate, -1, 0};
-        default: return {Kind::Failed, -1, generated.status};
+        case piv::SlotKeyOutcome::Kind::NotAllowed:
+        case piv::SlotKeyOutcome::Kind::Refused: return {Kind::Failed, -1, generated.status};
+        // Its answer lost or no good key: the card may have made one all the same.
+        case piv::SlotKeyOutcome::Kind::BadAnswer:
+        case piv::SlotKeyOutcome::Kind::Failed: return slotChanged(generated.status);
         }
 
         const ossl::X509Ptr unsigned_(X509_new());
-        if (!unsigned_ || !fillSelfSignedFields(unsigned_.get(), publicKey.get()))
-            return {Kind::KeyWithoutCertificate, -1, 0};
+        if (!unsigned_ || !fillSelfSignedFields(unsigned_.get(), publicKey.get())) return slotChanged(0);
         if (piv::slotNeedsPinEachUse(slot)) {
             const auto again = piv::verifyPin(*card, pin);
-            if (again.kind != piv::CredentialOutcome::Kind::Done) return {Kind::KeyWithoutCertificate, -1, 0};
+            if (again.kind != piv::CredentialOutcome::Kind::Done) return slotChanged(0);
         }
         piv::SlotKeyOutcome signedOutcome;
         made = signCertificateOnCard(*card, slot, algorithm, unsigned_.get(), publicKey.get(), signedOutcome);
-        if (!made) return {Kind::KeyWithoutCertificate, -1, signedOutcome.status};
+        if (!made) return slotChanged(signedOutcome.status);
 
         unsigned char* der = nullptr;
         const int length = i2d_X509(made.get(), &der);
         const ossl::ByteMemoryPtr derOwner(der);
         if (length <= 0 || applet.pivWriteCert(keyId, der, static_cast<std::size_t>(length)) != 0)
-            return {Kind::KeyWithoutCertificate, -1, 0};
+            return slotChanged(0);
     }  // the card is reset and closed here: PIN and management key end with the transaction
 
     unsigned char* der = nullptr;

@@ -27,14 +27,19 @@ struct OnCardResult {
         PinBlocked,           // nothing changed
         BadPin,               // the PIN text does not fit (more than 8 characters); nothing sent
         WrongManagementKey,   // nothing changed
-        KeyWithoutCertificate,// the new key is in the slot but its certificate could not be made or written:
-                              // the slot's old certificate (if any) no longer fits its key
-        Unreachable,          // no card, or it could not be held
-        Failed,               // the card refused a step before the key was made, or OpenSSL failed
+        KeyWithoutCertificate,// GENERATE was sent and a later step failed (its answer lost, the key pulled,
+                              // the certificate not made or not written): the slot may hold a new key, and
+                              // its certificate (if any) no longer fits it; generating again mends it
+        Unreachable,          // no card, or it could not be held, before GENERATE was sent
+        Failed,               // the card refused a step (GENERATE included), or OpenSSL failed, before
+                              // the key was made
     };
     Kind kind = Kind::Failed;
     int triesLeft = -1;
     std::uint16_t status = 0;  // the card's status word when it refused a step
+    // KeyWithoutCertificate: the key stopped answering on the way (pulled out, or the
+    // service gone), so the slot could not be read back.
+    bool keyStopped = false;
 };
 
 OnCardResult generateOnCard(CardConnection* card, SlotCertificates& cells, const QString& adminKey, const QString& pin,

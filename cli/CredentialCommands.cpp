@@ -163,11 +163,12 @@ int changeManagementKey(const Context& context, const QStringList&) {
     }
     const int result = piv::changeManagementKey(&access.card(), oldText.text(), newText.text());
     // After a generated key was printed, the person is told whether it is the card's now.
-    if (access.unreachable())
-        return context.fail(kExitUnreachable,
-                            generate ? OmbrelKey::tr("%1; keep the key printed: the card may have taken it")
-                                           .arg(access.unreachableText())
-                                     : access.unreachableText());
+    if (access.unreachable() && generate && !access.otherKey())
+        return context.fail(kExitUnreachable, OmbrelKey::tr("%1; keep the key printed: the card may have taken it")
+                                                  .arg(access.unreachableText()));
+    if (access.unreachable() && generate)
+        return context.fail(kExitNoKey, OmbrelKey::tr("%1; the key printed was not set").arg(access.unreachableText()));
+    if (access.unreachable()) return access.failUnreachable();
     if (result == 1)
         return context.fail(kExitRefused,
                             generate ? OmbrelKey::tr("wrong management key; nothing was changed; the key printed was not set")

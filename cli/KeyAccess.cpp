@@ -74,6 +74,9 @@ int KeyAccess::chooseKey() {
         chosen_ = 0;
     }
     card_ = std::make_unique<CardConnection>(watched_, readers_.context(), chosen().reader.toStdString());
+    // What the person chose is the key with this serial number, not whatever key is in
+    // its reader when the change is made.
+    identity::expectKey(*card_, chosen().serial);
     return kExitDone;
 }
 
@@ -85,7 +88,14 @@ int KeyAccess::readSlot(SlotCertificates& cells, int keyRef, certs::SlotContent&
     return kExitDone;
 }
 
-int KeyAccess::failUnreachable() const { return context_.fail(kExitUnreachable, unreachableText()); }
+void KeyAccess::forgetFailures() {
+    watched_.forget();
+    if (card_) card_->setOtherKey(false);
+}
+
+int KeyAccess::failUnreachable() const {
+    return context_.fail(!watched_.failed() && otherKey() ? kExitNoKey : kExitUnreachable, unreachableText());
+}
 
 int KeyAccess::explainMissingSerial(QString& why) const {
     const KeyReader& key = chosen();
@@ -99,6 +109,12 @@ int KeyAccess::explainMissingSerial(QString& why) const {
     return kExitDone;
 }
 
-QString KeyAccess::unreachableText() const { return stoppedAnswering(watched_.failure()); }
+QString KeyAccess::unreachableText() const {
+    if (!watched_.failed() && otherKey())
+        return OmbrelKey::tr("the key in the reader is not the key chosen (serial %1): another key was put in its "
+                             "place; nothing was changed")
+            .arg(chosen().serial.isEmpty() ? OmbrelKey::tr("(unreadable)") : chosen().serial);
+    return stoppedAnswering(watched_.failure());
+}
 
 }  // namespace cli

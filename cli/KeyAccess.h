@@ -49,15 +49,21 @@ public:
     // `content` set, or the failure already reported.
     int readSlot(SlotCertificates& cells, int keyRef, certs::SlotContent& content);
 
-    // Whether an exchange or connect failed since the last forget(), and the report for it.
-    void forgetFailures() { watched_.forget(); }
-    bool unreachable() const { return watched_.failed(); }
+    // Whether the chosen key could not be reached since the last forget(): an exchange or
+    // connect failed, or another key answered in its reader (a key swapped into the same
+    // port keeps the reader's name; every transaction on card() checks the serial number
+    // first, see identity::expectKey). The report for it: kExitUnreachable, or kExitNoKey
+    // for another key.
+    void forgetFailures();
+    bool unreachable() const { return watched_.failed() || otherKey(); }
+    bool otherKey() const { return card_ && card_->otherKey(); }
     int failUnreachable() const;
     // The chosen key's serial number could not be read: why, in one line on standard error
     // when the key stopped answering (kExitUnreachable), else kExitDone with `why` telling
     // what the key answered.
     int explainMissingSerial(QString& why) const;
-    // "the key stopped answering: <the service's words>", for the failure kept.
+    // "the key stopped answering: <the service's words>", for the failure kept (or the
+    // words for another key in the chosen key's reader).
     QString unreachableText() const;
 
 private:

@@ -80,6 +80,16 @@ int generateKey(const Context& context, const QStringList& args) {
                                        [] {});
     }
     using Kind = certs::OnCardResult::Kind;
+    // Once GENERATE was sent the slot may have changed, however the rest failed.
+    if (result.kind == Kind::KeyWithoutCertificate) {
+        const QString mend =
+            OmbrelKey::tr("slot %1 may now hold a new key that its certificate no longer fits: generate again to mend it")
+                .arg(upperSlot(*slot));
+        if (access.unreachable())
+            return context.fail(kExitUnreachable, OmbrelKey::tr("%1; %2").arg(access.unreachableText(), mend));
+        return context.fail(kExitRefused,
+                            OmbrelKey::tr("the new key's certificate could not be made or written; %1").arg(mend));
+    }
     if (access.unreachable() || result.kind == Kind::Unreachable) return access.failUnreachable();
     switch (result.kind) {
     case Kind::Done: break;
@@ -90,10 +100,6 @@ int generateKey(const Context& context, const QStringList& args) {
     case Kind::PinBlocked: return pinFailure(context, true, 0);
     case Kind::BadPin: return context.fail(kExitUsage, OmbrelKey::tr("the PIN has at most 8 characters; nothing was sent"));
     case Kind::WrongManagementKey: return context.fail(kExitRefused, OmbrelKey::tr("wrong management key; nothing was changed"));
-    case Kind::KeyWithoutCertificate:
-        return context.fail(kExitRefused, OmbrelKey::tr("a new key is in slot %1, but its certificate could not be made or "
-                                                         "written: the slot's certificate no longer fits its key; generate again")
-                                              .arg(QLatin1String(slot->id)));
     default:
         return context.fail(kExitRefused, OmbrelKey::tr("the key refused the generation; nothing was changed"));
     }

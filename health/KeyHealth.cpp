@@ -56,6 +56,20 @@ ReadableText keyNoteText(const Item& item) {
         .arg(ReadableText{item.keyType, item.keyType}, certs::keyOriginReadable(item.keyOrigin));
 }
 
+Item certificateItem(Item::Kind kind, int keyId, const X509* cert, const certs::KeyOrigins* origins,
+                     const ReadableText& line) {
+    Item made = item(kind, keyId, line, QStringLiteral("PivCertificates"));
+    made.keyType = certs::keyTypeText(cert);
+    made.keyOrigin = origins != nullptr ? origins->originOf(keyId, cert) : certs::KeyOrigin::Unknown;
+    return made;
+}
+
+Item withoutKey(int keyId, const X509* cert, const certs::KeyOrigins* origins) {
+    return certificateItem(Item::Kind::CertificateWithoutKey, keyId, cert, origins,
+                           text(QT_TRANSLATE_NOOP("Health", "%1 certificate has no matching private key"))
+                               .arg(certs::slotNameReadable(keyId)));
+}
+
 bool isCertificateItem(Item::Kind kind) {
     return kind == Item::Kind::CertificateExpired || kind == Item::Kind::CertificateExpiringSoon ||
            kind == Item::Kind::CertificateWithoutKey;
@@ -85,33 +99,27 @@ std::vector<Item> check(const Inputs& in) {
         items.push_back(noFidoPin());
 
     if (const auto certificates = certs::readKeyCertificates(in.card)) {
-        const auto certificateItem = [&in](Item::Kind kind, const certs::KeyCertificate& c, const ReadableText& line) {
-            const X509* cert = c.holder->certificate();
-            Item made = item(kind, c.keyId, line, QStringLiteral("PivCertificates"));
-            made.keyType = certs::keyTypeText(cert);
-            made.keyOrigin = in.keyOrigins != nullptr ? in.keyOrigins->originOf(c.keyId, cert) : certs::KeyOrigin::Unknown;
-            return made;
-        };
         for (const certs::ExpiryNote& note : certs::expiryNotes(*certificates, in.now)) {
             const auto c = std::find_if(certificates->begin(), certificates->end(),
                                         [&note](const certs::KeyCertificate& held) { return held.keyId == note.keyId; });
             if (c == certificates->end()) continue;
             const bool expired = note.expiry.state == certs::Expiry::State::Expired;
             items.push_back(certificateItem(expired ? Item::Kind::CertificateExpired : Item::Kind::CertificateExpiringSoon,
-                                            *c,
+                                            c->keyId, c->holder->certificate(), in.keyOrigins,
                                             text(QT_TRANSLATE_NOOP("Health", "%1 certificate %2"))
                                                 .arg(certs::slotNameReadable(note.keyId), certs::expiryMarkReadable(note.expiry))));
         }
         // A certificate whose private key was never put into its slot (the slot has none,
         // or another): knowable for the card authentication slot alone, see SlotKeyCheck.
+        // Another slot is marked when its key pair making here was broken off after GENERATE
+        // (9E's answer tells even then).
         for (const certs::KeyCertificate& c : *certificates) {
-            if (c.keyId != piv::kSlot9E) continue;
-            const SlotKey key = cardAuthenticationKeyOf(in.card, c.holder->certificate());
-            if (key == SlotKey::Missing || key == SlotKey::Differs)
-                items.push_back(certificateItem(
-                    Item::Kind::CertificateWithoutKey, c,
-                    text(QT_TRANSLATE_NOOP("Health", "%1 certificate has no matching private key"))
-                        .arg(certs::slotNameReadable(c.keyId))));
+            const bool inDoubt = std::find(in.slotsInDoubt.begin(), in.slotsInDoubt.end(), c.keyId) != in.slotsInDoubt.end();
+            if (c.keyId != piv::kSlot9E && !inDoubt) continue;
+            const SlotKey key = c.keyId == piv::kSlot9E ? cardAuthenticationKeyOf(in.card, c.holder->certificate())
+                                                        : SlotKey::Unknown;
+            if (key == SlotKey::Missing || key == SlotKey::Differs || (inDoubt && key == SlotKey::Unknown))
+                items.push_back(withoutKey(c.keyId, c.holder->certificate(), in.keyOrigins));
         }
     }
     return items;
@@ -122,6 +130,14 @@ void mended(std::vector<Item>& items, std::initializer_list<Item::Kind> kinds, i
         return std::find(kinds.begin(), kinds.end(), item.kind) != kinds.end() && (keyId == 0 || item.keyId == keyId);
     };
     items.erase(std::remove_if(items.begin(), items.end(), isMended), items.end());
+}
+
+void slotInDoubt(std::vector<Item>& items, int keyId, const X509* certificate, const certs::KeyOrigins* origins) {
+    const auto marked = [keyId](const Item& item) {
+        return item.kind == Item::Kind::CertificateWithoutKey && item.keyId == keyId;
+    };
+    if (certificate == nullptr || std::any_of(items.begin(), items.end(), marked)) return;
+    items.push_back(withoutKey(keyId, certificate, origins));
 }
 
 void fidoPinRemoved(std::vector<Item>& items) {

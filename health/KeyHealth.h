@@ -22,7 +22,8 @@ struct Item {
         FewPinTries,            // one or two PIV PIN tries left
         CertificateExpired,
         CertificateExpiringSoon,
-        CertificateWithoutKey,  // slot 9E: the private key of its certificate is not there
+        CertificateWithoutKey,  // the private key of the slot's certificate is not there: slot 9E as the
+                                // card answers, any slot whose key making here was broken off
     };
     Kind kind;
     int keyId = 0;    // the slot, for the certificate items
@@ -48,6 +49,9 @@ struct Inputs {
     QDateTime now;
     // Where the keys this program made were made; none knows nothing of any key.
     const certs::KeyOrigins* keyOrigins = nullptr;
+    // Slots of this key where a key pair was being made when the work broke off after the
+    // card was told to make it: the slot may hold a new key its certificate does not fit.
+    std::vector<int> slotsInDoubt = {};
 };
 
 // The items that need attention, most urgent first. Card checks that cannot be made (no
@@ -57,6 +61,9 @@ std::vector<Item> check(const Inputs& in);
 // Keeping a list that check() gave up to date with changes made since, without asking the
 // key again. `mended`: a change mended the items of `kinds` (of slot `keyId` alone, when not 0).
 void mended(std::vector<Item>& items, std::initializer_list<Item::Kind> kinds, int keyId = 0);
+// Slot `keyId`'s key pair making here broke off after GENERATE, its certificate being
+// `certificate` (null: none, nothing to mark): marked as check() marks it.
+void slotInDoubt(std::vector<Item>& items, int keyId, const X509* certificate, const certs::KeyOrigins* origins);
 // The FIDO2 authenticator was reset: it has no PIN now.
 void fidoPinRemoved(std::vector<Item>& items);
 

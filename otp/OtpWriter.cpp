@@ -1,6 +1,7 @@
 #include "OtpWriter.h"
 
 #include "BuildSettings.h"
+#include "CardTransaction.h"
 #include "Hex.h"
 #include "Secure.h"
 #include "StatusWord.h"
@@ -40,12 +41,15 @@ int writeOtpKey(CardConnection* card, const QString& key) {
     std::memcpy(access + 5, buildsettings::kOtpAccessCode, kAccessCodeLength);
     store[4] = static_cast<std::uint8_t>(n);
 
-    int result = -1;
-    if (card->connectShared() == SCARD_S_SUCCESS && exchangeOk(*card, kSelect, sizeof kSelect) &&
-        exchangeOk(*card, access, sizeof access) && exchangeOk(*card, store, 5 + static_cast<std::size_t>(n)))
-        result = 0;
-    card->disconnectLeave();
-    return result;
+    // One transaction: the key is the one chosen, and the access the code opens ends with
+    // the reset at its end.
+    CardTransaction transaction(*card);
+    if (!transaction.started()) return -1;
+    if (!exchangeOk(*card, kSelect, sizeof kSelect)) {
+        transaction.endWithoutReset();
+        return -1;
+    }
+    return exchangeOk(*card, access, sizeof access) && exchangeOk(*card, store, 5 + static_cast<std::size_t>(n)) ? 0 : -1;
 }
 
 bool applicationAnswers(CardConnection* card) {

@@ -7,7 +7,7 @@
 // each operation's failure value without touching anything.
 namespace piv {
 
-// 0 changed; -1 any failure. The card stays connected.
+// 0 changed; -1 any failure. One card transaction (see changeReferenceData).
 int changePin(CardConnection* card, const QString& oldPin, const QString& newPin);
 int changePuk(CardConnection* card, const QString& oldPuk, const QString& newPuk);
 // Tries left as the card tells them (0 to 15); 0 for every failure.

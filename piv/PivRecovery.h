@@ -38,11 +38,12 @@ struct CredentialOutcome {
 };
 
 // CHANGE REFERENCE DATA (00 24 00 ref 10, current then new value, each in 8 bytes FF-padded).
+// One card transaction (CardTransaction), ended with a card reset once the card took it.
 CredentialOutcome changeReferenceData(CardConnection* card, std::uint8_t reference, const QString& current,
                                       const QString& replacement);
 
 // RESET RETRY COUNTER of the PIN (00 2C 00 80 10, PUK then new PIN, each in 8 bytes
-// FF-padded). Wrong, Blocked and triesLeft speak of the PUK. The card stays connected.
+// FF-padded). Wrong, Blocked and triesLeft speak of the PUK. One card transaction, as above.
 CredentialOutcome unblockPin(CardConnection* card, const QString& puk, const QString& newPin);
 
 }  // namespace piv

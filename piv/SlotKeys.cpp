@@ -144,6 +144,7 @@ CommandAnswer sendCommand(CardConnection& card, std::uint8_t ins, std::uint8_t p
     } while (at < data.size());
 
     std::size_t length = received - StatusWord::kLength;
+    result.accepted = result.sw.ok() || result.sw.moreData();
     if (result.sw.moreData()) {
         switch (collectResponseChain(card, result.sw, buffer.data(), buffer.size(), length)) {
         case ResponseChain::Complete: result.sw = StatusWord{StatusWord::kSw1Ok, StatusWord::kSw2Ok}; break;
@@ -203,6 +204,9 @@ SlotKeyOutcome generateKeyPair(CardConnection& card, std::uint8_t slot, KeyAlgor
     const std::vector<std::uint8_t> control = {kTagGenerationControl, 0x03, kTagAlgorithm, 0x01, algorithmId(algorithm)};
     const CommandAnswer answer = sendCommand(card, kInsGenerateKeyPair, 0x00, slot, control, kGenerateAnswer);
     SlotKeyOutcome outcome = outcomeOf(answer);
+    // The card took the command, but its answer broke off while being fetched: the key
+    // was made, its public half is lost.
+    if (outcome.kind != SlotKeyOutcome::Kind::Done && answer.accepted) outcome.kind = SlotKeyOutcome::Kind::Failed;
     if (outcome.kind != SlotKeyOutcome::Kind::Done) return outcome;
     publicKey = publicKeyFromTemplate(algorithm, answer.data.data(), answer.data.size());
     if (!publicKey) outcome.kind = SlotKeyOutcome::Kind::BadAnswer;

@@ -44,7 +44,8 @@ CredentialOutcome verifyPin(CardConnection& card, const QString& pin);
 // Makes a new key of `algorithm` in `slot` (00 47 00 slot 05 AC 03 80 01 alg); the card
 // must hold the management key's authentication. On Done, `publicKey` is the new key's
 // public half, checked: RSA of exactly 2048 bits with a sane public exponent, or a point
-// on the curve.
+// on the curve. NotSupported, NotAllowed and Refused are the card's own answer to the
+// command (no key was made); after Failed and BadAnswer the slot may hold a new key.
 SlotKeyOutcome generateKeyPair(CardConnection& card, std::uint8_t slot, KeyAlgorithm algorithm,
                                ossl::EvpPkeyPtr& publicKey);
 
@@ -64,6 +65,9 @@ SlotKeyOutcome signWithSlotKey(CardConnection& card, std::uint8_t slot, KeyAlgor
 // `maxAnswer` bytes.
 struct CommandAnswer {
     bool transported = false;  // every exchange went through and ended with a status word
+    // The card took the command: it answered 90 00, or 61 xx with more to fetch (whatever
+    // came of the fetching).
+    bool accepted = false;
     StatusWord sw;
     std::vector<std::uint8_t> data;
 };

@@ -26,6 +26,9 @@ Item {
 
     // "expires in 12 days", "expired on 3-5-2026"; empty when the certificate is not near its end.
     property string expiryMark: ""
+    // The slot's key pair making here broke off once the card was told to make it: the slot
+    // may hold a new key its certificate does not fit. Said where the expiry mark goes.
+    property bool keyInDoubt: false
 
     // The slot's certificate on the key was imported, deleted or generated.
     signal certificateChangedOnKey()
@@ -78,7 +81,7 @@ Item {
         y: 141
         width: 378
         height: 14
-        text: slotPage.expiryMark
+        text: slotPage.keyInDoubt ? qsTr("Key and certificate may differ: generate again") : slotPage.expiryMark
         visible: text !== ""
         font.family: "Open Sans"
         font.pointSize: Style.rowPointSize
@@ -111,6 +114,13 @@ Item {
             form.line2Text.text = qsTr("Certificate present but not readable")
         form.exportButton.enabled = slotContent === slotCertificate
         form.deleteButton.enabled = slotContent === slotCertificate || slotContent === slotUnreadable
+        keyInDoubt = qmlCppBridge.isPivSlotInDoubt(keyId)
+    }
+
+    // Said again when the key comes back after its key pair making here broke off.
+    function tellKeyInDoubt() {
+        showMessage(qsTr("Making a new key pair in %1 broke off:\nthe slot may hold a new key its certificate "
+                         + "no longer fits.\nGenerate again to mend it.").arg(slotLabel()))
     }
 
     // "slot 9A (Authentication)"
@@ -276,6 +286,7 @@ Item {
         slotContent = slotHoldsCertificate ? slotCertificate : slotEmpty
         form.deleteButton.enabled = slotHoldsCertificate
         form.exportButton.enabled = slotHoldsCertificate
+        keyInDoubt = qmlCppBridge.isPivSlotInDoubt(keyId)
         certificateChangedOnKey()
     }
 
@@ -339,10 +350,12 @@ Item {
         } else if (result === 4) {
             showMessage(qsTr("PIV PIN has to be 6 to 8 characters"))
         } else if (result === 6) {
-            // The new key is in the slot; the certificate there is not its own.
+            // The new key may be in the slot; the certificate there is not its own. When the
+            // key stopped answering, the window says it (this page may go with the key).
             reload()
             certificateChangedOnKey()
-            form.certificateKeyMismatchError.open()
+            if (!details.keyStopped)
+                form.certificateKeyMismatchError.open()
         } else {
             reload()
             form.certificateGenerateError.open()

@@ -15,6 +15,14 @@ PivCertificatesForm {
         var slotPages = [pivCert9a, pivCert9c, pivCert9d, pivCert9e]
         for (var i = 0; i < slotPages.length; ++i)
             slotPages[i].certificateChangedOnKey.connect(markCertCountChanged)
+        // A slot whose key pair making broke off is said once more when its key comes back.
+        for (var j = 0; j < slotPages.length; ++j) {
+            if (qmlCppBridge.takePivSlotInDoubt(slotPages[j].keyId)) {
+                tabBar.currentIndex = j
+                Qt.callLater(slotPages[j].tellKeyInDoubt)
+                break
+            }
+        }
     }
 
     backButton.onClicked: {
@@ -47,7 +55,8 @@ PivCertificatesForm {
     Shortcut { sequence: "Right"; enabled: pivCertificates.tabFocused; onActivated: pivCertificates.showTab(1) }
     Shortcut { sequence: "Left"; enabled: pivCertificates.tabFocused; onActivated: pivCertificates.showTab(-1) }
 
-    // A red mark on the tab of a slot whose certificate has expired or expires soon.
+    // A red mark on the tab of a slot whose certificate has expired or expires soon, or
+    // whose key may not be its certificate's.
     Repeater {
         model: [pivCert9a, pivCert9c, pivCert9d, pivCert9e]
         delegate: Rectangle {
@@ -58,7 +67,7 @@ PivCertificatesForm {
             height: 10
             radius: 5
             color: Style.dangerText
-            visible: modelData.expiryMark !== ""
+            visible: modelData.expiryMark !== "" || modelData.keyInDoubt
         }
     }
 }

@@ -30,6 +30,32 @@ ApplicationWindow {
             stackView.pop()
     }
 
+    // The one key connected: its home page, as when it arrives.
+    function showKey() {
+        tokenCheckTimer.stop()
+        window.tokenPcscDeviceName = qmlCppBridge.getFidoTokenDeviceName()
+        tokenCheckTimer.start()
+        qmlCppBridge.initializeDevice(window.tokenPcscDeviceName)
+        window.tokenSerialNumber = qsTr("Serial Number:") + " ".repeat(37) + qmlCppBridge.fetchTokenSerialNumberString()
+        window.tokenVersion = qsTr("Version:") + " ".repeat(52) + qmlCppBridge.fetchTokenVersionString()
+        window.tokenDeviceName = qmlCppBridge.fetchTokenDeviceName()
+        stackView.push("TokenHomeForm.ui.qml")
+        menuBar.enabled = true
+        pivMenuItem.enabled = qmlCppBridge.isNfcPlus()
+        window.deviceImageFileName = qmlCppBridge.fetchTokenImageName()
+    }
+
+    // A change was refused: the key in the reader is not the one whose pages showed (another
+    // was put into its port). Those pages go; the key there now is shown as a key arriving is.
+    function otherKeyAnswered() {
+        window.closeMenus()
+        window.popTo(1)
+        serialNumberDisplay.text = ""
+        if (window.fidoTokenCount === 1)
+            window.showKey()
+        popupOtherKey.open()
+    }
+
     function goHome() {
         window.popTo(2)
         serialNumberDisplay.text = ""
@@ -190,6 +216,18 @@ ApplicationWindow {
         text: qsTr("Manager supports only one Ombrel Token at a time\nUnplug all tokens and plug one")
     }
 
+    MessagePopup {
+        id: popupOtherKey
+        objectName: "popupOtherKey"
+        text: qsTr("This is not the key you chose: nothing was changed")
+    }
+
+    // Said over any page; the key's own page may be gone with the key.
+    MessagePopup {
+        id: popupGenerationBroken
+        objectName: "popupGenerationBroken"
+    }
+
     // Escape goes back one page, as the page's "< Back" does (a popup open over the page
     // takes Escape first and closes).
     Shortcut {
@@ -284,17 +322,7 @@ ApplicationWindow {
                 serialNumberDisplay.text = ""
             } else if (count === 1) {
                 popupWarning.close()
-                tokenCheckTimer.stop()
-                window.tokenPcscDeviceName = qmlCppBridge.getFidoTokenDeviceName()
-                tokenCheckTimer.start()
-                qmlCppBridge.initializeDevice(window.tokenPcscDeviceName)
-                window.tokenSerialNumber = qsTr("Serial Number:") + " ".repeat(37) + qmlCppBridge.fetchTokenSerialNumberString()
-                window.tokenVersion = qsTr("Version:") + " ".repeat(52) + qmlCppBridge.fetchTokenVersionString()
-                window.tokenDeviceName = qmlCppBridge.fetchTokenDeviceName()
-                stackView.push("TokenHomeForm.ui.qml")
-                menuBar.enabled = true
-                pivMenuItem.enabled = qmlCppBridge.isNfcPlus()
-                window.deviceImageFileName = qmlCppBridge.fetchTokenImageName()
+                window.showKey()
             } else {
                 window.closeMenus()
                 popupWarning.open()
@@ -306,6 +334,22 @@ ApplicationWindow {
 
         function onClearSerialNumberDisplay() {
             serialNumberDisplay.text = ""
+        }
+    }
+
+    Connections {
+        target: qmlCppBridge.cardWork
+
+        // After the page's own handling of the refusal, which this takes away.
+        function onKeyNotChosen() { Qt.callLater(window.otherKeyAnswered) }
+
+        // The key stopped answering while a key pair was being made: its pages may go with
+        // it, so it is said here, over whatever page shows.
+        function onPivKeyGenerated(keyId, result, details) {
+            if (result !== 6 || !details.keyStopped)
+                return
+            popupGenerationBroken.text = details.notice
+            popupGenerationBroken.open()
         }
     }
 }

@@ -75,6 +75,11 @@ void SimulatedPcsc::removeCardAfterTransmit(int n) {
     removeAfter_ = transmitCount_ + n;
 }
 
+void SimulatedPcsc::removeCardAfterInstruction(std::uint8_t ins) {
+    std::lock_guard<std::mutex> lock(sync_.mutex);
+    removeAfterIns_ = ins;
+}
+
 int SimulatedPcsc::transmitCount() const {
     std::lock_guard<std::mutex> lock(sync_.mutex);
     return transmitCount_;
@@ -210,6 +215,10 @@ LONG SimulatedPcsc::transmit(SCARDHANDLE card, DWORD, const std::uint8_t* comman
 
     const Bytes answer = r->key->transmit(command, commandLength);
     lastTransmitReader_ = r->name;
+    if (removeAfterIns_ >= 0 && commandLength > 1 && command[1] == removeAfterIns_) {
+        removeAfter_ = transmitCount_;
+        removeAfterIns_ = -1;
+    }
     if (answer.size() > *responseLength) {
         afterTransmit();
         return SCARD_E_INSUFFICIENT_BUFFER;

@@ -41,6 +41,9 @@ public:
     // transmit from now has been answered.
     void stopServiceAfterTransmit(int n);
     void removeCardAfterTransmit(int n);
+    // Takes the card out of its reader right after the next command with instruction
+    // `ins` has been answered (the key pulled once it acted on that command).
+    void removeCardAfterInstruction(std::uint8_t ins);
 
     // Observations.
     int transmitCount() const;
@@ -129,6 +132,7 @@ private:
     LONG failResult_ = SCARD_S_SUCCESS;
     int stopAfter_ = 0;
     int removeAfter_ = 0;
+    int removeAfterIns_ = -1;
     std::string lastTransmitReader_;
 };
 

@@ -43,10 +43,16 @@ QString readSerialNumber(CardConnection& card) { return readSerialNumberAnswer(c
 
 SerialNumberAnswer readSerialNumberAnswer(CardConnection& card) {
     SerialNumberAnswer answer;
+    if (card.connectShared() == SCARD_S_SUCCESS) answer = readSerialNumberHeld(card);
+    card.disconnectLeave();
+    return answer;
+}
+
+SerialNumberAnswer readSerialNumberHeld(CardConnection& card) {
+    SerialNumberAnswer answer;
     std::uint8_t response[kIdentityBufferSize];
     DWORD length = 0;
-    if (card.connectShared() == SCARD_S_SUCCESS &&
-        exchange(card, kSelectDefault, sizeof kSelectDefault, response, length) &&
+    if (exchange(card, kSelectDefault, sizeof kSelectDefault, response, length) &&
         exchange(card, kGetCplc, sizeof kGetCplc, response, length)) {
         if (const auto sw = StatusWord::of(response, length)) answer.statusWord = sw->value();
         if (statusOk(response, length) && length - kStatusWordLength >= kSerialOffset + kSerialLength) {
@@ -56,9 +62,14 @@ SerialNumberAnswer readSerialNumberAnswer(CardConnection& card) {
             answer.serial = QString::fromLatin1(text);
         }
     }
-    card.disconnectLeave();
     return answer;
 }
+
+CardConnection::KeyCheck chosenKeyCheck(const QString& serial) {
+    return [serial](CardConnection& card) { return readSerialNumberHeld(card).serial == serial; };
+}
+
+void expectKey(CardConnection& card, const QString& serial) { card.setKeyCheck(chosenKeyCheck(serial)); }
 
 QString readVersion(CardConnection& card) {
     QString result;

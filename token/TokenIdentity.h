@@ -17,6 +17,17 @@ struct SerialNumberAnswer {
     std::uint16_t statusWord = 0;   // of the CPLC read; 0 when no answer came
 };
 SerialNumberAnswer readSerialNumberAnswer(CardConnection& card);
+// The same over the handle already open (inside a transaction): neither connects nor
+// disconnects.
+SerialNumberAnswer readSerialNumberHeld(CardConnection& card);
+
+// Ties the connection to the key with serial number `serial` (as readSerialNumber gave it,
+// empty when the key did not tell it): each of its transactions reads the serial number
+// again first and goes on only when it is the same. A key swapped into the same port keeps
+// the reader's name, so the name alone does not tell the key.
+void expectKey(CardConnection& card, const QString& serial);
+// The check expectKey installs, for a connection of its own to the same reader.
+CardConnection::KeyCheck chosenKeyCheck(const QString& serial);
 // Up to four characters; "Unknown" when the key refused the command; empty when it
 // could not be reached.
 QString readVersion(CardConnection& card);

@@ -182,7 +182,7 @@
 <context>
     <name>ConnectionDoctor</name>
     <message>
-        <location filename="../qml/ConnectionDoctor.qml" line="+34"/>
+        <location filename="../qml/ConnectionDoctor.qml" line="+35"/>
         <source>Why is my key not found?</source>
         <translation>Warum wird mein Schlüssel nicht gefunden?</translation>
     </message>
@@ -346,7 +346,7 @@ ausgeschaltet, oder der hidraw-Treiber des Kernels ist nicht geladen.</translati
 <context>
     <name>ExportFileQuestion</name>
     <message>
-        <location filename="../qml/ExportFileQuestion.qml" line="+47"/>
+        <location filename="../qml/ExportFileQuestion.qml" line="+48"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -719,7 +719,7 @@ ZURÜCKSETZEN löscht alle Daten auf dem Token</translation>
         <translation>Start/FIDO2/Details</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+95"/>
         <source>&lt; Back</source>
         <translation>&lt; Zurück</translation>
     </message>
@@ -750,7 +750,7 @@ ZURÜCKSETZEN löscht alle Daten auf dem Token</translation>
 <context>
     <name>Fido2Passkeys</name>
     <message>
-        <location filename="../qml/Fido2Passkeys.qml" line="+53"/>
+        <location filename="../qml/Fido2Passkeys.qml" line="+54"/>
         <source>No passkeys on this token, room for %1</source>
         <translation>Keine Passkeys auf diesem Token, Platz für %1</translation>
     </message>
@@ -969,7 +969,7 @@ Dies lässt sich nicht rückgängig machen.</translation>
 <context>
     <name>Fido2PinChange</name>
     <message numerus="yes">
-        <location filename="../qml/Fido2PinChange.qml" line="+86"/>
+        <location filename="../qml/Fido2PinChange.qml" line="+87"/>
         <source>PIN must be changed before use: choose a new PIN of at least %n characters</source>
         <translation>
             <numerusform>PIN muss vor der Nutzung geändert werden: wählen Sie eine neue PIN mit mindestens %n Zeichen</numerusform>
@@ -1438,7 +1438,7 @@ Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
         <translation> (Schlüssel: %1, %2)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>PIV PIN blocked: unblock it with the PUK</source>
         <translation>PIV-PIN gesperrt: mit der PUK entsperren</translation>
     </message>
@@ -1461,12 +1461,12 @@ Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
         <translation>Der PIV-Verwaltungsschlüssel ist noch der Werksstandard</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+14"/>
         <source>%1 certificate %2</source>
         <translation>Zertifikat für %1 %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-40"/>
         <source>%1 certificate has no matching private key</source>
         <translation>Zertifikat für %1 hat keinen passenden privaten Schlüssel</translation>
     </message>
@@ -1520,7 +1520,7 @@ Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
 <context>
     <name>LastTryConfirm</name>
     <message>
-        <location filename="../qml/LastTryConfirm.qml" line="+38"/>
+        <location filename="../qml/LastTryConfirm.qml" line="+39"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1563,7 +1563,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../qml/MessagePopup.qml" line="+48"/>
+        <location filename="../qml/MessagePopup.qml" line="+49"/>
         <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -1731,8 +1731,8 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../cli/CredentialCommands.cpp" line="+174"/>
-        <location filename="../cli/KeyCommands.cpp" line="+92"/>
+        <location filename="../cli/CredentialCommands.cpp" line="+175"/>
+        <location filename="../cli/KeyCommands.cpp" line="+102"/>
         <source>wrong management key; nothing was changed</source>
         <translation>falscher Verwaltungsschlüssel; es wurde nichts geändert</translation>
     </message>
@@ -1748,7 +1748,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../cli/KeyCommands.cpp" line="+11"/>
+        <location filename="../cli/KeyCommands.cpp" line="+7"/>
         <source>, expires %1</source>
         <translation>, läuft ab am %1</translation>
     </message>
@@ -2185,11 +2185,12 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../cli/KeyCommands.cpp" line="-20"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
     <message>
-        <location filename="../cli/CredentialCommands.cpp" line="-141"/>
+        <location filename="../cli/CredentialCommands.cpp" line="-142"/>
         <source>the %1 must be 1 to 8 digits; nothing was sent</source>
         <translation>%1 muss aus 1 bis 8 Ziffern bestehen; es wurde nichts gesendet</translation>
     </message>
@@ -2309,12 +2310,17 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>der Verwaltungsschlüssel wurde nicht geändert</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%1; keep the key printed: the card may have taken it</source>
         <translation>%1; bewahren Sie den ausgegebenen Schlüssel auf: die Karte hat ihn womöglich übernommen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>%1; the key printed was not set</source>
+        <translation>%1; der ausgegebene Schlüssel wurde nicht gesetzt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>wrong management key; nothing was changed; the key printed was not set</source>
         <translation>falscher Verwaltungsschlüssel; es wurde nichts geändert; der ausgegebene Schlüssel wurde nicht gesetzt</translation>
     </message>
@@ -2777,12 +2783,13 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
     </message>
     <message>
         <location line="+18"/>
+        <location line="+56"/>
         <location filename="../cli/ReadCommands.cpp" line="-102"/>
         <source>(unreadable)</source>
         <translation>(unlesbar)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-53"/>
         <source>no key found: plug in a key</source>
         <translation>kein Schlüssel gefunden: schließen Sie einen Schlüssel an</translation>
     </message>
@@ -2797,12 +2804,12 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>%1 Schlüssel sind angeschlossen (%2): wählen Sie einen mit --serial</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>the key&apos;s PIV application did not answer</source>
         <translation>die PIV-Anwendung des Schlüssels hat nicht geantwortet</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>not told by the key (its answer was too short)</source>
         <translation>vom Schlüssel nicht mitgeteilt (seine Antwort war zu kurz)</translation>
     </message>
@@ -2812,7 +2819,12 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>vom Schlüssel nicht mitgeteilt (er antwortete %1)</translation>
     </message>
     <message>
-        <location filename="../cli/KeyCommands.cpp" line="-74"/>
+        <location line="+7"/>
+        <source>the key in the reader is not the key chosen (serial %1): another key was put in its place; nothing was changed</source>
+        <translation>der Schlüssel im Lesegerät ist nicht der gewählte (Seriennummer %1): an seiner Stelle wurde ein anderer Schlüssel eingesteckt; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <location filename="../cli/KeyCommands.cpp" line="-60"/>
         <source>the PIN is blocked: unblock it with the PUK (piv unblock-pin); nothing was changed</source>
         <translation>die PIN ist gesperrt: entsperren Sie sie mit der PUK (piv unblock-pin); es wurde nichts geändert</translation>
     </message>
@@ -2852,23 +2864,28 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>Ein %1-Schlüsselpaar wird auf dem Schlüssel in Slot %2 erzeugt</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <source>slot %1 may now hold a new key that its certificate no longer fits: generate again to mend it</source>
+        <translation>Slot %1 enthält nun womöglich einen neuen Schlüssel, zu dem sein Zertifikat nicht mehr passt: erzeugen Sie erneut, um das zu beheben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the new key&apos;s certificate could not be made or written; %1</source>
+        <translation>das Zertifikat des neuen Schlüssels konnte nicht erstellt oder geschrieben werden; %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>this key cannot make key pairs itself; nothing was changed. Give --on-computer to make an RSA-2048 key on this computer and import it</source>
         <translation>dieser Schlüssel kann selbst keine Schlüsselpaare erzeugen; es wurde nichts geändert. Geben Sie --on-computer an, um einen RSA-2048-Schlüssel auf diesem Computer zu erzeugen und zu importieren</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+57"/>
+        <location line="+53"/>
         <source>the PIN has at most 8 characters; nothing was sent</source>
         <translation>die PIN hat höchstens 8 Zeichen; es wurde nichts gesendet</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <source>a new key is in slot %1, but its certificate could not be made or written: the slot&apos;s certificate no longer fits its key; generate again</source>
-        <translation>in Slot %1 ist ein neuer Schlüssel, aber sein Zertifikat konnte nicht erstellt oder geschrieben werden: das Zertifikat des Slots passt nicht mehr zu seinem Schlüssel; erzeugen Sie erneut</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="-50"/>
         <source>the key refused the generation; nothing was changed</source>
         <translation>der Schlüssel hat das Erzeugen abgelehnt; es wurde nichts geändert</translation>
     </message>
@@ -3053,7 +3070,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>OTP-Geheimschlüssel</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Show Secret Key</source>
         <translation>Geheimschlüssel anzeigen</translation>
     </message>
@@ -3185,7 +3202,7 @@ Anzahl von Zeichen haben</translation>
 <context>
     <name>PivCertDetailsForm.ui</name>
     <message>
-        <location filename="../qml/PivCertDetailsForm.ui.qml" line="+42"/>
+        <location filename="../qml/PivCertDetailsForm.ui.qml" line="+80"/>
         <source>Certificate Details</source>
         <translation>Zertifikatdetails</translation>
     </message>
@@ -3195,7 +3212,7 @@ Anzahl von Zeichen haben</translation>
         <translation>Start/PIV/Zertifikate/Details</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-68"/>
         <source>Subject</source>
         <translation>Inhaber</translation>
     </message>
@@ -3235,7 +3252,7 @@ Anzahl von Zeichen haben</translation>
         <translation>Schlüsselverwendung</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+120"/>
         <source>made: unknown</source>
         <translation>erzeugt: unbekannt</translation>
     </message>
@@ -3245,7 +3262,7 @@ Anzahl von Zeichen haben</translation>
         <translation>(nicht angegeben)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>&lt; Back</source>
         <translation>&lt; Zurück</translation>
     </message>
@@ -3253,7 +3270,7 @@ Anzahl von Zeichen haben</translation>
 <context>
     <name>PivCertQuestion</name>
     <message>
-        <location filename="../qml/PivCertQuestion.qml" line="+40"/>
+        <location filename="../qml/PivCertQuestion.qml" line="+41"/>
         <location line="+2"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -3262,7 +3279,7 @@ Anzahl von Zeichen haben</translation>
 <context>
     <name>PivCertRequestDialog</name>
     <message>
-        <location filename="../qml/PivCertRequestDialog.qml" line="+88"/>
+        <location filename="../qml/PivCertRequestDialog.qml" line="+89"/>
         <source>Common name</source>
         <translation>Name (CN)</translation>
     </message>
@@ -3384,33 +3401,33 @@ Anzahl von Zeichen haben</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Management key</source>
         <translation>Verwaltungsschlüssel</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-10"/>
         <source>48 hexadecimal characters</source>
         <translation>48 Hexadezimalzeichen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>PIV Management Key</source>
         <translation>PIV-Verwaltungsschlüssel</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>PIN</source>
         <translation>PIN</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-8"/>
         <source>6 to 8 digits</source>
         <translation>6 bis 8 Ziffern</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>PIV PIN</source>
         <translation>PIV-PIN</translation>
     </message>
@@ -3554,7 +3571,7 @@ stattdessen auf dem Computer erzeugen?</translation>
 <context>
     <name>PivCertSlotPage</name>
     <message>
-        <location filename="../qml/PivCertSlotPage.qml" line="+55"/>
+        <location filename="../qml/PivCertSlotPage.qml" line="+58"/>
         <source>Subject:    %1</source>
         <translation>Inhaber:       %1</translation>
     </message>
@@ -3574,7 +3591,12 @@ stattdessen auf dem Computer erzeugen?</translation>
         <translation>Kein Zertifikat geladen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+21"/>
+        <source>Key and certificate may differ: generate again</source>
+        <translation>Schlüssel passt evtl. nicht: neu erzeugen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -3584,7 +3606,16 @@ stattdessen auf dem Computer erzeugen?</translation>
         <translation>Zertifikat vorhanden, aber nicht lesbar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <source>Making a new key pair in %1 broke off:
+the slot may hold a new key its certificate no longer fits.
+Generate again to mend it.</source>
+        <translation>Das Erzeugen eines neuen Schlüsselpaars in %1 wurde abgebrochen:
+der Slot enthält womöglich einen neuen Schlüssel, zu dem sein Zertifikat nicht passt.
+Erzeugen Sie erneut, um das zu beheben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>slot %1 (%2)</source>
         <translation>Slot %1 (%2)</translation>
     </message>
@@ -3671,7 +3702,7 @@ Dies ersetzt die Datei %2.</translation>
         <translation>PIV-Verwaltungsschlüssel</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>PIN blocked: unblock it with the PUK</source>
         <translation>PIN gesperrt: mit der PUK entsperren</translation>
     </message>
@@ -3685,20 +3716,20 @@ Dies ersetzt die Datei %2.</translation>
     </message>
     <message>
         <location line="+54"/>
-        <location line="+61"/>
-        <location line="+34"/>
+        <location line="+63"/>
+        <location line="+36"/>
         <location line="+26"/>
         <source>PIV PIN has to be 6 to 8 characters</source>
         <translation>Die PIV-PIN muss 6 bis 8 Zeichen lang sein</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+105"/>
+        <location line="-59"/>
+        <location line="+107"/>
         <source>Generating key pair and certificate</source>
         <translation>Schlüsselpaar und Zertifikat werden erzeugt</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-93"/>
         <source>No certificate in this slot to take its key from:
 Generate a key first</source>
         <translation>In diesem Slot fehlt das Zertifikat mit dem Schlüssel:
@@ -3710,7 +3741,7 @@ Erzeugen Sie zuerst einen Schlüssel</translation>
         <translation>Zertifikatsanforderung für den Schlüssel in %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Signing the certificate request on the key</source>
         <translation>Die Zertifikatsanforderung wird auf dem Schlüssel signiert</translation>
     </message>
@@ -4326,10 +4357,34 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
 <context>
     <name>QmlCppBridge</name>
     <message>
-        <location filename="../app/QmlCppBridge.cpp" line="+350"/>
+        <location filename="../app/QmlCppBridge.cpp" line="+373"/>
         <source>%1: %2</source>
         <extracomment>A certificate slot&apos;s name and how soon its certificate ends</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Put the key back and generate again in that slot to mend it.</source>
+        <translation>Stecken Sie den Schlüssel wieder ein und erzeugen Sie in diesem Slot erneut, um das zu beheben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generate again in that slot to mend it.</source>
+        <translation>Erzeugen Sie in diesem Slot erneut, um das zu beheben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Making a new key pair in slot %1 (%2) broke off: that slot may now hold a new key that its certificate no longer fits.
+%3</source>
+        <translation>Das Erzeugen eines neuen Schlüsselpaars in Slot %1 (%2) wurde abgebrochen: der Slot enthält nun womöglich einen neuen Schlüssel, zu dem sein Zertifikat nicht mehr passt.
+%3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Making a new key pair in slot %1 (%2) of the key %3 broke off: that slot may now hold a new key that its certificate no longer fits.
+%4</source>
+        <translation>Das Erzeugen eines neuen Schlüsselpaars in Slot %1 (%2) des Schlüssels %3 wurde abgebrochen: der Slot enthält nun womöglich einen neuen Schlüssel, zu dem sein Zertifikat nicht mehr passt.
+%4</translation>
     </message>
 </context>
 <context>
@@ -4369,7 +4424,7 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
         <translation>Ombrel Key Manager</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+59"/>
         <source>S/N: %1</source>
         <translation>S/N: %1</translation>
     </message>
@@ -4413,7 +4468,12 @@ Unplug all tokens and plug one</source>
 Ziehen Sie alle Token ab und stecken Sie einen ein</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+6"/>
+        <source>This is not the key you chose: nothing was changed</source>
+        <translation>Das ist nicht der gewählte Schlüssel: es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <location line="-183"/>
         <location filename="../qml/TokenHomeForm.ui.qml" line="-1"/>
         <source>Serial Number:</source>
         <translation>Seriennummer:</translation>

@@ -182,7 +182,7 @@
 <context>
     <name>ConnectionDoctor</name>
     <message>
-        <location filename="../qml/ConnectionDoctor.qml" line="+34"/>
+        <location filename="../qml/ConnectionDoctor.qml" line="+35"/>
         <source>Why is my key not found?</source>
         <translation>Clé introuvable&#xa0;: pourquoi&#xa0;?</translation>
     </message>
@@ -348,7 +348,7 @@ pas chargé.</translation>
 <context>
     <name>ExportFileQuestion</name>
     <message>
-        <location filename="../qml/ExportFileQuestion.qml" line="+47"/>
+        <location filename="../qml/ExportFileQuestion.qml" line="+48"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -721,7 +721,7 @@ La RÉINITIALISATION effacerait toutes les données de la clé</translation>
         <translation>Accueil/FIDO2/Détails</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+95"/>
         <source>&lt; Back</source>
         <translation>&lt; Retour</translation>
     </message>
@@ -752,7 +752,7 @@ La RÉINITIALISATION effacerait toutes les données de la clé</translation>
 <context>
     <name>Fido2Passkeys</name>
     <message>
-        <location filename="../qml/Fido2Passkeys.qml" line="+53"/>
+        <location filename="../qml/Fido2Passkeys.qml" line="+54"/>
         <source>No passkeys on this token, room for %1</source>
         <translation>Aucune clé d’accès sur cette clé, place pour %1</translation>
     </message>
@@ -971,7 +971,7 @@ C’est irréversible.</translation>
 <context>
     <name>Fido2PinChange</name>
     <message numerus="yes">
-        <location filename="../qml/Fido2PinChange.qml" line="+86"/>
+        <location filename="../qml/Fido2PinChange.qml" line="+87"/>
         <source>PIN must be changed before use: choose a new PIN of at least %n characters</source>
         <translation>
             <numerusform>Le PIN doit être modifié avant usage&#xa0;: choisissez un nouveau PIN d’au moins %n caractère</numerusform>
@@ -1440,7 +1440,7 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
         <translation> (clé %1, %2)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>PIV PIN blocked: unblock it with the PUK</source>
         <translation>PIN PIV bloqué&#xa0;: débloquez-le avec le PUK</translation>
     </message>
@@ -1463,12 +1463,12 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
         <translation>La clé de gestion PIV est toujours celle d’usine</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+14"/>
         <source>%1 certificate %2</source>
         <translation>Certificat «&#xa0;%1&#xa0;» %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-40"/>
         <source>%1 certificate has no matching private key</source>
         <translation>Le certificat «&#xa0;%1&#xa0;» n’a pas de clé privée correspondante</translation>
     </message>
@@ -1522,7 +1522,7 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
 <context>
     <name>LastTryConfirm</name>
     <message>
-        <location filename="../qml/LastTryConfirm.qml" line="+38"/>
+        <location filename="../qml/LastTryConfirm.qml" line="+39"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1565,7 +1565,7 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
 <context>
     <name>MessagePopup</name>
     <message>
-        <location filename="../qml/MessagePopup.qml" line="+48"/>
+        <location filename="../qml/MessagePopup.qml" line="+49"/>
         <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -1733,8 +1733,8 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../cli/CredentialCommands.cpp" line="+174"/>
-        <location filename="../cli/KeyCommands.cpp" line="+92"/>
+        <location filename="../cli/CredentialCommands.cpp" line="+175"/>
+        <location filename="../cli/KeyCommands.cpp" line="+102"/>
         <source>wrong management key; nothing was changed</source>
         <translation>clé de gestion incorrecte&#xa0;; rien n’a été modifié</translation>
     </message>
@@ -1750,7 +1750,7 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../cli/KeyCommands.cpp" line="+11"/>
+        <location filename="../cli/KeyCommands.cpp" line="+7"/>
         <source>, expires %1</source>
         <translation>, expire le %1</translation>
     </message>
@@ -2184,11 +2184,12 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../cli/KeyCommands.cpp" line="-20"/>
         <source>%1; %2</source>
         <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
-        <location filename="../cli/CredentialCommands.cpp" line="-141"/>
+        <location filename="../cli/CredentialCommands.cpp" line="-142"/>
         <source>the %1 must be 1 to 8 digits; nothing was sent</source>
         <translation>%1&#xa0;: 1 à 8 chiffres requis&#xa0;; rien n’a été envoyé</translation>
     </message>
@@ -2308,12 +2309,17 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>la clé de gestion n’a pas été modifiée</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>%1; keep the key printed: the card may have taken it</source>
         <translation>%1&#xa0;; conservez la clé affichée&#xa0;: la carte l’a peut-être prise</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>%1; the key printed was not set</source>
+        <translation>%1&#xa0;; la clé affichée n’a pas été définie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>wrong management key; nothing was changed; the key printed was not set</source>
         <translation>clé de gestion incorrecte&#xa0;; rien n’a été modifié&#xa0;; la clé affichée n’a pas été définie</translation>
     </message>
@@ -2776,12 +2782,13 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
     </message>
     <message>
         <location line="+18"/>
+        <location line="+56"/>
         <location filename="../cli/ReadCommands.cpp" line="-102"/>
         <source>(unreadable)</source>
         <translation>(illisible)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-53"/>
         <source>no key found: plug in a key</source>
         <translation>aucune clé trouvée&#xa0;: branchez une clé</translation>
     </message>
@@ -2796,12 +2803,12 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>%1 clés sont branchées (%2)&#xa0;: choisissez-en une avec --serial</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>the key&apos;s PIV application did not answer</source>
         <translation>l’application PIV de la clé n’a pas répondu</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>not told by the key (its answer was too short)</source>
         <translation>non communiqué par la clé (sa réponse était trop courte)</translation>
     </message>
@@ -2811,7 +2818,12 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>non communiqué par la clé (elle a répondu %1)</translation>
     </message>
     <message>
-        <location filename="../cli/KeyCommands.cpp" line="-74"/>
+        <location line="+7"/>
+        <source>the key in the reader is not the key chosen (serial %1): another key was put in its place; nothing was changed</source>
+        <translation>la clé dans le lecteur n’est pas la clé choisie (numéro de série %1)&#xa0;: une autre clé a été mise à sa place&#xa0;; rien n’a été modifié</translation>
+    </message>
+    <message>
+        <location filename="../cli/KeyCommands.cpp" line="-60"/>
         <source>the PIN is blocked: unblock it with the PUK (piv unblock-pin); nothing was changed</source>
         <translation>le PIN est bloqué&#xa0;: débloquez-le avec le PUK (piv unblock-pin)&#xa0;; rien n’a été modifié</translation>
     </message>
@@ -2851,23 +2863,28 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>Génération d’une paire de clés %1 sur la clé, dans l’emplacement %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <source>slot %1 may now hold a new key that its certificate no longer fits: generate again to mend it</source>
+        <translation>l’emplacement %1 contient peut-être maintenant une nouvelle clé à laquelle son certificat ne correspond plus&#xa0;: relancez la génération pour y remédier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the new key&apos;s certificate could not be made or written; %1</source>
+        <translation>le certificat de la nouvelle clé n’a pas pu être créé ou écrit&#xa0;; %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>this key cannot make key pairs itself; nothing was changed. Give --on-computer to make an RSA-2048 key on this computer and import it</source>
         <translation>cette clé ne sait pas créer elle-même de paires de clés&#xa0;; rien n’a été modifié. Donnez --on-computer pour créer une clé RSA-2048 sur cet ordinateur et l’importer</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+57"/>
+        <location line="+53"/>
         <source>the PIN has at most 8 characters; nothing was sent</source>
         <translation>le PIN compte au plus 8 caractères&#xa0;; rien n’a été envoyé</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <source>a new key is in slot %1, but its certificate could not be made or written: the slot&apos;s certificate no longer fits its key; generate again</source>
-        <translation>une nouvelle clé se trouve dans l’emplacement %1, mais son certificat n’a pas pu être créé ou écrit&#xa0;: le certificat de l’emplacement ne correspond plus à sa clé&#xa0;; relancez la génération</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="-50"/>
         <source>the key refused the generation; nothing was changed</source>
         <translation>la clé a refusé la génération&#xa0;; rien n’a été modifié</translation>
     </message>
@@ -3052,7 +3069,7 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>Clé secrète OTP</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Show Secret Key</source>
         <translation>Afficher la clé secrète</translation>
     </message>
@@ -3184,7 +3201,7 @@ pair de caractères</translation>
 <context>
     <name>PivCertDetailsForm.ui</name>
     <message>
-        <location filename="../qml/PivCertDetailsForm.ui.qml" line="+42"/>
+        <location filename="../qml/PivCertDetailsForm.ui.qml" line="+80"/>
         <source>Certificate Details</source>
         <translation>Détails du certificat</translation>
     </message>
@@ -3194,7 +3211,7 @@ pair de caractères</translation>
         <translation>Accueil/PIV/Certificats/Détails</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-68"/>
         <source>Subject</source>
         <translation>Sujet</translation>
     </message>
@@ -3234,7 +3251,7 @@ pair de caractères</translation>
         <translation>Usage de la clé</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+120"/>
         <source>made: unknown</source>
         <translation>origine inconnue</translation>
     </message>
@@ -3244,7 +3261,7 @@ pair de caractères</translation>
         <translation>(non indiqué)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>&lt; Back</source>
         <translation>&lt; Retour</translation>
     </message>
@@ -3252,7 +3269,7 @@ pair de caractères</translation>
 <context>
     <name>PivCertQuestion</name>
     <message>
-        <location filename="../qml/PivCertQuestion.qml" line="+40"/>
+        <location filename="../qml/PivCertQuestion.qml" line="+41"/>
         <location line="+2"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -3261,7 +3278,7 @@ pair de caractères</translation>
 <context>
     <name>PivCertRequestDialog</name>
     <message>
-        <location filename="../qml/PivCertRequestDialog.qml" line="+88"/>
+        <location filename="../qml/PivCertRequestDialog.qml" line="+89"/>
         <source>Common name</source>
         <translation>Nom commun</translation>
     </message>
@@ -3383,33 +3400,33 @@ pair de caractères</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Management key</source>
         <translation>Clé de gestion</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-10"/>
         <source>48 hexadecimal characters</source>
         <translation>48 caractères hexadécimaux</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>PIV Management Key</source>
         <translation>Clé de gestion PIV</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>PIN</source>
         <translation>PIN</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-8"/>
         <source>6 to 8 digits</source>
         <translation>6 à 8 chiffres</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>PIV PIN</source>
         <translation>PIN PIV</translation>
     </message>
@@ -3553,7 +3570,7 @@ créer la clé sur l’ordinateur à la place&#xa0;?</translation>
 <context>
     <name>PivCertSlotPage</name>
     <message>
-        <location filename="../qml/PivCertSlotPage.qml" line="+55"/>
+        <location filename="../qml/PivCertSlotPage.qml" line="+58"/>
         <source>Subject:    %1</source>
         <translation>Sujet&#xa0;:           %1</translation>
     </message>
@@ -3573,7 +3590,12 @@ créer la clé sur l’ordinateur à la place&#xa0;?</translation>
         <translation>Aucun certificat chargé</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+21"/>
+        <source>Key and certificate may differ: generate again</source>
+        <translation>Clé et certificat peuvent différer&#xa0;: régénérez</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
@@ -3583,7 +3605,16 @@ créer la clé sur l’ordinateur à la place&#xa0;?</translation>
         <translation>Certificat présent mais illisible</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <source>Making a new key pair in %1 broke off:
+the slot may hold a new key its certificate no longer fits.
+Generate again to mend it.</source>
+        <translation>La création d’une nouvelle paire de clés dans %1 a été interrompue&#xa0;:
+l’emplacement contient peut-être une nouvelle clé à laquelle son certificat ne correspond plus.
+Relancez la génération pour y remédier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>slot %1 (%2)</source>
         <translation>l’emplacement %1 (%2)</translation>
     </message>
@@ -3670,7 +3701,7 @@ Cela remplace le fichier %2.</translation>
         <translation>Clé de gestion PIV</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>PIN blocked: unblock it with the PUK</source>
         <translation>PIN bloqué&#xa0;: débloquez-le avec le PUK</translation>
     </message>
@@ -3684,20 +3715,20 @@ Cela remplace le fichier %2.</translation>
     </message>
     <message>
         <location line="+54"/>
-        <location line="+61"/>
-        <location line="+34"/>
+        <location line="+63"/>
+        <location line="+36"/>
         <location line="+26"/>
         <source>PIV PIN has to be 6 to 8 characters</source>
         <translation>Le PIN PIV doit compter 6 à 8 caractères</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+105"/>
+        <location line="-59"/>
+        <location line="+107"/>
         <source>Generating key pair and certificate</source>
         <translation>Génération de la paire de clés et du certificat</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-93"/>
         <source>No certificate in this slot to take its key from:
 Generate a key first</source>
         <translation>Aucun certificat dans cet emplacement d’où tirer sa clé&#xa0;:
@@ -3709,7 +3740,7 @@ générez d’abord une clé</translation>
         <translation>Demande de certificat pour la clé de %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Signing the certificate request on the key</source>
         <translation>Signature de la demande de certificat sur la clé</translation>
     </message>
@@ -4325,10 +4356,34 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
 <context>
     <name>QmlCppBridge</name>
     <message>
-        <location filename="../app/QmlCppBridge.cpp" line="+350"/>
+        <location filename="../app/QmlCppBridge.cpp" line="+373"/>
         <source>%1: %2</source>
         <extracomment>A certificate slot&apos;s name and how soon its certificate ends</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Put the key back and generate again in that slot to mend it.</source>
+        <translation>Rebranchez la clé et relancez la génération dans cet emplacement pour y remédier.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generate again in that slot to mend it.</source>
+        <translation>Relancez la génération dans cet emplacement pour y remédier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Making a new key pair in slot %1 (%2) broke off: that slot may now hold a new key that its certificate no longer fits.
+%3</source>
+        <translation>La création d’une nouvelle paire de clés dans l’emplacement %1 (%2) a été interrompue&#xa0;: cet emplacement contient peut-être maintenant une nouvelle clé à laquelle son certificat ne correspond plus.
+%3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Making a new key pair in slot %1 (%2) of the key %3 broke off: that slot may now hold a new key that its certificate no longer fits.
+%4</source>
+        <translation>La création d’une nouvelle paire de clés dans l’emplacement %1 (%2) de la clé %3 a été interrompue&#xa0;: cet emplacement contient peut-être maintenant une nouvelle clé à laquelle son certificat ne correspond plus.
+%4</translation>
     </message>
 </context>
 <context>
@@ -4368,7 +4423,7 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
         <translation>Ombrel Key Manager</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+59"/>
         <source>S/N: %1</source>
         <translation>N°&#xa0;: %1</translation>
     </message>
@@ -4412,7 +4467,12 @@ Unplug all tokens and plug one</source>
 Débranchez toutes les clés et n’en branchez qu’une</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+6"/>
+        <source>This is not the key you chose: nothing was changed</source>
+        <translation>Ce n’est pas la clé choisie&#xa0;: rien n’a été modifié</translation>
+    </message>
+    <message>
+        <location line="-183"/>
         <location filename="../qml/TokenHomeForm.ui.qml" line="-1"/>
         <source>Serial Number:</source>
         <translation>Numéro de série&#xa0;:</translation>

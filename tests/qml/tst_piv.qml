@@ -352,6 +352,42 @@ TestCase {
         compare(item("finishButton").enabled, true)
     }
 
+    // Another key put into the port while the page showed: the change is refused, the key
+    // there keeps its value, and the window starts again on the key that is there.
+    function test_anotherKeyInThePort_data() {
+        return [ { tag: "PIN", p: pinPage }, { tag: "PUK", p: pukPage } ]
+    }
+    function test_anotherKeyInThePort(data) {
+        var p = data.p
+        openChangePage(p.button, p.page)
+        compare(findChild(win.contentItem, "serialNumberDisplay").text, "S/N: 01AB00FF")
+        simKeys.swapKey(0, "0B0B0B0B")
+        mouseClick(item("useDefaultCheckBox"))
+        typeInto(p.fresh, "135790")
+        typeInto(p.confirm, "135790")
+        click("finishButton")
+        var told = findChild(win, "popupOtherKey")
+        tryCompare(told, "opened", true)
+        compare(findChild(win, "popupOtherKeyText").text, "This is not the key you chose: nothing was changed")
+        compare(simKeys.keyState(0, p.valueState), paddedHex(defaultFor(p)))
+        settle()
+        compare(stack().depth, 2)
+        verify(win.tokenSerialNumber.endsWith("0B0B0B0B"), win.tokenSerialNumber)
+        mouseClick(findChild(win, "popupOtherKeyOkButton"))
+        tryCompare(told, "visible", false)
+        // The key now shown is the one changed.
+        win.processPiv()
+        settle()
+        click("configurePinButton")
+        click(p.button)
+        mouseClick(item("useDefaultCheckBox"))
+        typeInto(p.fresh, "135790")
+        typeInto(p.confirm, "135790")
+        click("finishButton")
+        expectPopup(p.success, p.successText)
+        compare(simKeys.keyState(0, p.valueState), paddedHex("135790"))
+    }
+
     // --- "Use default" on the three change pages ---------------------------------------
 
     function test_useDefaultBox_data() {

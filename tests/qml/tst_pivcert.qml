@@ -993,6 +993,55 @@ TestCase {
         compare(onKey("9a"), "")
     }
 
+    // The key pulled once told to make the key pair: the window says at once that the slot
+    // may hold a new key its certificate does not fit (over the page, which goes with the
+    // key), and again on the slot's page when the same key comes back, whose slot is marked
+    // until it is made again.
+    function test_keyPulledDuringGeneration_data() {
+        return [
+            { tag: "RSA 2048 in 9A", slot: "9a", algorithm: 0, slotText: "slot 9A (Authentication)" },
+            { tag: "ECC P-256 in 9C", slot: "9c", algorithm: 1, slotText: "slot 9C (Digital Signature)" },
+        ]
+    }
+    function test_keyPulledDuringGeneration(data) {
+        var tag = data.slot
+        certificateFile("Held", "Held", 10, tag)
+        openCertificates()
+        simKeys.pullKeyAfterInstruction(0x47)
+        generateOnCard(tag, data.algorithm)
+        var notice = findChild(win, "popupGenerationBroken")
+        tryCompare(notice, "opened", true, generationWait)
+        compare(notice.text, "Making a new key pair in " + data.slotText + " of the key 01AB00FF broke off: that slot "
+                + "may now hold a new key that its certificate no longer fits.\nPut the key back and generate again "
+                + "in that slot to mend it.")
+        compare(inSlot(tag, "certificateKeyMismatchError").visible, false)
+        noErrorOpen(tag)
+        simKeys.unplugKey(0)
+        tryCompare(stack(), "depth", 1, 5000)
+        compare(notice.opened, true)
+        mouseClick(findChild(win, "popupGenerationBrokenOkButton"))
+        tryCompare(notice, "visible", false)
+
+        simKeys.plugBackKey(0)
+        tryCompare(stack(), "depth", 2, 5000)
+        tryCompare(page(), "healthRead", true)
+        win.processPiv()
+        settle()
+        openCertificatesFromPiv()
+        compare(item("tabBar").currentIndex, slotTable.indexOf(slotInfo(tag)))
+        expectSlotMessage(tag, "Making a new key pair in " + data.slotText + " broke off:\nthe slot may hold a new key "
+                          + "its certificate no longer fits.\nGenerate again to mend it.")
+        compare(inSlot(tag, "expiryMarkText").text, "Key and certificate may differ: generate again")
+        verify(findChild(page(), "tabMark" + tag).visible, "tab marked")
+
+        generateOnCard(tag, data.algorithm)
+        waitForGeneration(tag)
+        expectDialogClosed(tag)
+        noErrorOpen(tag)
+        compare(inSlot(tag, "expiryMarkText").visible, false)
+        compare(findChild(page(), "tabMark" + tag).visible, false)
+    }
+
     // --- a certificate for another key ------------------------------------------------------
 
     function test_importOfACertificateForAnotherKey() {

@@ -205,6 +205,8 @@ void SimControl::reset() {
     pcsc_ = std::move(pcsc);
     keys_[0].reset();
     keys_[1].reset();
+    unplugged_[0].reset();
+    unplugged_[1].reset();
 }
 
 QString SimControl::plugKey(int index, const QString& serialHex, const QString& version, int modelType) {
@@ -221,8 +223,25 @@ QString SimControl::plugKey(int index, const QString& serialHex, const QString& 
 void SimControl::unplugKey(int index) {
     if (index < 0 || index > 1) return;
     pcsc_->removeReader(readerName(index));
+    unplugged_[index] = std::move(keys_[index]);
     keys_[index].reset();
 }
+
+void SimControl::plugBackKey(int index) {
+    if (index < 0 || index > 1 || !unplugged_[index]) return;
+    keys_[index] = std::move(unplugged_[index]);
+    pcsc_->addReader(readerName(index), keys_[index]);
+}
+
+void SimControl::swapKey(int index, const QString& serialHex) {
+    if (index < 0 || index > 1 || !keys_[index]) return;
+    sim::KeyIdentity id;
+    id.icSerial = serialHex.toUInt(nullptr, 16);
+    keys_[index] = std::shared_ptr<sim::SimulatedKey>(sim::makeSimulatedKey(id));
+    pcsc_->insertCard(readerName(index), keys_[index]);
+}
+
+void SimControl::pullKeyAfterInstruction(int ins) { pcsc_->removeCardAfterInstruction(static_cast<std::uint8_t>(ins)); }
 
 void SimControl::addOtherReader(const QString& name) { pcsc_->addReader(name.toStdString()); }
 void SimControl::stopService() { pcsc_->stopService(); }

@@ -32,6 +32,15 @@ public:
     Q_INVOKABLE QString plugKey(int index, const QString& serialHex = QStringLiteral("01AB00FF"),
                                 const QString& version = QStringLiteral("5.7"), int modelType = 1);
     Q_INVOKABLE void unplugKey(int index);
+    // Another key, with serial number `serialHex`, takes the place of the key in reader slot
+    // `index`: the reader keeps its name, as a key swapped into the same port does.
+    Q_INVOKABLE void swapKey(int index, const QString& serialHex);
+    // The card leaves its reader right after it answered the next command with instruction
+    // `ins` (0x47: the key pulled once told to make a key pair); unplugKey then takes the
+    // reader away, as a key pulled out of its port does.
+    Q_INVOKABLE void pullKeyAfterInstruction(int ins);
+    // The key last unplugged from reader slot `index` plugged in again, as it was.
+    Q_INVOKABLE void plugBackKey(int index);
     Q_INVOKABLE void addOtherReader(const QString& name);
     Q_INVOKABLE void stopService();
     // Another program holds the key in slot `index` with exclusive access (or lets go).
@@ -141,6 +150,7 @@ private:
     std::unique_ptr<SettingsObject> settings_;
     std::unique_ptr<LogCapture> capture_;   // the last captureEverything(), readable after it ends
     std::shared_ptr<sim::SimulatedKey> keys_[2];
+    std::shared_ptr<sim::SimulatedKey> unplugged_[2];
     QTemporaryDir certificateDir_;
     int certificateFiles_ = 0;
     int links_ = 0;

@@ -1,6 +1,8 @@
 #include "BridgeOnKey.h"
 #include "BuildSettings.h"
 #include "TestCertificates.h"
+#include "TransmitHook.h"
+#include "sim/KeyFactory.h"
 #include "sim/piv/SimPivApplet.h"
 
 #include <QClipboard>
@@ -129,6 +131,99 @@ private slots:
         QCOMPARE(changed.count(), 0);
         QVERIFY(!f.bridge.isCertValid(0x9D));
         QCOMPARE(f.object("5FC10B"), std::string());
+    }
+
+    // The key pulled, or an answer lost, once the card was told to make the key pair: the
+    // slot may now hold a new key its certificate does not fit. That is said at once (the
+    // key's page may be gone), again once when the same key comes back, and its health
+    // shows it until the slot is made again.
+    void keyPulledDuringGeneration_data() {
+        QTest::addColumn<int>("keyId");
+        QTest::addColumn<int>("algorithm");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("slotText");
+        QTest::newRow("RSA-2048 in 9A, pulled") << 0x9A << 0x07 << "pulled" << "slot 9A (Authentication)";
+        QTest::newRow("P-256 in 9C, pulled") << 0x9C << 0x11 << "pulled" << "slot 9C (Digital Signature)";
+        QTest::newRow("RSA-2048 in 9D, answer lost") << 0x9D << 0x07 << "lost" << "slot 9D (Key Management)";
+        QTest::newRow("P-384 in 9E, answer lost") << 0x9E << 0x14 << "lost" << "slot 9E (Card Authentication)";
+    }
+    void keyPulledDuringGeneration() {
+        QFETCH(int, keyId);
+        QFETCH(int, algorithm);
+        QFETCH(QString, fault);
+        QFETCH(QString, slotText);
+        SimKeyFixture k;
+        TransmitHook hook(k.pcsc);
+        QmlCppBridge bridge(hook);
+        const QString reader = QString::fromLatin1(SimKeyFixture::kReader);
+        const auto keyArrives = [&] {
+            bridge.checkFidoTokenCount();
+            bridge.initializeDevice(reader);
+            return bridge.fetchTokenSerialNumberString();
+        };
+        const auto withoutKey = [&bridge, keyId](const QVariantList& health) {
+            for (const QVariant& item : health)
+                if (item.toMap().value("kind") == "certificateWithoutKey" && item.toMap().value("keyId").toInt() == keyId)
+                    return true;
+            return false;
+        };
+        const auto generated = [&] {
+            QSignalSpy done(bridge.cardWork(), &CardWork::pivKeyGenerated);
+            if (!bridge.generatePivKeyAsync(adminKey, keyId == 0x9E ? QString() : pin, keyId, algorithm) || !done.wait(kWait))
+                return QVariantList{};
+            return done.at(0);
+        };
+        // The slot holds a key and its certificate.
+        const QString serial = keyArrives();
+        QCOMPARE(generated().value(1).toInt(), 0);
+        QVERIFY(!withoutKey(bridge.getKeyHealth()));
+
+        hook.afterTransmit = [&](SCARDHANDLE, const std::uint8_t* command, DWORD length, LONG, const std::uint8_t*, DWORD) {
+            if (length < 2 || command[1] != 0x47) return;
+            if (fault == QLatin1String("pulled")) k.pcsc.insertCard(SimKeyFixture::kReader, nullptr);
+            else k.pcsc.failTransmitAt(1);
+        };
+        const QVariantList broken = generated();
+        hook.afterTransmit = {};
+        QCOMPARE(broken.value(1).toInt(), 6);
+        const QVariantMap details = broken.value(2).toMap();
+        QCOMPARE(details.value("keyStopped").toBool(), true);
+        const QString notice = details.value("notice").toString();
+        QVERIFY2(notice.startsWith(QStringLiteral("Making a new key pair in %1 of the key %2 broke off: that slot may now "
+                                                  "hold a new key that its certificate no longer fits.\n")
+                                       .arg(slotText, serial)),
+                 qPrintable(notice));
+        QVERIFY2(notice.endsWith(QLatin1String("generate again in that slot to mend it.")), qPrintable(notice));
+        // Its page said it, if it was still there, and marks the slot.
+        QVERIFY(!bridge.takePivSlotInDoubt(keyId));
+        QVERIFY(bridge.isPivSlotInDoubt(keyId));
+
+        // Back (or still there): its health tells the slot, its page says it once more.
+        k.pcsc.insertCard(SimKeyFixture::kReader, k.key);
+        QCOMPARE(keyArrives(), serial);
+        QVERIFY(withoutKey(bridge.getKeyHealth()));
+        QVERIFY(bridge.takePivSlotInDoubt(keyId));
+        QVERIFY(!bridge.takePivSlotInDoubt(keyId));
+        QVERIFY(bridge.isPivSlotInDoubt(keyId));
+
+        // Another key in that port has no slot in doubt.
+        sim::KeyIdentity identity;
+        identity.icSerial = 0x0B0B0B0Bu;
+        k.pcsc.insertCard(SimKeyFixture::kReader, std::shared_ptr<sim::SimulatedKey>(sim::makeSimulatedKey(identity)));
+        QCOMPARE(keyArrives(), QStringLiteral("0B0B0B0B"));
+        QVERIFY(!bridge.takePivSlotInDoubt(keyId));
+        QVERIFY(!bridge.isPivSlotInDoubt(keyId));
+        QVERIFY(!withoutKey(bridge.getKeyHealth()));
+
+        // Made again, the slot is whole.
+        k.pcsc.insertCard(SimKeyFixture::kReader, k.key);
+        keyArrives();
+        QCOMPARE(generated().value(1).toInt(), 0);
+        QVERIFY(!withoutKey(bridge.getKnownKeyHealth()));
+        QVERIFY(!bridge.isPivSlotInDoubt(keyId));
+        keyArrives();
+        QVERIFY(!bridge.takePivSlotInDoubt(keyId));
+        QVERIFY(!withoutKey(bridge.getKeyHealth()));
     }
 
     // A computer-made key is told apart from one made on the card; another certificate

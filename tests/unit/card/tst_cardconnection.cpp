@@ -1,4 +1,5 @@
 #include "CardConnection.h"
+#include "CardTransaction.h"
 #include "DebugChannel.h"
 #include "ReaderNames.h"
 #include "sim/SimulatedPcsc.h"
@@ -98,6 +99,50 @@ private slots:
         card.releaseCard();
         QCOMPARE(card.lastResult(), SCARD_S_SUCCESS);
         QCOMPARE(card.cardHandle(), SCARDHANDLE(0));
+    }
+
+    // A transaction on a connection that carries a key check asks it right after it began:
+    // another key is refused and left as it was for other programs (no reset); a check
+    // that got no answer is the key not answering, not another key.
+    void keyCheckInsideTheTransaction_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("otherKey");
+        QTest::newRow("the key chosen") << "chosen" << true << false;
+        QTest::newRow("another key") << "other" << false << true;
+        QTest::newRow("no answer") << "silent" << false << false;
+    }
+    void keyCheckInsideTheTransaction() {
+        QFETCH(QString, key);
+        QFETCH(bool, started);
+        QFETCH(bool, otherKey);
+        CardConnection card(pcsc, context, kReader);
+        card.setKeyCheck([&key](CardConnection& held) {
+            const std::uint8_t select[] = {0x00, 0xA4, 0x04, 0x00};
+            std::uint8_t answer[16];
+            DWORD length = sizeof answer;
+            return held.transmit(select, sizeof select, answer, &length) == SCARD_S_SUCCESS && key == "chosen";
+        });
+        CardConnection bystander(pcsc, context, kReader);
+        QCOMPARE(bystander.connectShared(), SCARD_S_SUCCESS);
+        if (key == "silent") pcsc.failTransmitAt(1);
+        {
+            CardTransaction transaction(card);
+            QCOMPARE(transaction.started(), started);
+            QCOMPARE(card.otherKey(), otherKey);
+            QCOMPARE(card.cardHandle() != 0, started);
+        }
+        // Only what was unlocked is reset: the other program's handle goes on as it was.
+        const std::uint8_t select[] = {0x00, 0xA4, 0x04, 0x00};
+        std::uint8_t answer[16];
+        DWORD length = sizeof answer;
+        QCOMPARE(bystander.transmit(select, sizeof select, answer, &length),
+                 started ? SCARD_W_RESET_CARD : SCARD_S_SUCCESS);
+        // The next transaction asks again.
+        key = QStringLiteral("chosen");
+        CardTransaction again(card);
+        QVERIFY(again.started());
+        QVERIFY(!card.otherKey());
     }
 
     void connectToEmptyReaderFails() {

@@ -112,7 +112,7 @@ public:
     int run(const QStringList& args, const QByteArray& input = {}) {
         console.reset();
         console.input = input;
-        const cli::Services services{console, pcsc, *hid, sim::softFidoIoFor};
+        const cli::Services services{console, front != nullptr ? *front : pcsc, *hid, sim::softFidoIoFor};
         return cli::run(QStringList{QStringLiteral("ombrel-key")} + args, services);
     }
 
@@ -144,6 +144,8 @@ public:
     }
 
     sim::SimulatedPcsc pcsc;
+    // A layer over `pcsc` the program talks to instead (a TransmitHook), when set.
+    PcscApi* front = nullptr;
     std::vector<std::shared_ptr<sim::SimulatedKey>> cards;
     std::vector<std::unique_ptr<SimulatedAuthenticator>> fido;
     std::unique_ptr<MemoryHidDiscovery> hid;

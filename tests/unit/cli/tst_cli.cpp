@@ -9,6 +9,7 @@
 #include "sim/fido/PlatformCredential.h"
 #include "SlotCertificate.h"
 #include "TestCertificates.h"
+#include "TransmitHook.h"
 #include "sim/piv/SimPivApplet.h"
 
 #include <QDir>
@@ -361,6 +362,125 @@ private slots:
         QVERIFY2(cli.err().contains(says), qPrintable(cli.err()));
         QCOMPARE(cli.out(), QString());
         QVERIFY(!QFile::exists(target));
+    }
+
+    // The key is chosen by its serial number; another key put into its port once it was
+    // chosen keeps the reader's name. It is refused before anything that unlocks or changes
+    // it: it hears reads (the serial number, a slot) and nothing else.
+    void anotherKeyInTheChosenPort_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("says");
+        const QByteArray otp(32, 'a');
+        QTest::newRow("change-pin") << QStringList{"piv", "change-pin"} << lines({kDefaultPin, "123456"}) << "";
+        QTest::newRow("change-puk") << QStringList{"piv", "change-puk"} << lines({kDefaultPuk, "12345678"}) << "";
+        QTest::newRow("unblock-pin") << QStringList{"piv", "unblock-pin"} << lines({kDefaultPuk, "123456"}) << "";
+        QTest::newRow("change-management-key") << QStringList{"piv", "change-management-key"}
+                                               << lines({kDefaultKey, kOtherKey}) << "";
+        QTest::newRow("change-management-key --generate") << QStringList{"piv", "change-management-key", "--generate"}
+                                                          << lines({kDefaultKey}) << "; the key printed was not set";
+        QTest::newRow("otp set") << QStringList{"otp", "set"} << lines({otp}) << "";
+        QTest::newRow("import") << QStringList{"piv", "import", "9a", "@", "--force"} << lines({kDefaultKey}) << "";
+        QTest::newRow("delete") << QStringList{"piv", "delete", "9a", "--force"} << lines({kDefaultKey}) << "";
+        QTest::newRow("generate on the key") << QStringList{"piv", "generate", "9a", "--algorithm", "p256", "--force"}
+                                             << lines({kDefaultKey, kDefaultPin}) << "";
+        QTest::newRow("generate on the computer") << QStringList{"piv", "generate", "9a", "--on-computer", "--force"}
+                                                  << lines({kDefaultKey}) << "";
+    }
+    void anotherKeyInTheChosenPort() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, says);
+        // Two keys with a certificate in 9A; the second leaves its port, to be put into the first's.
+        CliFixture cli(2);
+        const QString pem = certificateFile("chosen.pem", "Chosen");
+        for (const char* serial : {"0000AAA0", "0000AAA1"})
+            QCOMPARE(cli.run({"piv", "import", "9a", pem, "--serial", serial, "--stdin"}, lines({kDefaultKey})), 0);
+        const std::shared_ptr<sim::SimulatedKey> chosen = cli.cards.at(0);
+        const std::shared_ptr<sim::SimulatedKey> other = cli.cards.at(1);
+        cli.pcsc.insertCard(CliFixture::readerName(1).toStdString(), nullptr);
+        const auto otherBefore = other->state();
+        const auto chosenBefore = chosen->state();
+        // Swapped as soon as the chosen key told its serial number.
+        bool swapped = false;
+        TransmitHook hook(cli.pcsc);
+        cli.front = &hook;
+        hook.afterTransmit = [&](SCARDHANDLE, const std::uint8_t* command, DWORD length, LONG, const std::uint8_t*, DWORD) {
+            if (swapped || length < 4 || command[0] != 0x80 || command[1] != 0xCA || command[3] != 0x7F) return;
+            swapped = true;
+            other->clearReceived();
+            cli.pcsc.insertCard(CliFixture::readerName(0).toStdString(), other);
+        };
+
+        args.replaceInStrings(QStringLiteral("@"), certificateFile("second.pem", "Second"));
+        QCOMPARE(cli.run(args + QStringList{"--serial", "0000AAA0", "--stdin"}, input), 3);
+        QVERIFY(swapped);
+        QVERIFY2(cli.err().endsWith(QStringLiteral("ombrel-key: the key in the reader is not the key chosen (serial 0000AAA0): "
+                                                   "another key was put in its place; nothing was changed%1\n").arg(says)),
+                 qPrintable(cli.err()));
+        // SELECT, GET DATA (the serial number, objects) and GET RESPONSE only.
+        QVERIFY(!other->received().empty());
+        for (const auto& command : other->received())
+            QVERIFY2(QByteArray("\xA4\xCA\xCB\xC0").contains(static_cast<char>(command.at(1))),
+                     qPrintable(QString::number(command.at(1), 16)));
+        QVERIFY(other->state() == otherBefore);
+        QVERIFY(chosen->state() == chosenBefore);
+
+        // The chosen key back in its port: the same command changes it.
+        hook.afterTransmit = {};
+        cli.pcsc.insertCard(CliFixture::readerName(0).toStdString(), chosen);
+        QCOMPARE(cli.run(args + QStringList{"--serial", "0000AAA0", "--stdin"}, input), 0);
+        QVERIFY(chosen->state() != chosenBefore);
+    }
+
+    // A key pulled, or its answer lost, once it was told to make the key pair: whatever
+    // broke, the slot may hold a new key its certificate no longer fits, and that is said.
+    void keyPulledDuringGeneration_data() {
+        QTest::addColumn<QString>("algorithm");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("RSA, pulled once GENERATE answered") << "rsa2048" << "9a" << "pulled" << 4
+                                                           << "the key stopped answering: ";
+        QTest::newRow("P-256, pulled once GENERATE answered") << "p256" << "9c" << "pulled" << 4
+                                                             << "the key stopped answering: ";
+        QTest::newRow("P-384, the exchange after GENERATE lost") << "p384" << "9d" << "lost" << 4
+                                                                << "the key stopped answering: ";
+        QTest::newRow("RSA, the rest of its answer refused") << "rsa2048" << "9d" << "cut" << 1
+                                                            << "the new key's certificate could not be made or written; ";
+        QTest::newRow("P-256, the certificate refused") << "p256" << "9e" << "write refused" << 1
+                                                       << "the new key's certificate could not be made or written; ";
+    }
+    void keyPulledDuringGeneration() {
+        QFETCH(QString, algorithm);
+        QFETCH(QString, slot);
+        QFETCH(QString, fault);
+        QFETCH(int, status);
+        QFETCH(QString, before);
+        CliFixture cli;
+        TransmitHook hook(cli.pcsc);
+        cli.front = &hook;
+        hook.afterTransmit = [&](SCARDHANDLE, const std::uint8_t* command, DWORD length, LONG, const std::uint8_t*, DWORD) {
+            if (length < 2 || command[1] != 0x47) return;
+            if (fault == QLatin1String("pulled")) cli.pcsc.insertCard(CliFixture::readerName(0).toStdString(), nullptr);
+            if (fault == QLatin1String("lost")) cli.pcsc.failTransmitAt(1);
+        };
+        auto* piv = cli.cards.front()->applet<sim::SimPivApplet>();
+        if (fault == QLatin1String("cut")) piv->forceStatus(0xC0, 0x6F00);
+        if (fault == QLatin1String("write refused")) piv->forceStatus(0xDB, 0x6A84);
+
+        QCOMPARE(cli.run({"piv", "generate", slot, "--algorithm", algorithm, "--stdin"}, lines({kDefaultKey, kDefaultPin})),
+                 status);
+        QVERIFY2(cli.oneErrorLine(), qPrintable(cli.err()));
+        QVERIFY2(cli.err().contains(before), qPrintable(cli.err()));
+        QVERIFY2(cli.err().endsWith(QStringLiteral("slot %1 may now hold a new key that its certificate no longer fits: "
+                                                   "generate again to mend it\n").arg(slot.toUpper())),
+                 qPrintable(cli.err()));
+        // The card did make the key.
+        const std::string made = algorithm == QLatin1String("rsa2048") ? ".modulus"
+                                 : algorithm == QLatin1String("p256") ? ".ecP256" : ".ecP384";
+        QVERIFY(!cli.state("piv.key." + slot.toUpper().toStdString() + made).empty());
     }
 
     void pivCredentials() {

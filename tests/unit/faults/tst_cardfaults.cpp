@@ -192,12 +192,13 @@ const std::vector<Operation>& operations() {
          [](Rig& r) { return QVariant(QVariantList{r.bridge.fetchTokenDeviceName(), r.bridge.fetchTokenImageName()}); },
          civic, [](const Failure& f) { return QVariant(f.atConnect ? civic : tapPlus); }, always(true), false},
 
+        // The changes run in one transaction and close the card whatever happened after the connect.
         {"writeOtpKey", nothing,
          [](Rig& r) {
              const int result = r.bridge.writeOtpKey(kOtpSecret);
              return QVariant(QVariantList{result, r.state("otp.secret") == kOtpSecret.toUpper()});
          },
-         QVariantList{0, true}, always(QVariantList{-1, false}), always(true), false},
+         QVariantList{0, true}, always(QVariantList{-1, false}), closedOnceConnected, false},
 
         {"getPivPinRetriesLeft", nothing, [](Rig& r) { return QVariant(r.bridge.getPivPinRetriesLeft()); }, 3,
          always(QVariant(0)), always(false), true},
@@ -207,14 +208,14 @@ const std::vector<Operation>& operations() {
              const int result = r.bridge.changePivPin(kDefaultPin, kNewPin);
              return QVariant(QVariantList{result, r.state("piv.pin") == pinField(kNewPin)});
          },
-         QVariantList{0, true}, always(QVariantList{-1, false}), always(false), true},
+         QVariantList{0, true}, always(QVariantList{-1, false}), closedOnceConnected, false},
 
         {"changePivPuk", nothing,
          [](Rig& r) {
              const int result = r.bridge.changePivPuk(kDefaultPuk, kNewPuk);
              return QVariant(QVariantList{result, r.state("piv.puk") == pinField(kNewPuk)});
          },
-         QVariantList{0, true}, always(QVariantList{-1, false}), always(false), true},
+         QVariantList{0, true}, always(QVariantList{-1, false}), closedOnceConnected, false},
 
         // The operations that authenticate with the management key run in one transaction that
         // ends with a reset, and close the card whatever happened after the connect.

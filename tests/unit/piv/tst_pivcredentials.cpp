@@ -32,11 +32,11 @@ private slots:
         QCOMPARE(k.received().at(1),
                  hexBytes(qPrintable("00 24 00 80 10" + paddedHex(kDefaultPin) + "313233343536FFFF")));
         QCOMPARE(k.stateUpper("piv.pin"), paddedHex("123456"));
-        QCOMPARE(k.pcsc.openHandleCount(), 1);  // PIN operations leave the card connected
+        QCOMPARE(k.pcsc.openHandleCount(), 0);  // one transaction, the card closed at its end
 
         QCOMPARE(k.bridge.changePivPuk(kDefaultPuk, "87654321"), 0);
         QCOMPARE(k.stateUpper("piv.puk"), paddedHex("87654321"));
-        QCOMPARE(k.pcsc.openHandleCount(), 1);  // the next connect released the held handle
+        QCOMPARE(k.pcsc.openHandleCount(), 0);
     }
 
     void emptyAndOverlongPins() {

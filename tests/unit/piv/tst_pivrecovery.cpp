@@ -45,7 +45,7 @@ private slots:
                  hexBytes(qPrintable("00 2C 00 80 10" + paddedHex(kDefaultPuk) + paddedHex("24681357"))));
         QCOMPARE(k.stateUpper("piv.pin"), paddedHex("24681357"));
         QCOMPARE(k.state("piv.pinTries"), std::string("3"));
-        QCOMPARE(k.pcsc.openHandleCount(), 1);  // like the other PIN commands, the card stays connected
+        QCOMPARE(k.pcsc.openHandleCount(), 0);  // like the other changes, one transaction closed at its end
         QCOMPARE(piv::changeReferenceData(k.card.get(), piv::kPinRef, "24681357", "13572468").kind, Kind::Done);
     }
 
