@@ -85,7 +85,7 @@ TestCase {
         var popup = item(name)
         verify(popup, name)
         tryCompare(popup, "opened", true)
-        compare(item(name + "Text").text, popupTexts[name])
+        compare(findChild(popup.contentItem, name + "Text").text, popupTexts[name])
         for (var i = 0; i < all.length; ++i)
             if (all[i] !== name)
                 compare(item(all[i]).visible, false, all[i])

@@ -63,7 +63,7 @@ TestCase {
     function expectOnlyPopup(name, text) {
         var popup = item(name)
         tryCompare(popup, "opened", true)
-        compare(item(name + "Text").text, text)
+        compare(findChild(popup.contentItem, name + "Text").text, text)
         for (var i = 0; i < popups.length; ++i)
             if (popups[i] !== name)
                 compare(item(popups[i]).visible, false, popups[i])

@@ -91,7 +91,7 @@ TestCase {
     function expectPopup(name, text) {
         var popup = item(name)
         tryCompare(popup, "opened", true)
-        compare(item(name + "Text").text, text)
+        compare(findChild(popup.contentItem, name + "Text").text, text)
         popup.close()
         tryCompare(popup, "visible", false)
     }

@@ -51,7 +51,9 @@ TestCase {
     function expectPopup(name, text) {
         var popup = item(name)
         tryCompare(popup, "opened", true)
-        compare(item(name + "Text").text, text)
+        // Read from the popup itself: with the key pulled, the window's poll may leave the
+        // page meanwhile.
+        compare(findChild(popup.contentItem, name + "Text").text, text)
         popup.close()
         tryCompare(popup, "visible", false)
     }
