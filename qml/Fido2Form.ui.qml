@@ -301,7 +301,9 @@ Page {
                 BusyIndicator {
                     id: touchKeyBusy
                     objectName: "touchKeyBusyIndicator"
-                    running: touchKeyPopup.visible
+                    // Started once the popup stands open: an indicator started as its popup
+                    // shows again after being hidden stays still.
+                    running: touchKeyPopup.opened
                     Accessible.name: qsTr("Working")
                     width: 48
                     height: 48

@@ -121,6 +121,23 @@ TestCase {
         tryCompare(item("passkeyList"), "count", 2)
     }
 
+    // A second reset on the same visit draws as the first does: its busy indicator turns
+    // again, so frames keep coming.
+    function test_secondWaitKeepsDrawing() {
+        verify(simKeys.fidoTouch("never"))
+        openFido2()
+        confirmReset()
+        verify(simKeys.fidoAwaitTouchRequest())
+        mouseClick(item("touchKeyCancelButton"))
+        expectMessage("resetCancelled", "Nothing was reset")
+        confirmReset()
+        verify(simKeys.fidoAwaitTouchRequest())
+        win.frameSwapped.connect(countFrame)
+        tryVerify(function() { return test.frames >= 10 }, 10000, "frames keep coming while the key waits again")
+        mouseClick(item("touchKeyCancelButton"))
+        expectMessage("resetCancelled", "Nothing was reset")
+    }
+
     // Escape while the key waits cancels the wait; the page stays.
     function test_escapeCancels() {
         verify(simKeys.fidoTouch("never"))
