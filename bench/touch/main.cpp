@@ -215,13 +215,14 @@ int main(int argc, char* argv[]) {
     table.add({"Longest gap between frames while the key waits for the touch (" + std::to_string(seconds) + " s, " +
                    fixed(double(waitingFrames) / runs, 0) + " frames each)",
                fixed(w.median, 1) + " ms (runs " + spread(w, 1) + ")",
-               "the same window drawing the same busy indicator, no key work: " + fixed(b.median, 1) + " ms (" +
-                   fixed(double(idleFrames) / runs, 0) + " frames)",
+               "the same window drawing the same busy indicator, no key work: " + fixed(b.median, 1) + " ms (runs " +
+                   spread(b, 1) + ", " + fixed(double(idleFrames) / runs, 0) + " frames)",
                fixed(summarize(ratios(waiting, idle)).median, 2)});
     table.add({"Cancel pressed → \"Nothing was reset\" on the screen", fixed(c.median, 1) + " ms (runs " + spread(c, 1) + ")",
                "-", "-"});
     std::cout << "\n" << table.render();
     std::cout << "\nGoal: no frame later than " << fixed(kGoalMs, 0) << " ms while the key waits: "
-              << (w.max <= kGoalMs ? "met" : "not met") << " (longest of all runs " << fixed(w.max, 1) << " ms).\n";
+              << (w.max <= kGoalMs ? "met" : "not met") << " (longest of all runs " << fixed(w.max, 1)
+              << " ms; with no key work " << fixed(b.max, 1) << " ms).\n";
     return 0;
 }
