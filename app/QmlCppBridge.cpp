@@ -58,12 +58,23 @@ QmlCppBridge::QmlCppBridge(PcscApi& pcsc, const HidDiscovery& hid, FidoIoSelecto
       hidDiscovery_(hid),
       fidoIo_(std::move(fidoIo)),
       cardWork_(new CardWork(pcsc, this)),
-      fidoSettings_(new FidoSettings([this] { return currentFidoDevice.get(); }, this)) {
+      fidoSettings_(new FidoSettings([this] { return currentFidoDevice.get(); }, this)),
+      fidoTouchWork_(new FidoTouchWork(currentFidoDevice, hidDiscovery_, fidoIo_, this)) {
+    FidoTouchWork::registerForScreens();
+    // Told before the screens hear of it: what the bridge knows of the key follows the reset.
+    connect(fidoTouchWork_, &FidoTouchWork::resetFinished, this, [this](FidoTouchWork::ResetResult result) {
+        if (result == FidoTouchWork::ResetDone || fidoTouchWork_->replacedDevice()) passkeys_.forget();
+        if (result == FidoTouchWork::ResetDone) health::fidoPinRemoved(keyHealth_);
+    });
     qDebug().noquote() << QStringLiteral("QmlCppBridge::constructor\n");
 }
 
-// Card work still running ends first: it uses the service and is told to the bridge.
-QmlCppBridge::~QmlCppBridge() { delete cardWork_; }
+// Work still running ends first: it uses the service or the FIDO2 device and is told to
+// the bridge.
+QmlCppBridge::~QmlCppBridge() {
+    delete cardWork_;
+    delete fidoTouchWork_;
+}
 
 void QmlCppBridge::printHello() { qDebug().noquote() << QStringLiteral("Hello from QML\n"); }
 
@@ -413,7 +424,7 @@ QVariantList QmlCppBridge::getKeyHealth() {
     // The FIDO2 page's device when it is open, else one opened for this question alone.
     if (currentFidoDevice && currentFidoDevice->isOpen()) {
         in.fidoPinSet = fido::clientPinSet(currentFidoDevice.get());
-    } else {
+    } else if (!fidoTouchWork_->busy()) {   // while it runs, the key is its own
         std::unique_ptr<FidoDevice> device;
         if (fido::initializeInterface(device, hidDiscovery_, fidoIo_) == 0) in.fidoPinSet = fido::clientPinSet(device.get());
     }

@@ -7,6 +7,7 @@
 
 #include "CardWork.h"
 #include "FidoSettings.h"
+#include "FidoTouchWork.h"
 #include "FidoDevice.h"
 #include "KeyHealth.h"
 #include "Passkeys.h"
@@ -37,6 +38,9 @@ class QmlCppBridge : public QObject {
     Q_PROPERTY(CardWork* cardWork READ cardWork CONSTANT)
     // The FIDO2 settings page's calls, on the FIDO2 page's device.
     Q_PROPERTY(FidoSettings* fidoSettings READ fidoSettings CONSTANT)
+    // FIDO2 calls that wait for a touch (the reset), on the FIDO2 page's device, off this
+    // thread; the device is taken for each and handed back.
+    Q_PROPERTY(FidoTouchWork* fidoTouchWork READ fidoTouchWork CONSTANT)
 
 public:
     // Talks to the platform's smart-card service.
@@ -52,6 +56,7 @@ public:
 
     CardWork* cardWork() { return cardWork_; }
     FidoSettings* fidoSettings() { return fidoSettings_; }
+    FidoTouchWork* fidoTouchWork() { return fidoTouchWork_; }
 
 signals:
     void fidoTokenCountChanged(int count);
@@ -238,6 +243,7 @@ private:
 
     CardWork* cardWork_;  // a child: ends with the bridge, waiting for work still running
     FidoSettings* fidoSettings_;   // a child
+    FidoTouchWork* fidoTouchWork_;   // a child: ends with the bridge, cancelling work still running
     certs::KeyOrigins keyOrigins_;
     QByteArray certificateRequest_;  // the last request made, PEM
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import OmbrelKey 1.0
 
 // FIDO2 page: opens the authenticator afresh each time the page is created, shows whether
 // a PIN is set and how many tries remain, leads to the PIN page and resets the
@@ -50,20 +51,68 @@ Fido2Form {
         }
     }
 
-    // The reset runs once the "Touch your key" message is on the screen: the call holds
-    // the window until the key answers.
+    // The reset runs off the window's thread once its popup is on the screen; the popup says
+    // what the key waits for and its Cancel ends the wait. A key plugged in more than 10
+    // seconds ago is asked to be plugged in again first, before anything is sent.
+    readonly property var touchWork: qmlCppBridge.fidoTouchWork
+    property bool reinsertFirst: false
+    // What the popup asks for until the work tells its own stage.
+    property int plannedStage: FidoTouchWork.Touch
+    touchKeyText: (touchWork.busy ? touchWork.stage : plannedStage) === FidoTouchWork.Reinsert
+                  ? qsTr("Remove your key and insert it again") : qsTr("Touch your key")
+
+    // While the reset or its outcome is on the screen, the key's comings and goings are
+    // the reset's own: the main window acts on them once these popups are closed.
+    readonly property bool holdsKeyChanges: touchWork.busy || touchKeyPopup.visible || resetCancelled.visible
+                                            || resetNoTouch.visible || resetKeyRemoved.visible || resetTooLate.visible
+                                            || deviceResetSuccess.visible || deviceResetError.visible
+
+    function startReset(reinsert) {
+        if (touchWork.busy)
+            return
+        reinsertFirst = reinsert
+        plannedStage = reinsert || touchWork.pluggedInTooLongForReset() ? FidoTouchWork.Reinsert : FidoTouchWork.Touch
+        touchKeyPopup.open()
+    }
+
     function reset() {
-        var ok = qmlCppBridge.resetFidoDevice() === 0
-        touchKeyPopup.close()
-        if (ok) {
-            deviceResetSuccess.open()
-            showNoPin()
-        } else {
+        if (!touchWork.reset(reinsertFirst)) {
+            touchKeyPopup.close()
             deviceResetError.open()
-            // A refused reset leaves the PIN as it was: read the authenticator's state again.
-            openAuthenticator()
         }
     }
+
+    // The outcome opens before the waiting popup closes, so the reset's hold on the key's
+    // comings and goings lasts until the person has read it.
+    function resetFinished(result) {
+        if (result === FidoTouchWork.ResetDone) {
+            deviceResetSuccess.open()
+            touchKeyPopup.close()
+            showNoPin()
+            return
+        }
+        if (result === FidoTouchWork.ResetCancelled)
+            resetCancelled.open()
+        else if (result === FidoTouchWork.ResetNoTouch)
+            resetNoTouch.open()
+        else if (result === FidoTouchWork.ResetKeyRemoved)
+            resetKeyRemoved.open()
+        else if (result === FidoTouchWork.ResetTooLate)
+            resetTooLate.open()
+        else
+            deviceResetError.open()
+        touchKeyPopup.close()
+        // Nothing was reset: read the authenticator's state again (the key may be another now).
+        openAuthenticator()
+    }
+
+    Connections {
+        target: fido2.touchWork
+        function onResetFinished(result) { fido2.resetFinished(result) }
+    }
+
+    // Work of a page that goes is cancelled: nothing is left waiting at the key.
+    Component.onDestruction: touchWork.cancel()
 
     Component.onCompleted: openAuthenticator()
 
@@ -92,9 +141,19 @@ Fido2Form {
     resetCancelButton.onClicked: resetConfirmDialog.close()
     resetConfirmButton.onClicked: {
         resetConfirmDialog.close()
-        touchKeyPopup.open()
+        startReset(false)
     }
-    touchKeyPopup.onOpened: Qt.callLater(reset)
+    touchKeyPopup.onOpened: {
+        touchKeyCancelButton.forceActiveFocus(Qt.TabFocusReason)
+        reset()
+    }
+    touchKeyCancelButton.onClicked: touchWork.cancel()
+    resetTooLateCancelButton.onClicked: resetTooLate.close()
+    resetTryAgainButton.onClicked: {
+        resetTooLate.close()
+        startReset(true)
+    }
+    resetTooLate.onOpened: resetTryAgainButton.forceActiveFocus(Qt.TabFocusReason)
 
     // Once the FIDO2 PIN was given on the passkeys page during this visit, the confirmation
     // names how many passkeys the reset erases.

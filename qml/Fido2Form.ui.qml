@@ -27,6 +27,14 @@ Page {
     property alias resetCancelButton: resetCancelButton
     property alias resetConfirmButton: resetConfirmButton
     property alias touchKeyPopup: touchKeyPopup
+    property alias touchKeyText: touchKeyPopupText.text
+    property alias touchKeyCancelButton: touchKeyCancelButton
+    property alias resetCancelled: resetCancelled
+    property alias resetNoTouch: resetNoTouch
+    property alias resetKeyRemoved: resetKeyRemoved
+    property alias resetTooLate: resetTooLate
+    property alias resetTooLateCancelButton: resetTooLateCancelButton
+    property alias resetTryAgainButton: resetTryAgainButton
     // What the reset erases, one line each, as the confirmation lists it.
     property var resetWarningLines: qsTr("This erases every FIDO2 credential on the key\n"
                                          + "and its FIDO2 PIN. It cannot be undone.").split("\n")
@@ -268,31 +276,134 @@ Page {
         }
     }
 
+    // While the key waits for the touch, or for being plugged in again: the work's Cancel,
+    // which has the focus (Escape does the same).
     Popup {
         id: touchKeyPopup
         objectName: "touchKeyPopup"
         x: 100
         y: 25
         width: 500
-        height: 100
+        height: Math.max(100, implicitHeight)
         modal: true
+        focus: true
         padding: 20
         closePolicy: Popup.NoAutoClose
 
-        Row {
-            spacing: 20
-            BusyIndicator {
-                running: touchKeyPopup.visible
-                width: 48
-                height: 48
-                anchors.verticalCenter: parent.verticalCenter
+        Column {
+            spacing: 8
+            width: parent.width
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: touchKeyPopupText.text
+
+            Row {
+                spacing: 20
+                BusyIndicator {
+                    id: touchKeyBusy
+                    objectName: "touchKeyBusyIndicator"
+                    // Started once the popup stands open: an indicator started as its popup
+                    // shows again after being hidden stays still.
+                    running: touchKeyPopup.opened
+                    Accessible.name: qsTr("Working")
+                    width: 48
+                    height: 48
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Label {
+                    id: touchKeyPopupText
+                    objectName: "touchKeyPopupText"
+                    width: touchKeyPopup.availableWidth - touchKeyBusy.width - 20
+                    text: qsTr("Touch your key")
+                    wrapMode: Text.WordWrap
+                    font.pointSize: Style.headingPointSize
+                    color: Style.text
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
+            Button {
+                id: touchKeyCancelButton
+                objectName: "touchKeyCancelButton"
+                x: parent.width - width
+                text: qsTr("Cancel")
+                flat: true
+                font.capitalization: Font.MixedCase
+                Accessible.name: qsTr("Cancel")
+                // Escape cancels too, rather than going back from the page under the popup.
+                Keys.onShortcutOverride: event.accepted = event.key === Qt.Key_Escape
+                Keys.onEscapePressed: clicked()
+            }
+        }
+    }
+
+    // What a reset that did not happen left: nothing changed on the key.
+    MessagePopup {
+        id: resetCancelled
+        objectName: "resetCancelled"
+        text: qsTr("Nothing was reset")
+    }
+
+    MessagePopup {
+        id: resetNoTouch
+        objectName: "resetNoTouch"
+        text: qsTr("No touch within 30 seconds: nothing was reset")
+    }
+
+    MessagePopup {
+        id: resetKeyRemoved
+        objectName: "resetKeyRemoved"
+        text: qsTr("The key was removed: nothing was reset")
+    }
+
+    // The key refused the reset as too late after being plugged in: the rule, and the way
+    // to try again (which asks for the key to be plugged in again first).
+    Popup {
+        id: resetTooLate
+        objectName: "resetTooLate"
+        x: 100
+        y: 25
+        width: 500
+        modal: true
+        focus: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        Column {
+            spacing: 16
+            width: parent.width
+
             Label {
-                objectName: "touchKeyPopupText"
-                text: qsTr("Touch your key")
-                font.pointSize: Style.headingPointSize
+                objectName: "resetTooLateText"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: qsTr("Nothing was reset: a key takes a reset only within 10 seconds of being plugged in.\n"
+                           + "Try again, then remove your key and insert it again when asked.")
+                font.pointSize: Style.messagePointSize
                 color: Style.text
-                anchors.verticalCenter: parent.verticalCenter
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            Row {
+                spacing: 12
+                anchors.right: parent.right
+
+                Button {
+                    id: resetTooLateCancelButton
+                    objectName: "resetTooLateCancelButton"
+                    text: qsTr("Cancel")
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    Accessible.name: qsTr("Cancel")
+                }
+                Button {
+                    id: resetTryAgainButton
+                    objectName: "resetTryAgainButton"
+                    text: qsTr("Try again")
+                    font.capitalization: Font.MixedCase
+                    Material.background: Style.danger
+                    Material.foreground: Style.textOnDanger
+                    Accessible.name: qsTr("Try again")
+                }
             }
         }
     }

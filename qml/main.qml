@@ -32,13 +32,7 @@ ApplicationWindow {
 
     // The one key connected: its home page, as when it arrives.
     function showKey() {
-        tokenCheckTimer.stop()
-        window.tokenPcscDeviceName = qmlCppBridge.getFidoTokenDeviceName()
-        tokenCheckTimer.start()
-        qmlCppBridge.initializeDevice(window.tokenPcscDeviceName)
-        window.tokenSerialNumber = qsTr("Serial Number:") + " ".repeat(37) + qmlCppBridge.fetchTokenSerialNumberString()
-        window.tokenVersion = qsTr("Version:") + " ".repeat(52) + qmlCppBridge.fetchTokenVersionString()
-        window.tokenDeviceName = qmlCppBridge.fetchTokenDeviceName()
+        window.readKey()
         stackView.push("TokenHomeForm.ui.qml")
         menuBar.enabled = true
         pivMenuItem.enabled = qmlCppBridge.isNfcPlus()
@@ -309,27 +303,80 @@ ApplicationWindow {
         onTriggered: window.fidoTokenCount = qmlCppBridge.checkFidoTokenCount()
     }
 
+    // The key's identity and its card connection, for the key now plugged in.
+    function readKey() {
+        tokenCheckTimer.stop()
+        window.tokenPcscDeviceName = qmlCppBridge.getFidoTokenDeviceName()
+        tokenCheckTimer.start()
+        qmlCppBridge.initializeDevice(window.tokenPcscDeviceName)
+        window.tokenSerialNumber = qsTr("Serial Number:") + " ".repeat(37) + qmlCppBridge.fetchTokenSerialNumberString()
+        window.tokenVersion = qsTr("Version:") + " ".repeat(52) + qmlCppBridge.fetchTokenVersionString()
+        window.tokenDeviceName = qmlCppBridge.fetchTokenDeviceName()
+    }
+
+    function keyCountChanged(count) {
+        if (count === 0) {
+            window.popTo(1)
+            menuBar.enabled = false
+            window.closeMenus()
+            popupWarning.close()
+            serialNumberDisplay.text = ""
+        } else if (count === 1) {
+            popupWarning.close()
+            window.showKey()
+        } else {
+            window.closeMenus()
+            popupWarning.open()
+            window.popTo(1)
+            menuBar.enabled = false
+            serialNumberDisplay.text = ""
+        }
+    }
+
+    // A page whose work needs the key pulled out and plugged in again (the FIDO2 reset)
+    // holds the key's comings and goings (its `holdsKeyChanges`) while that work and its
+    // outcome are on the screen; they are acted on once it lets go: a key plugged in again
+    // is read anew under the same pages, anything else as it comes.
+    property bool keyChangeHeld: false
+    function pageHoldsKeyChanges() {
+        var shown = stackView.currentItem
+        return shown !== null && shown.holdsKeyChanges === true
+    }
+    function releaseKeyChanges() {
+        if (!window.keyChangeHeld || window.pageHoldsKeyChanges())
+            return
+        window.keyChangeHeld = false
+        var count = qmlCppBridge.getFidoTokenCount()
+        if (count !== 1 || stackView.depth < 2) {
+            window.keyCountChanged(count)
+            return
+        }
+        window.readKey()
+        pivMenuItem.enabled = qmlCppBridge.isNfcPlus()
+        window.deviceImageFileName = qmlCppBridge.fetchTokenImageName()
+        if (serialNumberDisplay.text !== "")
+            serialNumberDisplay.text = qsTr("S/N: %1").arg(qmlCppBridge.fetchTokenSerialNumberString())
+    }
+    Connections {
+        target: stackView.currentItem
+        ignoreUnknownSignals: true
+        function onHoldsKeyChangesChanged() { window.releaseKeyChanges() }
+    }
+    Connections {
+        target: stackView
+        function onCurrentItemChanged() { window.releaseKeyChanges() }
+    }
+
     Connections {
         target: qmlCppBridge
 
         function onFidoTokenCountChanged(count) {
             console.debug("fidoTokenCount %1".arg(count))
-            if (count === 0) {
-                window.popTo(1)
-                menuBar.enabled = false
-                window.closeMenus()
-                popupWarning.close()
-                serialNumberDisplay.text = ""
-            } else if (count === 1) {
-                popupWarning.close()
-                window.showKey()
-            } else {
-                window.closeMenus()
-                popupWarning.open()
-                window.popTo(1)
-                menuBar.enabled = false
-                serialNumberDisplay.text = ""
+            if (window.pageHoldsKeyChanges()) {
+                window.keyChangeHeld = true
+                return
             }
+            window.keyCountChanged(count)
         }
 
         function onClearSerialNumberDisplay() {

@@ -447,7 +447,7 @@ ausgeschaltet, oder der hidraw-Treiber des Kernels ist nicht geladen.</translati
 <context>
     <name>Fido2</name>
     <message>
-        <location filename="../qml/Fido2.qml" line="+15"/>
+        <location filename="../qml/Fido2.qml" line="+16"/>
         <source>No PIN is set</source>
         <translation>Keine PIN gesetzt</translation>
     </message>
@@ -495,7 +495,17 @@ ausgeschaltet, oder der hidraw-Treiber des Kernels ist nicht geladen.</translati
         <translation>FIDO2-Schnittstelle nicht geöffnet</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+12"/>
+        <source>Remove your key and insert it again</source>
+        <translation>Ziehen Sie Ihren Schlüssel ab und stecken Sie ihn wieder ein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Touch your key</source>
+        <translation>Berühren Sie Ihren Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>This erases every FIDO2 credential on the key (no passkeys
 are on it) and its FIDO2 PIN. It cannot be undone.</source>
         <translation>Dies löscht alle FIDO2-Anmeldedaten auf dem Schlüssel (es sind
@@ -523,7 +533,7 @@ keine Passkeys darauf) und seine FIDO2-PIN. Das ist endgültig.</translation>
 <context>
     <name>Fido2Form.ui</name>
     <message>
-        <location filename="../qml/Fido2Form.ui.qml" line="+31"/>
+        <location filename="../qml/Fido2Form.ui.qml" line="+39"/>
         <source>This erases every FIDO2 credential on the key
 and its FIDO2 PIN. It cannot be undone.</source>
         <translation>Dies löscht alle FIDO2-Anmeldedaten auf dem Schlüssel
@@ -619,13 +629,50 @@ ZURÜCKSETZEN löscht alle Daten auf dem Token</translation>
     </message>
     <message>
         <location line="+19"/>
+        <location line="+64"/>
+        <location line="+3"/>
+        <location line="+63"/>
+        <location line="+3"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-89"/>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Touch your key</source>
         <translation>Berühren Sie Ihren Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Nothing was reset</source>
+        <translation>Nichts wurde zurückgesetzt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No touch within 30 seconds: nothing was reset</source>
+        <translation>Keine Berührung innerhalb von 30 Sekunden: nichts wurde zurückgesetzt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The key was removed: nothing was reset</source>
+        <translation>Der Schlüssel wurde abgezogen: nichts wurde zurückgesetzt</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Nothing was reset: a key takes a reset only within 10 seconds of being plugged in.
+Try again, then remove your key and insert it again when asked.</source>
+        <translation>Nichts wurde zurückgesetzt: Ein Schlüssel lässt sich nur in den ersten 10 Sekunden nach dem Einstecken zurücksetzen.
+Versuchen Sie es erneut und ziehen Sie den Schlüssel ab und stecken Sie ihn wieder ein, wenn Sie dazu aufgefordert werden.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+4"/>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -4357,7 +4404,7 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
 <context>
     <name>QmlCppBridge</name>
     <message>
-        <location filename="../app/QmlCppBridge.cpp" line="+373"/>
+        <location filename="../app/QmlCppBridge.cpp" line="+384"/>
         <source>%1: %2</source>
         <extracomment>A certificate slot&apos;s name and how soon its certificate ends</extracomment>
         <translation>%1: %2</translation>
@@ -4424,12 +4471,13 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
         <translation>Ombrel Key Manager</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+53"/>
+        <location line="+289"/>
         <source>S/N: %1</source>
         <translation>S/N: %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-261"/>
         <source>Home</source>
         <translation>Start</translation>
     </message>
@@ -4473,7 +4521,7 @@ Ziehen Sie alle Token ab und stecken Sie einen ein</translation>
         <translation>Das ist nicht der gewählte Schlüssel: es wurde nichts geändert</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="+96"/>
         <location filename="../qml/TokenHomeForm.ui.qml" line="-1"/>
         <source>Serial Number:</source>
         <translation>Seriennummer:</translation>

@@ -449,7 +449,7 @@ pas chargé.</translation>
 <context>
     <name>Fido2</name>
     <message>
-        <location filename="../qml/Fido2.qml" line="+15"/>
+        <location filename="../qml/Fido2.qml" line="+16"/>
         <source>No PIN is set</source>
         <translation>Aucun PIN défini</translation>
     </message>
@@ -497,7 +497,17 @@ pas chargé.</translation>
         <translation>Interface FIDO2 non ouverte</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+12"/>
+        <source>Remove your key and insert it again</source>
+        <translation>Retirez votre clé et insérez-la de nouveau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Touch your key</source>
+        <translation>Touchez votre clé</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>This erases every FIDO2 credential on the key (no passkeys
 are on it) and its FIDO2 PIN. It cannot be undone.</source>
         <translation>Cela efface tous les identifiants FIDO2 de la clé (aucune clé
@@ -525,7 +535,7 @@ d’accès ne s’y trouve) et son PIN FIDO2. C’est irréversible.</translatio
 <context>
     <name>Fido2Form.ui</name>
     <message>
-        <location filename="../qml/Fido2Form.ui.qml" line="+31"/>
+        <location filename="../qml/Fido2Form.ui.qml" line="+39"/>
         <source>This erases every FIDO2 credential on the key
 and its FIDO2 PIN. It cannot be undone.</source>
         <translation>Cela efface tous les identifiants FIDO2 de la clé
@@ -621,13 +631,50 @@ La RÉINITIALISATION effacerait toutes les données de la clé</translation>
     </message>
     <message>
         <location line="+19"/>
+        <location line="+64"/>
+        <location line="+3"/>
+        <location line="+63"/>
+        <location line="+3"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-89"/>
+        <source>Working</source>
+        <translation>Traitement en cours</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Touch your key</source>
         <translation>Touchez votre clé</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Nothing was reset</source>
+        <translation>Rien n&apos;a été réinitialisé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No touch within 30 seconds: nothing was reset</source>
+        <translation>Aucun toucher en 30 secondes : rien n&apos;a été réinitialisé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The key was removed: nothing was reset</source>
+        <translation>La clé a été retirée : rien n&apos;a été réinitialisé</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Nothing was reset: a key takes a reset only within 10 seconds of being plugged in.
+Try again, then remove your key and insert it again when asked.</source>
+        <translation>Rien n&apos;a été réinitialisé : une clé n&apos;accepte la réinitialisation que dans les 10 secondes suivant son branchement.
+Réessayez, puis retirez votre clé et insérez-la de nouveau quand cela vous est demandé.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+4"/>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
@@ -4356,7 +4403,7 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
 <context>
     <name>QmlCppBridge</name>
     <message>
-        <location filename="../app/QmlCppBridge.cpp" line="+373"/>
+        <location filename="../app/QmlCppBridge.cpp" line="+384"/>
         <source>%1: %2</source>
         <extracomment>A certificate slot&apos;s name and how soon its certificate ends</extracomment>
         <translation>%1&#xa0;: %2</translation>
@@ -4423,12 +4470,13 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
         <translation>Ombrel Key Manager</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+53"/>
+        <location line="+289"/>
         <source>S/N: %1</source>
         <translation>N°&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="-261"/>
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
@@ -4472,7 +4520,7 @@ Débranchez toutes les clés et n’en branchez qu’une</translation>
         <translation>Ce n’est pas la clé choisie&#xa0;: rien n’a été modifié</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="+96"/>
         <location filename="../qml/TokenHomeForm.ui.qml" line="-1"/>
         <source>Serial Number:</source>
         <translation>Numéro de série&#xa0;:</translation>

@@ -452,6 +452,11 @@ std::chrono::milliseconds SoftAuthenticator::sincePluggedIn() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pluggedAt_);
 }
 
+void SoftAuthenticator::backdatePluggedIn(std::chrono::milliseconds ago) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pluggedAt_ = Clock::now() - ago;
+}
+
 bool SoftAuthenticator::awaitTouchRequest(std::chrono::milliseconds limit) const {
     std::unique_lock<std::mutex> lock(mutex_);
     return changed_.wait_for(lock, limit, [this] { return pending_.active && pending_.forTouch; });

@@ -111,6 +111,9 @@ public:
     void powerCycle();
     // How long ago the key was last plugged in (made, or pluggedIn()).
     std::chrono::milliseconds sincePluggedIn() const;
+    // As if it had been plugged in `ago` before now, all else unchanged: a test's way past
+    // the reset window without waiting for it to close.
+    void backdatePluggedIn(std::chrono::milliseconds ago);
 
     // True once a request waits for the user's touch, false when none does within `limit`.
     bool awaitTouchRequest(std::chrono::milliseconds limit) const;

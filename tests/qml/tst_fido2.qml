@@ -17,7 +17,8 @@ TestCase {
     readonly property int rebuildWait: 8000
 
     readonly property var fido2Popups: ["accessDeniedError", "deviceResetSuccess", "deviceResetError",
-                                        "noPinRetryError"]
+                                        "noPinRetryError", "resetCancelled", "resetNoTouch", "resetKeyRemoved",
+                                        "resetTooLate"]
     readonly property var pinPopups: ["popupPinTooShortError", "popupPinMatchError",
                                       "popupPinChangeSuccess", "popupPinChangeError", "popupPinTooLongError",
                                       "popupCurrentPinTooShortError"]
@@ -26,6 +27,8 @@ TestCase {
         deviceResetSuccess: "FIDO token has been reset successfully",
         deviceResetError: "FIDO token reset failed\nA key allows a reset only within seconds of being plugged in: unplug it, plug it in again and reset at once",
         noPinRetryError: "PIN retries exhausted. RESET token to recover.\nRESET would erase all information on token",
+        resetTooLate: "Nothing was reset: a key takes a reset only within 10 seconds of being plugged in.\n"
+                      + "Try again, then remove your key and insert it again when asked.",
         popupPinTooShortError: "Error new PIN is short\nFIDO2 PIN has to be at least 4 digits",
         popupPinMatchError: "New PINs do not match",
         popupPinChangeSuccess: "PIN changed successfully",
@@ -220,13 +223,13 @@ TestCase {
     }
 
     // Reset asks first, naming what is erased; "Touch your key" is on the screen before
-    // the reset is sent. A refused reset is explained, and the page reads the PIN state
-    // again, so the PIN page still asks for the current PIN.
+    // the reset is sent. A refused reset is explained with the 10-second rule, and the page
+    // reads the PIN state again, so the PIN page still asks for the current PIN.
     function test_reset_data() {
         return [
             { tag: "accepted", refuse: false, popup: "deviceResetSuccess",
               line: "No PIN is set", button: "Set PIN", pinAfter: false },
-            { tag: "refused", refuse: true, popup: "deviceResetError",
+            { tag: "refused", refuse: true, popup: "resetTooLate",
               line: "PIN is set, 8 retries left", button: "Change PIN", pinAfter: true },
         ]
     }

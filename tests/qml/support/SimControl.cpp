@@ -37,8 +37,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -160,29 +164,63 @@ bool pinHash(const QString& pin, std::array<std::uint8_t, 16>& out) {
 }  // namespace
 
 // The FIDO2 side of the simulated key for one test: the software authenticator, its
-// in-process HID port, and what the manager's HID search finds of it.
+// in-process HID port (none while the key is pulled out; a new one, with a new path, each
+// time it is plugged in), and what the manager's HID search finds of it, which the window's
+// worker asks while the test plugs and pulls.
 struct SimFidoSide final : HidDiscovery {
     enum class Interface { Present, Absent, Denied };
 
     sim::SoftAuthenticator authenticator;
-    sim::SoftFidoPort port{authenticator};
-    Interface shown = Interface::Present;
 
     HidInterfaceList listInterfaces() const override { return view().listInterfaces(); }
     HidUsagePageQuery queryUsagePage(const HidInterfaceInfo& hid) const override { return view().queryUsagePage(hid); }
     std::uint32_t probeReadWrite(const HidInterfaceInfo& hid) const override { return view().probeReadWrite(hid); }
+    std::optional<std::chrono::milliseconds> timeSincePlugged(const HidInterfaceInfo& hid) const override {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!tellsPlugTime_ || port_ == nullptr || hid.path != port_->path()) return std::nullopt;
+        }
+        return authenticator.sincePluggedIn();
+    }
+
+    void show(Interface shown) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        shown_ = shown;
+    }
+    void setPlugged(bool plugged) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (plugged == (port_ != nullptr)) return;
+        if (plugged) port_ = std::make_unique<sim::SoftFidoPort>(authenticator);
+        else port_.reset();
+    }
+    // The platform tells how long ago the key was plugged in (else it cannot tell).
+    void tellPlugTime(bool tell) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        tellsPlugTime_ = tell;
+    }
+    // Its device path; empty while it is pulled out.
+    std::string path() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return port_ != nullptr ? port_->path() : std::string();
+    }
 
 private:
     MemoryHidDiscovery view() const {
+        std::lock_guard<std::mutex> lock(mutex_);
         std::vector<MemoryHidInterface> interfaces;
-        if (shown != Interface::Absent) {
+        if (shown_ != Interface::Absent && port_ != nullptr) {
             const KeyUsbIds ids = keyUsbIds();
-            MemoryHidInterface fido = MemoryHidDiscovery::fidoInterface(port.path(), ids.vendor, ids.product);
-            if (shown == Interface::Denied) fido.probeError = EACCES;
+            MemoryHidInterface fido = MemoryHidDiscovery::fidoInterface(port_->path(), ids.vendor, ids.product);
+            if (shown_ == Interface::Denied) fido.probeError = EACCES;
             interfaces.push_back(fido);
         }
         return MemoryHidDiscovery(std::move(interfaces));
     }
+
+    mutable std::mutex mutex_;
+    std::unique_ptr<sim::SoftFidoPort> port_ = std::make_unique<sim::SoftFidoPort>(authenticator);
+    Interface shown_ = Interface::Present;
+    bool tellsPlugTime_ = false;
 };
 
 SimControl::SimControl(QQmlContext* context, QObject* parent)
@@ -375,9 +413,31 @@ QString SimControl::keyCertificateCommonName(int index, const QString& objectTag
 }
 
 void SimControl::fidoInterface(const QString& how) {
-    if (how == QLatin1String("absent")) fido_->shown = SimFidoSide::Interface::Absent;
-    else if (how == QLatin1String("denied")) fido_->shown = SimFidoSide::Interface::Denied;
-    else fido_->shown = SimFidoSide::Interface::Present;
+    if (how == QLatin1String("absent")) fido_->show(SimFidoSide::Interface::Absent);
+    else if (how == QLatin1String("denied")) fido_->show(SimFidoSide::Interface::Denied);
+    else fido_->show(SimFidoSide::Interface::Present);
+}
+
+bool SimControl::fidoTouch(const QString& when) {
+    const auto touch = sim::SoftAuthenticator::Touch::parse(when.toStdString());
+    if (touch) fido_->authenticator.setTouch(*touch);
+    return touch.has_value();
+}
+
+void SimControl::fidoUserActionTimeout(int milliseconds) {
+    fido_->authenticator.setUserActionTimeout(std::chrono::milliseconds(milliseconds));
+}
+
+bool SimControl::fidoAwaitTouchRequest() const {
+    return fido_->authenticator.awaitTouchRequest(std::chrono::seconds(kTouchRequestLimitSeconds));
+}
+
+void SimControl::fidoPlugged(bool plugged) { fido_->setPlugged(plugged); }
+
+void SimControl::fidoPluggedInSecondsAgo(int seconds) {
+    fido_->authenticator.setResetWindow(sim::SoftAuthenticator::kResetWindow);
+    fido_->tellPlugTime(true);
+    fido_->authenticator.backdatePluggedIn(std::chrono::seconds(seconds));
 }
 
 void SimControl::fidoSetPin(const QString& pin, int retries) {
@@ -432,7 +492,7 @@ bool SimControl::fidoMakePasskey(const QString& site, const QString& userName, c
     request.userName = userName.toStdString();
     request.displayName = displayName.toStdString();
     const QByteArray pinBytes = pin.toUtf8();
-    return sim::makePlatformCredential(fido_->port.path(), request, pin.isEmpty() ? nullptr : pinBytes.constData())
+    return sim::makePlatformCredential(fido_->path(), request, pin.isEmpty() ? nullptr : pinBytes.constData())
            == FIDO_OK;
 }
 

@@ -21,6 +21,8 @@ class LogCapture;
 class SimControl : public QObject {
     Q_OBJECT
 public:
+    static constexpr int kTouchRequestLimitSeconds = 10;
+
     explicit SimControl(QQmlContext* context, QObject* parent = nullptr);
     ~SimControl() override;
 
@@ -108,6 +110,19 @@ public:
     // From now on the authenticator's answers carry random bytes ("garbage"), or it answers
     // nothing ("silent"), or it works again ("none").
     Q_INVOKABLE void fidoFault(const QString& fault);
+    // When the user touches the key while it waits for the touch: "instant" (the default),
+    // "never", a number of milliseconds; "now" touches at once. False for another text.
+    Q_INVOKABLE bool fidoTouch(const QString& when);
+    // How long the key waits for a touch before it gives up (30 s unless set).
+    Q_INVOKABLE void fidoUserActionTimeout(int milliseconds);
+    // True once a request waits at the key for the touch (false when none does within 10 s).
+    Q_INVOKABLE bool fidoAwaitTouchRequest() const;
+    // The FIDO2 side pulled out or plugged in again (with a new device path); the card side
+    // is unplugKey/plugKey's.
+    Q_INVOKABLE void fidoPlugged(bool plugged);
+    // The key keeps the 10-second reset rule, the platform tells how long ago it was plugged
+    // in, and that was `seconds` ago (plugging it in again starts the window anew).
+    Q_INVOKABLE void fidoPluggedInSecondsAgo(int seconds);
     // CTAP2 requests the authenticator has received, and the command byte of the last (-1: none).
     Q_INVOKABLE int fidoRequestCount() const;
     Q_INVOKABLE int fidoLastCommand() const;
