@@ -26,7 +26,11 @@ needs pcscd "the smart-card service"
 for lib in libfido2-1 libpcsclite1 libssl3 libqt5qml5; do needs "$lib" "linked library"; done
 # Every module the screens import, found as Qt finds it: the version after the whole
 # name or after one of its parts (QtQuick/Controls.2/Material), then without a version.
+# The modules the program registers itself (qmlRegister…("Name", …) in app/) come with it.
+own_modules="$(cat "$qml_sources"/../app/*.cpp | tr -s '\n ' '  ' \
+  | grep -o 'qmlRegister[A-Za-z]*<[^>]*>( *"[A-Za-z][A-Za-z0-9.]*"' | sed 's/.*"\(.*\)"/\1/' | sort -u)"
 while read -r module major minor; do
+  grep -qx "$module" <<<"$own_modules" && continue
   IFS=. read -ra parts <<<"$module"
   qmldir=""
   for qualifier in ".$major.$minor" ".$major" ""; do
