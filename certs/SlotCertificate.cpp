@@ -113,7 +113,8 @@ QString SlotCertificate::expiryText() const {
     if (cert_ == nullptr) return {};
     std::tm tm{};
     if (ASN1_TIME_to_tm(X509_get0_notAfter(cert_.get()), &tm) != 1) return {};
-    return QStringLiteral("%1-%2-%3").arg(tm.tm_mon + 1).arg(tm.tm_mday).arg(tm.tm_year + 1900);
+    return QStringLiteral("%1-%2-%3").arg(QString::number(tm.tm_mon + 1), QString::number(tm.tm_mday),
+                                            QString::number(tm.tm_year + 1900));
 }
 
 QString SlotCertificate::subjectOneLine() const {

@@ -72,7 +72,8 @@ int readAuthenticatorInfo(fido_dev_t* dev, AuthenticatorInfo& out) {
 
 QString firmwareText(std::uint64_t version) {
     if (version > kThreeByteVersions) return QString::number(version);
-    return QStringLiteral("%1.%2.%3").arg((version >> 16) & 0xFF).arg((version >> 8) & 0xFF).arg(version & 0xFF);
+    return QStringLiteral("%1.%2.%3").arg(QString::number((version >> 16) & 0xFF), QString::number((version >> 8) & 0xFF),
+                                           QString::number(version & 0xFF));
 }
 
 }  // namespace fido

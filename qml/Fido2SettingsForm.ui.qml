@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
+import "TextFill.js" as TextFill
 
 // FIDO2 settings page: what the key offers of its own settings, one block each with what it
 // changes and the control that changes it, and the question (with the FIDO2 PIN) asked before
@@ -110,7 +111,7 @@ Page {
                 from: 4
                 to: 63
                 Accessible.name: qsTr("New minimum PIN length")
-                Accessible.description: qsTr("From %1 to %2 characters").arg(from).arg(to)
+                Accessible.description: TextFill.fill(qsTr("From %1 to %2 characters"), from, to)
 
                 // The style's field, carrying the spin box's name and range: the keyboard
                 // reaches the field, where the number can be typed.

@@ -59,7 +59,7 @@ int putDataSegments(std::size_t certificateSize) {
 }
 
 int certificateImport(std::size_t certificateSize) {
-    return kSelectAndAuthenticate + putDataSegments(certificateSize);
+    return kKeyCheck + kSelectAndAuthenticate + putDataSegments(certificateSize);
 }
 
 int generation(std::size_t certificateSize) { return certificateImport(certificateSize) + kKeyImport; }
@@ -78,12 +78,12 @@ int slotKeySigning(piv::KeyAlgorithm algorithm) {
 }
 
 int onCardGeneration(piv::KeyAlgorithm algorithm, std::size_t certificateSize) {
-    return kSelectAndAuthenticate + kVerify + keyPairGeneration(algorithm) + slotKeySigning(algorithm) +
+    return kKeyCheck + kSelectAndAuthenticate + kVerify + keyPairGeneration(algorithm) + slotKeySigning(algorithm) +
            putDataSegments(certificateSize);
 }
 
 int certificateRequest(piv::KeyAlgorithm algorithm, std::size_t certificateSize) {
-    return certificateRead(certificateSize) + kVerify + slotKeySigning(algorithm);
+    return certificateRead(certificateSize) + kKeyCheck + kVerify + slotKeySigning(algorithm);
 }
 
 }  // namespace bench::required

@@ -13,18 +13,21 @@ namespace bench::required {
 constexpr int kSerialNumber = 2;
 constexpr int kVersion = 1;
 constexpr int kModel = 1;
-// PIV SELECT + VERIFY without data; SELECT + CHANGE REFERENCE DATA.
+// Every change first reads the serial number again inside its transaction (a key swapped
+// into the same port keeps the reader's name): the same two exchanges.
+constexpr int kKeyCheck = kSerialNumber;
+// PIV SELECT + VERIFY without data; the key check, SELECT + CHANGE REFERENCE DATA.
 constexpr int kPinTries = 2;
-constexpr int kPinChange = 2;
-constexpr int kPukChange = 2;
-// SELECT, challenge request, challenge answer, replace management key.
-constexpr int kManagementKeyChange = 4;
-// OTP: SELECT, access code, store secret.
-constexpr int kOtpWrite = 3;
+constexpr int kPinChange = kKeyCheck + 2;
+constexpr int kPukChange = kKeyCheck + 2;
+// The key check, SELECT, challenge request, challenge answer, replace management key.
+constexpr int kManagementKeyChange = kKeyCheck + 4;
+// OTP: the key check, SELECT, access code, store secret.
+constexpr int kOtpWrite = kKeyCheck + 3;
 // SELECT + one GET DATA per slot, no GET RESPONSE.
 constexpr int kCertificateCount = 5;
-// SELECT, challenge request, challenge answer, delete data object.
-constexpr int kCertificateDelete = 4;
+// The key check, SELECT, challenge request, challenge answer, delete data object.
+constexpr int kCertificateDelete = kKeyCheck + 4;
 // Key import after the certificate write: SELECT, challenge request, challenge answer,
 // two parts of the modulus, two parts of the private exponent.
 constexpr int kKeyImport = 7;
@@ -40,7 +43,7 @@ int certificateRead(std::size_t certificateSize);
 // PUT DATA segments for the object with its tag list: one when the data field fits 249
 // bytes, else 244 bytes first and then pieces of at most 249.
 int putDataSegments(std::size_t certificateSize);
-// SELECT, challenge request, challenge answer, then the PUT DATA segments.
+// The key check, SELECT, challenge request, challenge answer, then the PUT DATA segments.
 int certificateImport(std::size_t certificateSize);
 // The certificate import, then the key import.
 int generation(std::size_t certificateSize);
@@ -54,13 +57,13 @@ int keyPairGeneration(piv::KeyAlgorithm algorithm);
 // RESPONSE more; ECC's hash (32 or 48 bytes) goes in one command and its DER signature
 // (at most 72 or 104 bytes) comes in one answer.
 int slotKeySigning(piv::KeyAlgorithm algorithm);
-// A key pair made on the card in a slot whose key wants the PIN once (9A, 9D): SELECT,
+// A key pair made on the card in a slot whose key wants the PIN once (9A, 9D): the key check, SELECT,
 // VERIFY, challenge request, challenge answer, the generation, the certificate signed by the
 // new key, then the PUT DATA segments of the certificate of `certificateSize` bytes.
 int onCardGeneration(piv::KeyAlgorithm algorithm, std::size_t certificateSize);
 // A certificate request for such a slot's key, whose certificate (the public key's only
-// source) has `certificateSize` bytes: its read (SELECT, GET DATA, GET RESPONSEs), VERIFY,
-// the request signed by the key.
+// source) has `certificateSize` bytes: its read (SELECT, GET DATA, GET RESPONSEs), the key
+// check, VERIFY, the request signed by the key.
 int certificateRequest(piv::KeyAlgorithm algorithm, std::size_t certificateSize);
 
 }  // namespace bench::required
