@@ -16,6 +16,7 @@ std::optional<std::vector<KeyCertificate>> readKeyCertificates(CardConnection* c
         if (applet.pivSelectApplet() != 0) return std::nullopt;
         std::uint8_t buffer[kReadBufferSize];
         for (const piv::Slot& slot : piv::kSlots) {
+            if (slot.retired()) continue;
             const int keyId = slot.keyRef;
             const int size = applet.pivReadCert(keyId, buffer, sizeof buffer);
             if (size <= 0) continue;

@@ -151,6 +151,7 @@ int showPivInfo(const Context& context, const QStringList&) {
     QJsonArray slotsJson;
     QStringList lines;
     for (const SlotInfo& slot : allSlots()) {
+        if (slot.retired()) continue;
         certs::SlotContent read = certs::kSlotUnreachable;
         if (const int step = access.readSlot(cells, slot.keyRef, read); step != kExitDone) return step;
         QJsonObject json{{QStringLiteral("slot"), QLatin1String(slot.id)}, {QStringLiteral("name"), QLatin1String(slot.name)}};

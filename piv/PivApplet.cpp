@@ -171,6 +171,7 @@ void buildGetData(std::uint8_t (&command)[11], const ObjectTag& tag) {
 int PivApplet::pivCountCerts() {
     int count = 0;
     for (const Slot& slot : kSlots) {
+        if (slot.retired()) continue;
         const int present = pivObjectPresent(slot.keyRef);
         if (present < 0) return count;
         count += present;

@@ -10,7 +10,7 @@
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../certs/KeyCertificates.cpp" line="+33"/>
+        <location filename="../certs/KeyCertificates.cpp" line="+34"/>
         <source>Digital Signature</source>
         <translation>Digitale Signatur</translation>
     </message>
@@ -1355,7 +1355,7 @@ Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
 <context>
     <name>Fido2SettingsForm.ui</name>
     <message>
-        <location filename="../qml/Fido2SettingsForm.ui.qml" line="+47"/>
+        <location filename="../qml/Fido2SettingsForm.ui.qml" line="+48"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -1822,7 +1822,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
     <message>
         <location line="+64"/>
         <location filename="../cli/ReadCommands.cpp" line="+127"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Serial number</source>
         <translation>Seriennummer</translation>
     </message>
@@ -2831,7 +2831,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
     <message>
         <location line="+18"/>
         <location line="+56"/>
-        <location filename="../cli/ReadCommands.cpp" line="-102"/>
+        <location filename="../cli/ReadCommands.cpp" line="-103"/>
         <source>(unreadable)</source>
         <translation>(unlesbar)</translation>
     </message>
@@ -2994,24 +2994,132 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>Zertifikatsanforderung für den Schlüssel in Slot %1 in %2 geschrieben.</translation>
     </message>
     <message>
-        <location filename="../piv/PivSlots.h" line="+29"/>
+        <location filename="../piv/PivSlots.h" line="+67"/>
         <source>PIV Authentication</source>
         <translation>PIV-Authentifizierung</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Authentication</source>
+        <translation>Authentifizierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+1"/>
         <source>Digital Signature</source>
         <translation>Digitale Signatur</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+1"/>
         <source>Key Management</source>
         <translation>Schlüsselverwaltung</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+1"/>
         <source>Card Authentication</source>
         <translation>Kartenauthentifizierung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Retired Key Management 1</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 2</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 3</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 4</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 5</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 6</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 7</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 8</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 9</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 10</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 10</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 11</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 11</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 12</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 12</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 13</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 13</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 14</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 14</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 15</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 15</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 16</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 16</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 17</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 17</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 18</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 18</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 19</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 19</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 20</source>
+        <translation>Ausgemusterte Schlüsselverwaltung 20</translation>
     </message>
     <message>
         <location filename="../cli/ReadCommands.cpp" line="-35"/>
@@ -3049,7 +3157,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>keine antwortet</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Slot %1 (%2)</source>
         <translation>Slot %1 (%2)</translation>
     </message>

@@ -10,7 +10,7 @@
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../certs/KeyCertificates.cpp" line="+33"/>
+        <location filename="../certs/KeyCertificates.cpp" line="+34"/>
         <source>Digital Signature</source>
         <translation>Signature numérique</translation>
     </message>
@@ -1357,7 +1357,7 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
 <context>
     <name>Fido2SettingsForm.ui</name>
     <message>
-        <location filename="../qml/Fido2SettingsForm.ui.qml" line="+47"/>
+        <location filename="../qml/Fido2SettingsForm.ui.qml" line="+48"/>
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>
@@ -1824,7 +1824,7 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
     <message>
         <location line="+64"/>
         <location filename="../cli/ReadCommands.cpp" line="+127"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Serial number</source>
         <translation>Numéro de série</translation>
     </message>
@@ -2830,7 +2830,7 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
     <message>
         <location line="+18"/>
         <location line="+56"/>
-        <location filename="../cli/ReadCommands.cpp" line="-102"/>
+        <location filename="../cli/ReadCommands.cpp" line="-103"/>
         <source>(unreadable)</source>
         <translation>(illisible)</translation>
     </message>
@@ -2993,24 +2993,132 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>Demande de certificat pour la clé de l’emplacement %1 écrite dans %2.</translation>
     </message>
     <message>
-        <location filename="../piv/PivSlots.h" line="+29"/>
+        <location filename="../piv/PivSlots.h" line="+67"/>
         <source>PIV Authentication</source>
         <translation>Authentification PIV</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Authentication</source>
+        <translation>Authentification</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+1"/>
         <source>Digital Signature</source>
         <translation>Signature numérique</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+1"/>
         <source>Key Management</source>
         <translation>Gestion des clés</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+1"/>
         <source>Card Authentication</source>
         <translation>Authentification carte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Retired Key Management 1</source>
+        <translation>Gestion des clés retirée 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 2</source>
+        <translation>Gestion des clés retirée 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 3</source>
+        <translation>Gestion des clés retirée 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 4</source>
+        <translation>Gestion des clés retirée 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 5</source>
+        <translation>Gestion des clés retirée 5</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 6</source>
+        <translation>Gestion des clés retirée 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 7</source>
+        <translation>Gestion des clés retirée 7</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 8</source>
+        <translation>Gestion des clés retirée 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 9</source>
+        <translation>Gestion des clés retirée 9</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 10</source>
+        <translation>Gestion des clés retirée 10</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 11</source>
+        <translation>Gestion des clés retirée 11</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 12</source>
+        <translation>Gestion des clés retirée 12</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 13</source>
+        <translation>Gestion des clés retirée 13</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 14</source>
+        <translation>Gestion des clés retirée 14</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 15</source>
+        <translation>Gestion des clés retirée 15</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 16</source>
+        <translation>Gestion des clés retirée 16</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 17</source>
+        <translation>Gestion des clés retirée 17</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 18</source>
+        <translation>Gestion des clés retirée 18</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 19</source>
+        <translation>Gestion des clés retirée 19</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retired Key Management 20</source>
+        <translation>Gestion des clés retirée 20</translation>
     </message>
     <message>
         <location filename="../cli/ReadCommands.cpp" line="-35"/>
@@ -3048,7 +3156,7 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>aucune ne répond</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Slot %1 (%2)</source>
         <translation>Emplacement %1 (%2)</translation>
     </message>
