@@ -15,14 +15,16 @@ std::optional<std::vector<KeyCertificate>> readKeyCertificates(CardConnection* c
         piv::PivApplet applet(*card);
         if (applet.pivSelectApplet() != 0) return std::nullopt;
         std::uint8_t buffer[kReadBufferSize];
-        for (const piv::Slot& slot : piv::kSlots) {
-            if (slot.retired()) continue;
-            const int keyId = slot.keyRef;
+        const auto readSlot = [&](int keyId) {
             const int size = applet.pivReadCert(keyId, buffer, sizeof buffer);
-            if (size <= 0) continue;
+            if (size <= 0) return;
             auto holder = SlotCertificate::fromDer(buffer, static_cast<std::size_t>(size));
             if (holder && holder->hasCertificate()) found.push_back({keyId, std::move(holder)});
-        }
+        };
+        for (std::size_t i = 0; i < piv::kMainSlotCount; ++i) readSlot(piv::kSlots[i].keyRef);
+        // Only the retired slots the Key History names; a key that cannot tell has none read.
+        if (const auto history = applet.readKeyHistory())
+            for (const int keyId : piv::onCardRetiredSlots(*history)) readSlot(keyId);
     }
     card->disconnectLeave();
     return found;
@@ -34,8 +36,12 @@ ReadableText slotNameReadable(int keyId) {
     case piv::kSlot9C: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "Digital Signature"));
     case piv::kSlot9D: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "Key Management"));
     case piv::kSlot9E: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "Card Authentication"));
-    default: return {};
+    default: break;
     }
+    // A retired slot is called as the table names it: "Retired Key Management 1".
+    const piv::Slot* slot = piv::findSlot(keyId);
+    if (slot && slot->retired()) return readable("OmbrelKey", slot->tabName);
+    return {};
 }
 
 QString slotName(int keyId) { return slotNameReadable(keyId).shown; }

@@ -20,11 +20,13 @@ struct KeyCertificate {
     std::unique_ptr<SlotCertificate> holder;   // always holds a certificate
 };
 
-// Slots 9A, 9C, 9D, 9E in this order, those holding a readable certificate; nothing when
-// the key cannot be reached or the PIV application not selected.
+// Slots 9A, 9C, 9D, 9E, then the retired slots the Key History names as holding on-card
+// certificates, in this order, those holding a readable certificate; nothing when the key
+// cannot be reached or the PIV application not selected.
 std::optional<std::vector<KeyCertificate>> readKeyCertificates(CardConnection* card);
 
-// The slot's name as its tab shows it: "Authentication", "Digital Signature", ...
+// The slot's name as its tab shows it: "Authentication", "Digital Signature", ...,
+// "Retired Key Management 1", ...
 QString slotName(int keyId);
 ReadableText slotNameReadable(int keyId);   // the same, in English and in the desktop's language
 

@@ -6,6 +6,7 @@
 #include "OpenSslPtr.h"
 #include "PivApplet.h"
 #include "PivSlots.h"
+#include "RetiredSlots.h"
 #include "SlotKeys.h"
 #include "SecureWipe.h"
 
@@ -93,6 +94,8 @@ OnCardResult generateOnCard(CardConnection* card, SlotCertificates& cells, const
         const ossl::ByteMemoryPtr derOwner(der);
         if (length <= 0 || applet.pivWriteCert(keyId, der, static_cast<std::size_t>(length)) != 0)
             return slotChanged(0);
+        // A retired slot's history follows; failing that, generating again mends it.
+        if (keepKeyHistory(applet, keyId, true) != 0) return slotChanged(0);
     }  // the card is reset and closed here: PIN and management key end with the transaction
 
     unsigned char* der = nullptr;

@@ -15,7 +15,8 @@
 // One card transaction that ends with a card reset: SELECT, VERIFY of the PIN (not for
 // 9E), the management key, GENERATE ASYMMETRIC KEY PAIR, GENERAL AUTHENTICATE over the
 // certificate (for 9C after a second VERIFY, the signature key wanting the PIN right
-// before each use), PUT DATA of the certificate. Meant for a worker thread that owns
+// before each use), PUT DATA of the certificate (then of the Key History for a retired
+// slot). Meant for a worker thread that owns
 // `card` for the whole call.
 namespace certs {
 

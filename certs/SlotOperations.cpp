@@ -3,6 +3,7 @@
 #include "CardTransaction.h"
 #include "Hex.h"
 #include "PivApplet.h"
+#include "RetiredSlots.h"
 #include "Secure.h"
 
 #include <QDebug>
@@ -113,7 +114,8 @@ int importCert(CardConnection* card, const SlotCertificates& cells, const QStrin
         if (result == 0) {
             debugLine(QStringLiteral("pivWriteCert passed\n"));
             written = true;
-            if (then) result = then(*card);
+            result = keepKeyHistory(applet, keyId, true);
+            if (result == 0 && then) result = then(*card);
         }
     }  // the card is reset and closed here: the authentication ends with the transaction
     if (written) changed();
@@ -127,6 +129,7 @@ int deleteCert(CardConnection* card, SlotCertificates& cells, const QString& adm
     if (!managementKeyFromText(adminKey, key, sizeof key) || card == nullptr) return -1;
 
     int result = -1;
+    bool deleted = false;
     {
         CardTransaction transaction(*card);
         if (!transaction.started()) return -1;
@@ -134,11 +137,15 @@ int deleteCert(CardConnection* card, SlotCertificates& cells, const QString& adm
         result = applet.pivSelectApplet();
         if (result == 0) result = applet.pivAuthenticate(key);
         if (result == 0) result = applet.pivDeleteCert(keyId);
+        if (result == 0) {
+            deleted = true;
+            result = keepKeyHistory(applet, keyId, false);
+        }
     }  // the card is reset and closed here: the authentication ends with the transaction
-    if (result != 0) return result;
+    if (!deleted) return result;
     cells.clear(keyId);
     changed();
-    return 0;
+    return result;
 }
 
 }  // namespace certs

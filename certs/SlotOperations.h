@@ -36,12 +36,14 @@ int saveCertFile(const SlotCertificates& cells, const QString& certFileUrl, int 
 using HeldCardStep = std::function<int(CardConnection&)>;
 
 // 0 written to the key (changed told); 1 selection or authentication refused; -1 otherwise.
+// A retired slot's write is followed by the Key History's (keepKeyHistory).
 // The whole operation, and `then` after a successful write, runs in one card transaction
 // that ends with a card reset (CardTransaction); changed is told once it has ended.
 int importCert(CardConnection* card, const SlotCertificates& cells, const QString& adminKey, int keyId,
                const ChangedFn& changed, const HeldCardStep& then = {});
-// 0 deleted (cell emptied, changed told); 1 refused; -1 failure; a PC/SC code when the
-// delete itself fails in transport. One card transaction, ended with a card reset.
+// 0 deleted (cell emptied, changed told); 1 refused; -1 failure (also when a retired slot's
+// object went and the Key History could not follow: the cell is emptied then too); a PC/SC
+// code when the delete itself fails in transport. One card transaction, ended with a card reset.
 int deleteCert(CardConnection* card, SlotCertificates& cells, const QString& adminKey, int keyId,
                const ChangedFn& changed);
 

@@ -24,6 +24,11 @@ constexpr std::uint8_t kTagObject = 0x53;
 constexpr std::uint8_t kTagCertificate = 0x70;
 constexpr std::uint8_t kTagCertInfo = 0x71;
 constexpr std::uint8_t kTagErrorDetection = 0xFE;
+constexpr std::uint8_t kTagOnCardKeys = 0xC1;
+constexpr std::uint8_t kTagOffCardKeys = 0xC2;
+constexpr std::uint8_t kTagOffCardUrl = 0xF3;
+constexpr std::uint16_t kObjectNotFound = 0x6A82;
+constexpr std::size_t kKeyHistoryReadCapacity = 512;
 
 // Algorithms.
 constexpr std::uint8_t kAlgTripleDesRequest = 0x00;  // both denote 3-key Triple-DES
@@ -100,6 +105,58 @@ int extractCertificate(const std::uint8_t* object, std::size_t length, std::uint
     return 0;
 }
 
+std::optional<KeyHistory> parseKeyHistory(const std::uint8_t* object, std::size_t length) {
+    ByteCursor outer(object, length);
+    std::uint8_t tag = 0;
+    const std::uint8_t* body = nullptr;
+    std::size_t bodyLength = 0;
+    if (!outer.readTlv(tag, body, bodyLength) || tag != kTagObject) return std::nullopt;
+    KeyHistory history;
+    ByteCursor items(body, bodyLength);
+    while (!items.atEnd()) {
+        const std::uint8_t* value = nullptr;
+        std::size_t itemLength = 0;
+        if (!items.readTlv(tag, value, itemLength)) return std::nullopt;
+        switch (tag) {
+        case kTagOnCardKeys:
+        case kTagOffCardKeys:
+            if (itemLength != 1) return std::nullopt;
+            (tag == kTagOnCardKeys ? history.onCard : history.offCard) = value[0];
+            break;
+        case kTagOffCardUrl:
+            history.offCardUrl.assign(reinterpret_cast<const char*>(value), itemLength);
+            break;
+        default:  // the error detection code, and what a later version may add
+            break;
+        }
+    }
+    return history;
+}
+
+std::vector<std::uint8_t> keyHistoryObject(const KeyHistory& history) {
+    if (history.offCardUrl.size() > kMaxOffCardUrlLength) return {};
+    std::vector<std::uint8_t> content = {kTagOnCardKeys, 0x01, history.onCard, kTagOffCardKeys, 0x01, history.offCard};
+    if (!history.offCardUrl.empty()) {
+        content.push_back(kTagOffCardUrl);
+        content.push_back(static_cast<std::uint8_t>(history.offCardUrl.size()));
+        content.insert(content.end(), history.offCardUrl.begin(), history.offCardUrl.end());
+    }
+    content.push_back(kTagErrorDetection);
+    content.push_back(0x00);
+    std::vector<std::uint8_t> object(1 + 3, 0);
+    object[0] = kTagObject;
+    object.resize(1 + putBerLength(object.data() + 1, content.size()));
+    object.insert(object.end(), content.begin(), content.end());
+    return object;
+}
+
+std::vector<int> onCardRetiredSlots(const KeyHistory& history) {
+    std::vector<int> slots;
+    const std::size_t count = history.onCard < kRetiredSlotCount ? history.onCard : kRetiredSlotCount;
+    for (std::size_t i = 0; i < count; ++i) slots.push_back(kFirstRetiredSlot + static_cast<int>(i));
+    return slots;
+}
+
 bool tripleDesEncryptBlock(const std::uint8_t in[8], const std::uint8_t key[kManagementKeyLength],
                            std::uint8_t out[8]) {
     const ossl::EvpCipherCtxPtr ctx(EVP_CIPHER_CTX_new());
@@ -170,13 +227,54 @@ void buildGetData(std::uint8_t (&command)[11], const ObjectTag& tag) {
 
 int PivApplet::pivCountCerts() {
     int count = 0;
-    for (const Slot& slot : kSlots) {
-        if (slot.retired()) continue;
-        const int present = pivObjectPresent(slot.keyRef);
+    for (std::size_t i = 0; i < kMainSlotCount; ++i) {
+        const int present = pivObjectPresent(kSlots[i].keyRef);
+        if (present < 0) return count;
+        count += present;
+    }
+    const auto history = readKeyHistory();
+    if (!history) return count;
+    for (const int keyRef : onCardRetiredSlots(*history)) {
+        const int present = pivObjectPresent(keyRef);
         if (present < 0) return count;
         count += present;
     }
     return count;
+}
+
+std::optional<KeyHistory> PivApplet::readKeyHistory() {
+    std::uint8_t command[11];
+    buildGetData(command, kKeyHistoryTag);
+    std::uint8_t answer[kKeyHistoryReadCapacity] = {};
+    DWORD length = sizeof answer;
+    if (connection_.transmit(command, sizeof command, answer, &length) != SCARD_S_SUCCESS) return std::nullopt;
+    const auto sw = StatusWord::of(answer, length);
+    if (!sw) return std::nullopt;
+    if (sw->value() == kObjectNotFound) return KeyHistory{};
+    if (!sw->ok() && !sw->moreData()) return std::nullopt;
+    std::size_t n = length - StatusWord::kLength;
+    if (collectResponseChain(connection_, *sw, answer, sizeof answer, n) != ResponseChain::Complete)
+        return std::nullopt;
+    // An object that does not parse is read as one that names no retired slot.
+    return parseKeyHistory(answer, n).value_or(KeyHistory{});
+}
+
+int PivApplet::writeKeyHistory(const KeyHistory& history) {
+    const std::vector<std::uint8_t> object = keyHistoryObject(history);
+    if (object.empty()) return -1;
+    // 5C 03 5F C1 0C, then the object: one command, its URL bounded.
+    std::uint8_t command[5 + 5 + 4 + 10 + kMaxOffCardUrlLength] = {kClaLast, kInsPutData, 0x3F, 0xFF};
+    std::size_t c = 5;
+    for (std::uint8_t b : {kTagTagList, std::uint8_t{0x03}, kKeyHistoryTag[0], kKeyHistoryTag[1], kKeyHistoryTag[2]})
+        command[c++] = b;
+    if (c + object.size() > sizeof command) return -1;
+    std::memcpy(command + c, object.data(), object.size());
+    c += object.size();
+    command[4] = static_cast<std::uint8_t>(c - 5);
+    std::uint8_t answer[kWriteAnswerSize] = {};
+    DWORD answerLength = sizeof answer;
+    if (connection_.transmit(command, c, answer, &answerLength) != SCARD_S_SUCCESS) return -1;
+    return statusOk(answer, answerLength) ? 0 : -1;
 }
 
 int PivApplet::pivObjectPresent(int keyRef) {

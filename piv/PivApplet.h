@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace piv {
 
@@ -52,6 +54,25 @@ constexpr std::size_t kObjectReadCapacity =
 int extractCertificate(const std::uint8_t* object, std::size_t length, std::uint8_t* out, std::size_t capacity);
 
 
+// What the Key History object says of the retired key-management slots: the first `onCard`
+// of them (from 82 on) hold keys whose certificates are on the card, the `offCard` after
+// those hold keys whose certificates are kept elsewhere (at `offCardUrl`, when given).
+struct KeyHistory {
+    std::uint8_t onCard = 0, offCard = 0;
+    std::string offCardUrl;
+};
+// The longest offCardCertURL the object holds.
+constexpr std::size_t kMaxOffCardUrlLength = 118;
+
+// The Key History object as the key returns it: 53 L { C1 01 onCard, C2 01 offCard,
+// [F3 L url], FE 00 }. Nothing when it does not parse.
+std::optional<KeyHistory> parseKeyHistory(const std::uint8_t* object, std::size_t length);
+// The object's bytes from its 53 tag on; empty when the URL is longer than it holds.
+std::vector<std::uint8_t> keyHistoryObject(const KeyHistory& history);
+// The retired slots the history names as holding on-card certificates: 82 ..
+// 82 + onCard - 1, at most the twenty.
+std::vector<int> onCardRetiredSlots(const KeyHistory& history);
+
 // 3-key Triple-DES encryption of one 8-byte block (EDE, zero IV, the first block of the
 // padded output). False when the cipher fails.
 bool tripleDesEncryptBlock(const std::uint8_t in[8], const std::uint8_t key[kManagementKeyLength],
@@ -72,8 +93,15 @@ public:
     int pivAuthenticate(const std::uint8_t key[kManagementKeyLength]);
     // 0 replaced; 1 refused; -1 transport failure.
     int pivSetManagementKey(const std::uint8_t key[kManagementKeyLength]);
-    // Slots (0 to 4) whose certificate object exists.
+    // Slots whose certificate object exists: the four, then the retired slots the Key
+    // History names as holding on-card certificates (one GET DATA for it, one for each).
     int pivCountCerts();
+    // The Key History object: nothing when the key does not answer or refuses the read; an
+    // all-zero history when it has none (6A 82) or holds one that does not parse.
+    std::optional<KeyHistory> readKeyHistory();
+    // 0 written; -1 bad argument (nothing sent), transport failure or refused. Needs the
+    // management key.
+    int writeKeyHistory(const KeyHistory& history);
     // 1 the slot's certificate object exists (whatever it holds); 0 it does not; -1 bad
     // argument or transport failure.
     int pivObjectPresent(int keyRef);

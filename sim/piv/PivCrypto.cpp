@@ -110,6 +110,29 @@ std::optional<Bytes> ecdsaSign(const Bytes& privateKeyDer, const std::uint8_t* d
     return signature;
 }
 
+std::optional<Bytes> ecdhSharedSecret(const Bytes& privateKeyDer, const std::uint8_t* point, std::size_t length) {
+    const unsigned char* in = privateKeyDer.data();
+    const ossl::EvpPkeyPtr key(d2i_PrivateKey(EVP_PKEY_EC, nullptr, &in, static_cast<long>(privateKeyDer.size())));
+    if (!key) return std::nullopt;
+    // The peer's key: the same curve, the point given.
+    const ossl::EvpPkeyPtr peer(EVP_PKEY_new());
+    if (!peer || EVP_PKEY_copy_parameters(peer.get(), key.get()) != 1 ||
+        EVP_PKEY_set1_encoded_public_key(peer.get(), point, length) != 1)
+        return std::nullopt;
+    const ossl::EvpPkeyCtxPtr ctx(EVP_PKEY_CTX_new(key.get(), nullptr));
+    std::size_t secretLength = 0;
+    if (!ctx || EVP_PKEY_derive_init(ctx.get()) != 1 || EVP_PKEY_derive_set_peer(ctx.get(), peer.get()) != 1 ||
+        EVP_PKEY_derive(ctx.get(), nullptr, &secretLength) != 1)
+        return std::nullopt;
+    Bytes secret(secretLength);
+    if (EVP_PKEY_derive(ctx.get(), secret.data(), &secretLength) != 1) {
+        secureWipe(secret.data(), secret.size());
+        return std::nullopt;
+    }
+    secret.resize(secretLength);
+    return secret;
+}
+
 bool randomBytes(std::uint8_t* out, std::size_t size) {
     return RAND_bytes(out, static_cast<int>(size)) == 1;
 }

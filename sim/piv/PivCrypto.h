@@ -39,6 +39,11 @@ std::optional<EcKeyParts> generateEc(const char* curve);
 // generateEc; the signature DER-encoded (SEQUENCE { r, s }).
 std::optional<Bytes> ecdsaSign(const Bytes& privateKeyDer, const std::uint8_t* digest, std::size_t length);
 
+// ECDH with a key from generateEc and the other party's uncompressed point (04 X Y) on the
+// same curve: the shared secret, the x coordinate of the product, as long as the field.
+// Nothing when the point is not on the key's curve.
+std::optional<Bytes> ecdhSharedSecret(const Bytes& privateKeyDer, const std::uint8_t* point, std::size_t length);
+
 // Fills `out` from the system's CSPRNG.
 bool randomBytes(std::uint8_t* out, std::size_t size);
 

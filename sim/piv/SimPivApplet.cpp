@@ -5,6 +5,7 @@
 #include "ByteCursor.h"
 #include "Hex.h"
 #include "sim/piv/PivCrypto.h"
+#include "piv/PivSlots.h"
 
 #include <openssl/crypto.h>
 
@@ -47,10 +48,6 @@ constexpr std::uint8_t kClaChainBit = 0x10;
 constexpr std::uint8_t kRefPin = 0x80;
 constexpr std::uint8_t kRefPuk = 0x81;
 constexpr std::uint8_t kRefManagementKey = 0x9B;
-constexpr std::uint8_t kSlotAuthentication = 0x9A;
-constexpr std::uint8_t kSlotSignature = 0x9C;
-constexpr std::uint8_t kSlotKeyManagement = 0x9D;
-constexpr std::uint8_t kSlotCardAuthentication = 0x9E;
 constexpr std::uint8_t kAlgTripleDesDefault = 0x00;
 constexpr std::uint8_t kAlgTripleDes = 0x03;
 constexpr std::uint8_t kAlgRsa2048 = 0x07;
@@ -104,12 +101,19 @@ const Bytes kPropertyTemplate = {0x61, 0x11, 0x4F, 0x06, 0x00, 0x00, 0x10, 0x00,
 const Bytes kDiscoveryObject = {0x7E, 0x12, 0x4F, 0x0B, 0xA0, 0x00, 0x00, 0x03, 0x08, 0x00, 0x00,
                                 0x10, 0x00, 0x01, 0x00, 0x5F, 0x2F, 0x02, 0x40, 0x00};
 
-bool isSlot(std::uint8_t ref) {
-    return ref == kSlotAuthentication || ref == kSlotSignature || ref == kSlotKeyManagement ||
-           ref == kSlotCardAuthentication;
+// The slots whose keys the card holds: the four and the twenty retired key-management ones.
+bool isSlot(std::uint8_t ref) { return piv::findSlot(ref) != nullptr; }
+
+bool slotNeedsPin(std::uint8_t ref) {
+    const piv::Slot* slot = piv::findSlot(ref);
+    return slot && slot->pin != piv::PinPolicy::Never;
 }
 
-bool slotNeedsPin(std::uint8_t ref) { return ref != kSlotCardAuthentication; }
+// The signature key wants the PIN verified right before each use.
+bool slotNeedsPinEachUse(std::uint8_t ref) {
+    const piv::Slot* slot = piv::findSlot(ref);
+    return slot && slot->pin == piv::PinPolicy::Always;
+}
 
 bool isAsymmetric(std::uint8_t alg) { return alg == kAlgRsa2048 || alg == kAlgEccP256 || alg == kAlgEccP384; }
 
@@ -225,6 +229,18 @@ void appendBerLength(Bytes& out, std::size_t length) {
         out.push_back(static_cast<std::uint8_t>(length >> 8));
         out.push_back(static_cast<std::uint8_t>(length & 0xFF));
     }
+}
+
+// 7C L { 82 L value }: what a slot's key worked out.
+Bytes responseTemplate(const Bytes& value) {
+    Bytes item{kItemResponse};
+    appendBerLength(item, value.size());
+    item.insert(item.end(), value.begin(), value.end());
+    Bytes out{kTagAuthTemplate};
+    appendBerLength(out, item.size());
+    out.insert(out.end(), item.begin(), item.end());
+    if (!item.empty()) secureWipe(item.data(), item.size());
+    return out;
 }
 
 std::string objectName(std::uint32_t tag) {
@@ -352,7 +368,7 @@ std::optional<std::uint16_t> SimPivApplet::precondition(const Apdu& apdu) const 
             if (apdu.p2 == kRefManagementKey)
                 return isTripleDes(apdu.p1) ? std::nullopt : std::optional<std::uint16_t>(sw::kIncorrectP1P2);
             if (!isSlot(apdu.p2) || !isAsymmetric(apdu.p1)) return sw::kIncorrectP1P2;
-            if (apdu.p2 == kSlotSignature && !pinJustVerified_) return sw::kSecurityNotSatisfied;
+            if (slotNeedsPinEachUse(apdu.p2) && !pinJustVerified_) return sw::kSecurityNotSatisfied;
             if (slotNeedsPin(apdu.p2) && !pinVerified_) return sw::kSecurityNotSatisfied;
             return std::nullopt;
         default:
@@ -546,11 +562,30 @@ Bytes SimPivApplet::generalAuthenticate(const Apdu& apdu, const Bytes& data) {
         return respond(sw::kWrongData);
     }
 
-    // A slot's key: 82 00 asks for the result, 81 carries the block or hash to work on.
-    if (!t->response.present || t->response.length != 0 || !t->challenge.present || t->witness.present ||
-        t->exponentiation.present)
+    // A slot's key: 82 00 asks for the result; 81 carries the block or hash to work on
+    // (a signature, or RSA decryption), 85 the other party's public point for key agreement.
+    if (!t->response.present || t->response.length != 0 || t->witness.present ||
+        t->challenge.present == t->exponentiation.present)
         return respond(sw::kWrongData);
+    if (t->exponentiation.present)
+        return agreeWithSlotKey(apdu, t->exponentiation.value, t->exponentiation.length);
     return signWithSlotKey(apdu, t->challenge.value, t->challenge.length);
+}
+
+// Key agreement (ECDH) with an EC slot key: the shared secret comes back in 7C { 82 }.
+Bytes SimPivApplet::agreeWithSlotKey(const Apdu& apdu, const std::uint8_t* point, std::size_t length) {
+    const auto it = keys_.find(apdu.p2);
+    if (it == keys_.end()) return respond(sw::kWrongData);
+    const SlotKey& key = it->second;
+    if (key.algorithm != apdu.p1 || key.algorithm == kAlgRsa2048) return respond(sw::kIncorrectP1P2);
+    if (slotNeedsPinEachUse(apdu.p2)) pinJustVerified_ = false;
+    // An uncompressed point: 04, then X and Y as long as the field each.
+    if (length != 1 + 2 * ecFieldLength(key.algorithm) || point[0] != 0x04) return respond(sw::kWrongData);
+    auto secret = pivcrypto::ecdhSharedSecret(key.ecKey, point, length);
+    if (!secret) return respond(sw::kWrongData);
+    Bytes out = responseTemplate(*secret);
+    wipe(*secret);
+    return response_.start(std::move(out), expected(apdu));
 }
 
 Bytes SimPivApplet::signWithSlotKey(const Apdu& apdu, const std::uint8_t* input, std::size_t length) {
@@ -559,7 +594,7 @@ Bytes SimPivApplet::signWithSlotKey(const Apdu& apdu, const std::uint8_t* input,
     const SlotKey& key = it->second;
     if (key.algorithm != apdu.p1) return respond(sw::kIncorrectP1P2);
     // The signature key's PIN verification is good for one signature.
-    if (apdu.p2 == kSlotSignature) pinJustVerified_ = false;
+    if (slotNeedsPinEachUse(apdu.p2)) pinJustVerified_ = false;
 
     std::optional<Bytes> result;
     if (key.algorithm == kAlgRsa2048) {
@@ -571,13 +606,8 @@ Bytes SimPivApplet::signWithSlotKey(const Apdu& apdu, const std::uint8_t* input,
         result = pivcrypto::ecdsaSign(key.ecKey, input, length);
     }
     if (!result) return respond(sw::kWrongData);
-
-    Bytes item{kItemResponse};
-    appendBerLength(item, result->size());
-    item.insert(item.end(), result->begin(), result->end());
-    Bytes out{kTagAuthTemplate};
-    appendBerLength(out, item.size());
-    out.insert(out.end(), item.begin(), item.end());
+    Bytes out = responseTemplate(*result);
+    wipe(*result);
     return response_.start(std::move(out), expected(apdu));
 }
 

@@ -22,6 +22,10 @@ namespace sim {
 // encrypted) or mutual authentication (the key's witness comes back decrypted, with a
 // challenge of the client's own that the key encrypts in return).
 //
+// The slots (keys, certificate objects) are those of the slot table: the four and the
+// twenty retired key-management slots; the Key History object 5FC10C is stored as written
+// (a fresh key has none). A slot's key signs, decrypts (RSA) and agrees keys (ECDH).
+//
 // Saved state names: piv.pin, piv.pinTries, piv.puk, piv.pukTries, piv.mgmtKey (hex of
 // the 8-byte padded PIN/PUK and of the 24 key bytes), piv.object.<TAG> (e.g.
 // piv.object.5FC105, the object from its 53 tag on), piv.key.<SLOT>.modulus and
@@ -91,6 +95,7 @@ private:
     Bytes generateKeyPair(const Apdu& apdu, const Bytes& data);
     Bytes generalAuthenticate(const Apdu& apdu, const Bytes& data);
     Bytes signWithSlotKey(const Apdu& apdu, const std::uint8_t* input, std::size_t length);
+    Bytes agreeWithSlotKey(const Apdu& apdu, const std::uint8_t* point, std::size_t length);
     Bytes handOutChallenge(KeyChallenge::Kind kind);
     Bytes getResponse(const Apdu& apdu);
 

@@ -280,10 +280,12 @@ private slots:
         QCOMPARE(applet.pivWriteCert(0x9E, cert.data(), cert.size()), 0);
         f.key->clearReceived();
         QCOMPARE(applet.pivCountCerts(), 2);
+        // A key without a Key History: one GET DATA for it, no retired slot read.
         QCOMPARE(f.received(), (std::vector<Bytes>{hexBytes("00 CB 3F FF 05 5C 03 5F C1 05 00"),
                                                    hexBytes("00 CB 3F FF 05 5C 03 5F C1 0A 00"),
                                                    hexBytes("00 CB 3F FF 05 5C 03 5F C1 0B 00"),
-                                                   hexBytes("00 CB 3F FF 05 5C 03 5F C1 01 00")}));
+                                                   hexBytes("00 CB 3F FF 05 5C 03 5F C1 01 00"),
+                                                   hexBytes("00 CB 3F FF 05 5C 03 5F C1 0C 00")}));
         f.key->clearReceived();
         QCOMPARE(applet.pivDeleteCert(0x9E), 0);
         QCOMPARE(f.received().at(0), hexBytes("00 F4 3F FF 05 5C 03 5F C1 01"));
@@ -294,6 +296,106 @@ private slots:
         QCOMPARE(applet.pivDeleteCert(0x9A), int(SCARD_E_COMM_DATA_LOST));
         f.pcsc.failTransmitAt(2);
         QCOMPARE(applet.pivCountCerts(), 1);  // the count reached before the failure
+    }
+
+    void keyHistoryParsing_data() {
+        QTest::addColumn<Bytes>("object");
+        QTest::addColumn<bool>("parses");
+        QTest::addColumn<int>("onCard");
+        QTest::addColumn<int>("offCard");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("counts") << hexBytes("53 08 C1 01 03 C2 01 02 FE 00") << true << 3 << 2 << QString();
+        QTest::newRow("with url") << hexBytes("53 0D C1 01 01 C2 01 04 F3 03 61 2F 62 FE 00") << true << 1 << 4
+                                  << QStringLiteral("a/b");
+        QTest::newRow("counts missing") << hexBytes("53 02 FE 00") << true << 0 << 0 << QString();
+        QTest::newRow("unknown item skipped") << hexBytes("53 09 C1 01 02 C9 01 07 C2 01 01") << true << 2 << 1 << QString();
+        QTest::newRow("count of two bytes") << hexBytes("53 05 C1 02 00 01 FE") << false << 0 << 0 << QString();
+        QTest::newRow("item past the object") << hexBytes("53 05 C1 01 02 C2 05") << false << 0 << 0 << QString();
+        QTest::newRow("container past the answer") << hexBytes("53 10 C1 01 02") << false << 0 << 0 << QString();
+        QTest::newRow("not a container") << hexBytes("70 03 C1 01 02") << false << 0 << 0 << QString();
+        QTest::newRow("empty") << Bytes{} << false << 0 << 0 << QString();
+    }
+
+    void keyHistoryParsing() {
+        QFETCH(Bytes, object);
+        QFETCH(bool, parses);
+        const auto history = piv::parseKeyHistory(object.data(), object.size());
+        QCOMPARE(bool(history), parses);
+        if (!history) return;
+        QFETCH(int, onCard);
+        QFETCH(int, offCard);
+        QFETCH(QString, url);
+        QCOMPARE(int(history->onCard), onCard);
+        QCOMPARE(int(history->offCard), offCard);
+        QCOMPARE(QString::fromStdString(history->offCardUrl), url);
+    }
+
+    void keyHistoryWrittenAndRead() {
+        SimKeyFixture f;
+        f.card->connectShared();
+        piv::PivApplet applet(*f.card);
+        applet.pivSelectApplet();
+        // A fresh key has none: read as a history of empty retired slots.
+        const auto none = applet.readKeyHistory();
+        QVERIFY(none);
+        QCOMPARE(int(none->onCard) + int(none->offCard), 0);
+
+        QCOMPARE(applet.writeKeyHistory({2, 1, "http://example.org/old"}), -1);  // management key not proven
+        applet.pivAuthenticate(defaultKey().data());
+        f.key->clearReceived();
+        QCOMPARE(applet.writeKeyHistory({2, 1, "http://example.org/old"}), 0);
+        QCOMPARE(f.received().at(0), hexBytes("00 DB 3F FF 27 5C 03 5F C1 0C 53 20 C1 01 02 C2 01 01 F3 16"
+                                              " 68 74 74 70 3A 2F 2F 65 78 61 6D 70 6C 65 2E 6F 72 67 2F 6F 6C 64"
+                                              " FE 00"));
+        const auto read = applet.readKeyHistory();
+        QVERIFY(read);
+        QCOMPARE(int(read->onCard), 2);
+        QCOMPARE(int(read->offCard), 1);
+        QCOMPARE(read->offCardUrl, std::string("http://example.org/old"));
+        f.key->clearReceived();
+        QCOMPARE(applet.writeKeyHistory({1, 0, std::string(piv::kMaxOffCardUrlLength + 1, 'u')}), -1);
+        QVERIFY(f.received().empty());
+        QCOMPARE(applet.writeKeyHistory({1, 0, std::string(piv::kMaxOffCardUrlLength, 'u')}), 0);
+        QCOMPARE(applet.readKeyHistory()->offCardUrl, std::string(piv::kMaxOffCardUrlLength, 'u'));
+
+        // The count reads the retired slots the history names, and only those.
+        const Bytes cert = pattern(300);
+        QCOMPARE(applet.writeKeyHistory({2, 1, {}}), 0);
+        for (int ref : {0x9A, 0x82, 0x83, 0x84}) QCOMPARE(applet.pivWriteCert(ref, cert.data(), cert.size()), 0);
+        f.key->clearReceived();
+        QCOMPARE(applet.pivCountCerts(), 3);
+        QCOMPARE(int(f.received().size()), 4 + 1 + 2);
+        QCOMPARE(f.received().back(), hexBytes("00 CB 3F FF 05 5C 03 5F C1 0E 00"));
+    }
+
+    void keyHistoryUnreadable() {
+        ScriptedPcsc pcsc;
+        CardConnection card(pcsc, 1, "r");
+        card.connectShared();
+        piv::PivApplet applet(card);
+        pcsc.answers = {hexBytes("69 82"), hexBytes("6A 82"), hexBytes("53 03 C1 01")};
+        QVERIFY(!applet.readKeyHistory());         // refused
+        QCOMPARE(int(applet.readKeyHistory()->onCard), 0);  // none on the key
+        const auto broken = applet.readKeyHistory();        // an answer without a status word
+        QVERIFY(!broken);
+        QVERIFY(!applet.readKeyHistory());         // transport failure
+        // An object that does not parse names no retired slot.
+        pcsc.answers = {hexBytes("53 03 C1 02 01 90 00")};
+        const auto unparsed = applet.readKeyHistory();
+        QVERIFY(unparsed);
+        QCOMPARE(int(unparsed->onCard), 0);
+        // The four counted, then a key whose history cannot be read: no retired slot read.
+        pcsc.commands.clear();
+        pcsc.answers = {hexBytes("90 00"), hexBytes("6A 82"), hexBytes("6A 82"), hexBytes("6A 82"), hexBytes("69 82")};
+        QCOMPARE(applet.pivCountCerts(), 1);
+        QCOMPARE(int(pcsc.commands.size()), 5);
+    }
+
+    void onCardRetiredSlotsAreBounded() {
+        QCOMPARE(piv::onCardRetiredSlots({0, 5, {}}), std::vector<int>{});
+        QCOMPARE(piv::onCardRetiredSlots({3, 0, {}}), (std::vector<int>{0x82, 0x83, 0x84}));
+        QCOMPARE(int(piv::onCardRetiredSlots({200, 0, {}}).size()), 20);
+        QCOMPARE(piv::onCardRetiredSlots({200, 0, {}}).back(), 0x95);
     }
 
     void importComponentBytes() {
