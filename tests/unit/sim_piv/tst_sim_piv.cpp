@@ -739,6 +739,9 @@ private slots:
         QTest::newRow("P-256 in 9C") << 0x11 << 0x9C << 2 + 1 + 2 + 65;
         QTest::newRow("P-384 in 9D") << 0x14 << 0x9D << 2 + 1 + 2 + 97;
         QTest::newRow("P-256 in 9E, no PIN") << 0x11 << 0x9E << 2 + 1 + 2 + 65;
+        QTest::newRow("RSA-2048 in 82, retired 1") << 0x07 << 0x82 << 5 + 265;
+        QTest::newRow("P-256 in 8A, retired 9") << 0x11 << 0x8A << 2 + 1 + 2 + 65;
+        QTest::newRow("P-384 in 95, retired 20") << 0x14 << 0x95 << 2 + 1 + 2 + 97;
     }
     void generatedKeySignsAndSurvivesRestart() {
         QFETCH(int, alg);
@@ -776,6 +779,89 @@ private slots:
         QCOMPARE(sendSw(kSelectPiv), std::uint16_t(0x9000));
         if (needsPin) QCOMPARE(int(sendSw("00 20 00 80 08 {PIN}")), 0x9000);
         QVERIFY(signsFor(key.get(), ref, id, &sw));
+    }
+
+    // Key agreement as SP 800-73-4 has it: 7C { 82 00, 85 <the other party's point> } in,
+    // 7C { 82 <the shared secret> } out, after the PIN.
+    void keyAgreement_data() {
+        QTest::addColumn<int>("alg");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("P-256 in 9D") << 0x11 << 0x9D;
+        QTest::newRow("P-256 in 82, retired 1") << 0x11 << 0x82;
+        QTest::newRow("P-384 in 95, retired 20") << 0x14 << 0x95;
+    }
+    void keyAgreement() {
+        QFETCH(int, alg);
+        QFETCH(int, slot);
+        const auto ref = std::uint8_t(slot);
+        std::uint16_t sw = 0;
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        const Pkey cardKey = publicKeyOfTemplate(generate(ref, std::uint8_t(alg), &sw), alg);
+        QVERIFY(cardKey);
+        const Pkey peer(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", alg == 0x14 ? "P-384" : "P-256"));
+        Bytes point(97);
+        std::size_t pointLength = 0;
+        EVP_PKEY_get_octet_string_param(peer.get(), OSSL_PKEY_PARAM_ENCODED_PUBLIC_KEY, point.data(), point.size(),
+                                        &pointLength);
+        point.resize(pointLength);
+        // What the other party works out with the card's public key.
+        const ossl::EvpPkeyCtxPtr ctx(EVP_PKEY_CTX_new(peer.get(), nullptr));
+        std::size_t secretLength = 0;
+        QVERIFY(EVP_PKEY_derive_init(ctx.get()) == 1 && EVP_PKEY_derive_set_peer(ctx.get(), cardKey.get()) == 1 &&
+                EVP_PKEY_derive(ctx.get(), nullptr, &secretLength) == 1);
+        Bytes secret(secretLength);
+        QVERIFY(EVP_PKEY_derive(ctx.get(), secret.data(), &secretLength) == 1);
+
+        const Bytes request = hx("7C") + Bytes{std::uint8_t(4 + point.size())} + hx("82 00 85") +
+                              Bytes{std::uint8_t(point.size())} + point;
+        const auto agree = [&](const Bytes& data, std::uint16_t* status) {
+            return whole(command(0x00, 0x87, std::uint8_t(alg), ref, data, 0), status);
+        };
+        agree(request, &sw);
+        QCOMPARE(int(sw), 0x6982);  // the PIN first
+        QCOMPARE(int(sendSw("00 20 00 80 08 {PIN}")), 0x9000);
+        const Bytes answer = agree(request, &sw);
+        QCOMPARE(int(sw), 0x9000);
+        const Bytes expectedAnswer =
+            hx("7C") + Bytes{std::uint8_t(2 + secret.size()), 0x82, std::uint8_t(secret.size())} + secret;
+        QCOMPARE(answer, expectedAnswer);
+
+        // A point of another length, one not on the curve, or both 81 and 85: wrong data.
+        Bytes cut = request;
+        cut.pop_back();
+        cut[1] = std::uint8_t(cut[1] - 1);
+        cut[4] = std::uint8_t(cut[4] - 1);
+        agree(cut, &sw);
+        QCOMPARE(int(sw), 0x6A80);
+        Bytes offCurve = request;
+        offCurve.back() ^= 0x01;
+        agree(offCurve, &sw);
+        QCOMPARE(int(sw), 0x6A80);
+        const Bytes both = hx("7C") + Bytes{std::uint8_t(request[1] + 3)} + hx("81 01 00") +
+                           Bytes(request.begin() + 2, request.end());
+        agree(both, &sw);
+        QCOMPARE(int(sw), 0x6A80);
+        // An RSA key does not agree keys.
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        generate(ref, 0x07, &sw);
+        QCOMPARE(int(sw), 0x9000);
+        QCOMPARE(int(sendSw("00 20 00 80 08 {PIN}")), 0x9000);
+        whole(command(0x00, 0x87, 0x07, ref, request, 0), &sw);
+        QCOMPARE(int(sw), 0x6A86);
+    }
+
+    // The Key History object: none on a fresh key; stored as written, kept in the state.
+    void keyHistoryObject() {
+        const Bytes tag = hx("5F C1 0C");
+        std::vector<std::uint16_t> none;
+        getObject(tag, &none);
+        QCOMPARE(QVector<int>(none.begin(), none.end()), QVector<int>{0x6A82});
+        QCOMPARE(int(authenticate(defaultManagementKey())), 0x9000);
+        const Bytes history = hx("53 0D C1 01 02 C2 01 01 F3 03 75 72 6C FE 00");
+        for (const auto status : putObject(tag, history)) QCOMPARE(int(status), 0x9000);
+        QCOMPARE(QString::fromStdString(key_->state().at("piv.object.5FC10C")), toHex(history));
+        std::vector<std::uint16_t> sws;
+        QCOMPARE(getObject(tag, &sws), history);
     }
 
     void generationAndSigningRefusals() {
