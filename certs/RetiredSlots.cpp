@@ -18,6 +18,18 @@ int nextFreeRetiredSlot(const piv::KeyHistory& history, const std::vector<int>& 
     return next <= piv::kLastRetiredSlot ? next : 0;
 }
 
+std::optional<piv::KeyHistory> readKeyHistory(CardConnection* card) {
+    if (card == nullptr || !piv::connectCard(*card)) return std::nullopt;
+    std::optional<piv::KeyHistory> history;
+    {
+        piv::PivApplet applet(*card);
+        if (applet.pivSelectApplet() != 0) return std::nullopt;
+        history = applet.readKeyHistory();
+    }
+    if (history) card->disconnectLeave();
+    return history;
+}
+
 std::optional<RetiredSlots> readRetiredSlots(CardConnection* card) {
     if (card == nullptr || !piv::connectCard(*card)) return std::nullopt;
     RetiredSlots slots;

@@ -16,6 +16,9 @@ struct RetiredSlots {
 // Reads the Key History and the retired slots it names; nothing when the key cannot be read.
 std::optional<RetiredSlots> readRetiredSlots(CardConnection* card);
 
+// The Key History alone: nothing when the key cannot be read.
+std::optional<piv::KeyHistory> readKeyHistory(CardConnection* card);
+
 // The retired slot a new key goes to: the first of the on-card slots without a
 // certificate, else the one after the on-card and off-card keys (those must not be
 // overwritten); 0 past slot 95.

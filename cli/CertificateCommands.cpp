@@ -25,7 +25,7 @@ constexpr std::size_t kManagementKeyHexLength = 48;
 }  // namespace
 
 int badSlot(const Context& context, const QString& text) {
-    return context.fail(kExitUsage, OmbrelKey::tr("unknown slot '%1': use 9a, 9c, 9d or 9e").arg(text));
+    return context.fail(kExitUsage, OmbrelKey::tr("unknown slot '%1': use 9a, 9c, 9d, 9e or 82 to 95").arg(text));
 }
 
 // The file named on the command line, as the certificate code takes it (any characters).

@@ -139,8 +139,8 @@ QString helpText() {
         text += QStringLiteral("  %1 %2\n").arg(head.leftJustified(36), OmbrelKey::tr(c.summary));
     }
     text += QLatin1Char('\n') +
-            OmbrelKey::tr("SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management)\n"
-                          "or 9e (Card Authentication).") +
+            OmbrelKey::tr("SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management),\n"
+                          "9e (Card Authentication), or 82 to 95 (Retired Key Management 1 to 20).") +
             QStringLiteral("\n\n") +
             OmbrelKey::tr("piv generate makes the key pair on the key itself, where its private key never\n"
                           "leaves; with --on-computer it makes an RSA-2048 pair on this computer and\n"

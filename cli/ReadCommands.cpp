@@ -8,11 +8,14 @@
 #include "PivApplet.h"
 #include "PivCredentials.h"
 #include "PivRecovery.h"
+#include "RetiredSlots.h"
 #include "SlotOperations.h"
 #include "Slots.h"
 #include "TokenIdentity.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -147,13 +150,22 @@ int showPivInfo(const Context& context, const QStringList&) {
     const piv::ReferenceStatus puk = piv::queryReferenceStatus(&card, piv::kPukRef);
     if (access.unreachable()) return access.failUnreachable();
 
+    // The retired slots read are those the Key History names; a key that keeps it to
+    // itself is read as one whose retired slots are empty.
+    const auto history = certs::readKeyHistory(&card);
+    if (access.unreachable()) return access.failUnreachable();
+    const std::vector<int> namedRetired = history ? piv::onCardRetiredSlots(*history) : std::vector<int>{};
+
     SlotCertificates cells;
     QJsonArray slotsJson;
     QStringList lines;
     for (const SlotInfo& slot : allSlots()) {
-        if (slot.retired()) continue;
-        certs::SlotContent read = certs::kSlotUnreachable;
-        if (const int step = access.readSlot(cells, slot.keyRef, read); step != kExitDone) return step;
+        certs::SlotContent read = certs::kSlotEmpty;
+        const bool named = !slot.retired() ||
+                           std::find(namedRetired.begin(), namedRetired.end(), slot.keyRef) != namedRetired.end();
+        if (named) {
+            if (const int step = access.readSlot(cells, slot.keyRef, read); step != kExitDone) return step;
+        }
         QJsonObject json{{QStringLiteral("slot"), QLatin1String(slot.id)}, {QStringLiteral("name"), QLatin1String(slot.name)}};
         QString line = OmbrelKey::tr("Slot %1 (%2)").arg(QLatin1String(slot.id), OmbrelKey::tr(slot.name)).leftJustified(36);
         if (read == certs::kSlotCertificate && cells.get(slot.keyRef) != nullptr) {
@@ -171,7 +183,8 @@ int showPivInfo(const Context& context, const QStringList&) {
             line += OmbrelKey::tr("empty");
         }
         slotsJson.append(json);
-        lines << line;
+        // The retired slots are listed when they hold a certificate.
+        if (!slot.retired() || read == certs::kSlotCertificate) lines << line;
     }
 
     if (context.options().json) {

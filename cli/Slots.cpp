@@ -6,7 +6,7 @@ std::optional<SlotInfo> parseSlot(const QString& text) {
     QString id = text.trimmed().toLower();
     if (id.startsWith(QLatin1String("0x"))) id = id.mid(2);
     for (const SlotInfo& slot : allSlots())
-        if (!slot.retired() && id == QLatin1String(slot.id)) return slot;
+        if (id == QLatin1String(slot.id)) return slot;
     return std::nullopt;
 }
 

@@ -7,8 +7,8 @@
 
 namespace cli {
 
-// The four PIV key slots as the command line names them: 9a, 9c, 9d, 9e (any case,
-// with or without 0x).
+// The PIV key slots as the command line names them: 9a, 9c, 9d, 9e and the retired
+// key-management slots 82 to 95 (any case, with or without 0x).
 using SlotInfo = piv::Slot;
 
 inline const SlotInfo (&allSlots())[piv::kSlotCount] { return piv::kSlots; }

@@ -111,7 +111,9 @@ private slots:
         QTest::newRow("missing file") << QStringList{"piv", "export", "9a"} << none << "piv export needs SLOT FILE";
         QTest::newRow("extra argument") << QStringList{"info", "now"} << none << "info takes no arguments";
         QTest::newRow("unknown slot") << QStringList{"piv", "delete", "9b"} << none << "unknown slot '9b'";
-        QTest::newRow("unknown slot on export") << QStringList{"piv", "export", "82", "x.pem"} << none << "unknown slot '82'";
+        QTest::newRow("unknown slot on export") << QStringList{"piv", "export", "96", "x.pem"} << none << "unknown slot '96'";
+        QTest::newRow("before the retired slots") << QStringList{"piv", "delete", "0x81"} << none
+                                                  << "unknown slot '0x81': use 9a, 9c, 9d, 9e or 82 to 95";
         QTest::newRow("json on a write command") << QStringList{"piv", "change-pin", "--json"} << none
                                                  << "piv change-pin does not take --json";
         QTest::newRow("generate elsewhere") << QStringList{"piv", "change-pin", "--generate"} << none
@@ -271,7 +273,7 @@ private slots:
         QCOMPARE(info.value("pukBlocked"), QJsonValue(false));
         QCOMPARE(info.size(), 6);
         const QJsonArray slotList = info.value("slots").toArray();
-        QCOMPARE(slotList.size(), 4);
+        QCOMPARE(slotList.size(), 24);
         const QStringList ids{"9a", "9c", "9d", "9e"};
         const QStringList names{"PIV Authentication", "Digital Signature", "Key Management", "Card Authentication"};
         for (int i = 0; i < 4; ++i) {
@@ -291,6 +293,74 @@ private slots:
         QCOMPARE(cli.run({"piv", "info"}), 0);
         QVERIFY(cli.out().contains(QLatin1String("PIN tries left: 2\n")));
         QVERIFY(cli.out().contains(QLatin1String("Jane Doe, expires 2030-01-01")));
+
+        // The retired slots after the four: every one in JSON, only those holding a
+        // certificate in the listing.
+        QCOMPARE(cli.run({"piv", "import", "83", certificateFile("retired.pem", "Old Mail"), "--stdin"},
+                         lines({kDefaultKey})), 0);
+        QCOMPARE(cli.run({"piv", "info", "--json"}), 0);
+        const QJsonArray all = jsonOf(cli.out()).value("slots").toArray();
+        QCOMPARE(all.size(), 24);
+        for (int i = 4; i < 24; ++i) {
+            const QJsonObject slot = all.at(i).toObject();
+            QCOMPARE(slot.value("slot").toString(), QString::number(0x82 + i - 4, 16));
+            QCOMPARE(slot.value("name").toString(), QStringLiteral("Retired Key Management %1").arg(i - 3));
+            QCOMPARE(slot.value("state").toString(), i == 5 ? QStringLiteral("certificate") : QStringLiteral("empty"));
+        }
+        QCOMPARE(all.at(5).toObject().value("certificate").toObject().value("subject").toString(), QStringLiteral("Old Mail"));
+        QCOMPARE(cli.run({"piv", "info"}), 0);
+        const QStringList listed = cli.out().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(listed.size(), 3 + 4 + 1);
+        QVERIFY2(listed.last().startsWith(QLatin1String("Slot 83 (Retired Key Management 2)  Old Mail, expires 2030-01-01")),
+                 qPrintable(listed.last()));
+    }
+
+    // The retired slots take every command a slot takes, named as the four are.
+    void retiredSlotCommands_data() {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("algorithm");
+        QTest::addColumn<QString>("sshStart");
+        QTest::newRow("82") << "82" << "82" << "5FC10D" << "p256" << "ecdsa-sha2-nistp256 ";
+        QTest::newRow("0x8A") << "0x8A" << "8a" << "5FC115" << "rsa2048" << "ssh-rsa ";
+        QTest::newRow("0X95") << "0X95" << "95" << "5FC120" << "p384" << "ecdsa-sha2-nistp384 ";
+    }
+    void retiredSlotCommands() {
+        QFETCH(QString, slot);
+        QFETCH(QString, id);
+        QFETCH(QString, tag);
+        QFETCH(QString, algorithm);
+        QFETCH(QString, sshStart);
+        CliFixture cli;
+        const std::string object = "piv.object." + tag.toStdString();
+        const QString pem = certificateFile("retired in.pem", "Retired Owner");
+        QCOMPARE(cli.run({"piv", "import", slot, pem, "--stdin"}, lines({kDefaultKey})), 0);
+        QCOMPARE(cli.out(), QStringLiteral("Certificate (Retired Owner) imported into slot %1.\n").arg(id));
+        QVERIFY(!cli.state(object).empty());
+        const QString out = dir_.filePath(QStringLiteral("retired out.pem"));
+        QFile::remove(out);
+        QCOMPARE(cli.run({"piv", "export", slot, out}), 0);
+        QFile exported(out), original(pem);
+        QVERIFY(exported.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+        QCOMPARE(exported.readAll(), original.readAll());
+        QCOMPARE(cli.run({"piv", "delete", slot, "--stdin", "--force"}, lines({kDefaultKey})), 0);
+        QCOMPARE(cli.state(object), std::string());
+        QCOMPARE(QString::fromStdString(cli.state("piv.object.5FC10C")).toUpper(), QStringLiteral("5308C10100C20100FE00"));
+
+        QCOMPARE(cli.run({"piv", "generate", slot, "--algorithm", algorithm, "--stdin"}, lines({kDefaultKey, kDefaultPin})), 0);
+        QVERIFY2(cli.out().contains(QStringLiteral("in slot %1, expires ").arg(id)), qPrintable(cli.out() + cli.err()));
+        QCOMPARE(cli.run({"piv", "ssh-key", slot}), 0);
+        QVERIFY2(cli.out().startsWith(sshStart), qPrintable(cli.out()));
+        QVERIFY(cli.out().endsWith(QStringLiteral("-slot-%1\n").arg(id)));
+        const QString request = dir_.filePath(QStringLiteral("retired request.pem"));
+        QFile::remove(request);
+        QCOMPARE(cli.run({"piv", "request", slot, request, "--subject", "CN=Old Mail", "--stdin"}, lines({kDefaultPin})), 0);
+        QVERIFY(QFile::exists(request));
+        QCOMPARE(cli.run({"piv", "info", "--json"}), 0);
+        const QJsonArray all = jsonOf(cli.out()).value("slots").toArray();
+        QCOMPARE(all.at(4 + slot.right(2).toInt(nullptr, 16) - 0x82).toObject().value("state").toString(),
+                 QStringLiteral("certificate"));
     }
 
     // Several keys: the tool lists them and acts only on the one --serial names.
