@@ -116,25 +116,31 @@ int checkHealth(const Context& context, const QStringList&) {
     in.factoryManagementKey = QString::fromLatin1(buildsettings::kDefaultManagementKey);
     in.now = QDateTime::currentDateTimeUtc();
     // The module leaves out what it could not read; a key that stopped answering is an error.
-    const std::vector<health::Item> items = health::check(in);
+    std::vector<health::Item> notes;
+    const std::vector<health::Item> items = health::check(in, &notes);
     if (access.unreachable()) return access.failUnreachable();
 
     if (context.options().json) {
-        QJsonArray list;
-        for (const health::Item& item : items) {
-            QJsonObject entry{{QStringLiteral("kind"), health::kindName(item.kind)},
-                              {QStringLiteral("slot"), item.keyId != 0 ? QJsonValue(slotId(item.keyId)) : QJsonValue()},
-                              {QStringLiteral("text"), item.englishText + health::englishKeyNote(item)}};
-            // A slot's certificate: the kind of its key and where it was made (here: unknown).
-            if (item.keyId != 0) {
-                entry.insert(QStringLiteral("keyType"), item.keyType.isEmpty() ? QJsonValue() : QJsonValue(item.keyType));
-                entry.insert(QStringLiteral("keyOrigin"), certs::keyOriginReadable(item.keyOrigin).english);
+        const auto listOf = [](const std::vector<health::Item>& found) {
+            QJsonArray list;
+            for (const health::Item& item : found) {
+                QJsonObject entry{{QStringLiteral("kind"), health::kindName(item.kind)},
+                                  {QStringLiteral("slot"), item.keyId != 0 ? QJsonValue(slotId(item.keyId)) : QJsonValue()},
+                                  {QStringLiteral("text"), item.englishText + health::englishKeyNote(item)}};
+                // A slot's certificate: the kind of its key and where it was made (here: unknown).
+                if (item.keyId != 0) {
+                    entry.insert(QStringLiteral("keyType"), item.keyType.isEmpty() ? QJsonValue() : QJsonValue(item.keyType));
+                    entry.insert(QStringLiteral("keyOrigin"), certs::keyOriginReadable(item.keyOrigin).english);
+                }
+                list.append(entry);
             }
-            list.append(entry);
-        }
+            return list;
+        };
+        // "notes": what is shown and needs nothing, a retired slot's certificate past its end.
         printJson(context, QJsonObject{{QStringLiteral("serial"), access.chosen().serial},
                                        {QStringLiteral("fidoChecked"), fido.pinSet.has_value()},
-                                       {QStringLiteral("items"), list}});
+                                       {QStringLiteral("items"), listOf(items)},
+                                       {QStringLiteral("notes"), listOf(notes)}});
         return kExitDone;
     }
     const QString serialLabel = OmbrelKey::tr("Serial number"), fidoLabel = QStringLiteral("FIDO2");
@@ -147,6 +153,8 @@ int checkHealth(const Context& context, const QStringList&) {
         context.say(QStringLiteral("- ") + item.text + health::keyNote(item));
         context.say(OmbrelKey::tr("    fix: %1").arg(mendingCommand(item)));
     }
+    for (const health::Item& note : notes)
+        context.say(OmbrelKey::tr("note: %1").arg(note.text + health::keyNote(note)));
     return kExitDone;
 }
 

@@ -76,7 +76,7 @@ bool isCertificateItem(Item::Kind kind) {
 }
 }  // namespace
 
-std::vector<Item> check(const Inputs& in) {
+std::vector<Item> check(const Inputs& in, std::vector<Item>* shownOnly) {
     std::vector<Item> items;
     const piv::ReferenceStatus pin = piv::queryReferenceStatus(in.card, piv::kPinRef);
     if (pin.kind == piv::ReferenceStatus::Kind::Blocked)
@@ -104,8 +104,16 @@ std::vector<Item> check(const Inputs& in) {
                                         [&note](const certs::KeyCertificate& held) { return held.keyId == note.keyId; });
             if (c == certificates->end()) continue;
             const bool expired = note.expiry.state == certs::Expiry::State::Expired;
-            items.push_back(certificateItem(expired ? Item::Kind::CertificateExpired : Item::Kind::CertificateExpiringSoon,
-                                            c->keyId, c->holder->certificate(), in.keyOrigins,
+            const Item::Kind kind = expired ? Item::Kind::CertificateExpired : Item::Kind::CertificateExpiringSoon;
+            if (piv::isRetiredSlot(c->keyId)) {
+                if (shownOnly != nullptr)
+                    shownOnly->push_back(certificateItem(
+                        kind, c->keyId, c->holder->certificate(), in.keyOrigins,
+                        text(QT_TRANSLATE_NOOP("Health", "%1 certificate %2, kept to decrypt older messages"))
+                            .arg(certs::slotNameReadable(note.keyId), certs::expiryMarkReadable(note.expiry))));
+                continue;
+            }
+            items.push_back(certificateItem(kind, c->keyId, c->holder->certificate(), in.keyOrigins,
                                             text(QT_TRANSLATE_NOOP("Health", "%1 certificate %2"))
                                                 .arg(certs::slotNameReadable(note.keyId), certs::expiryMarkReadable(note.expiry))));
         }

@@ -55,8 +55,10 @@ struct Inputs {
 };
 
 // The items that need attention, most urgent first. Card checks that cannot be made (no
-// key, no answer) give no item.
-std::vector<Item> check(const Inputs& in);
+// key, no answer) give no item. A retired key-management slot's certificate that expired
+// or soon expires is no problem (it is kept to decrypt older messages): it goes to
+// `shownOnly`, when given, to be shown apart and not counted.
+std::vector<Item> check(const Inputs& in, std::vector<Item>* shownOnly = nullptr);
 
 // Keeping a list that check() gave up to date with changes made since, without asking the
 // key again. `mended`: a change mended the items of `kinds` (of slot `keyId` alone, when not 0).

@@ -1440,7 +1440,8 @@ private slots:
         QJsonObject report = jsonOf(cli.out());
         QCOMPARE(report.value("serial").toString(), QStringLiteral("0000AAA0"));
         QCOMPARE(report.value("fidoChecked"), QJsonValue(true));
-        QCOMPARE(report.size(), 3);
+        QCOMPARE(report.value("notes"), QJsonValue(QJsonArray()));
+        QCOMPARE(report.size(), 4);
         QJsonArray items = report.value("items").toArray();
         QCOMPARE(items.size(), 2);
         QCOMPARE(items.at(0).toObject(), (QJsonObject{{"kind", "factoryManagementKey"},
@@ -1474,6 +1475,22 @@ private slots:
         QVERIFY(cli.out().startsWith(QLatin1String("Serial number:  0000AAA0\nFIDO2:          checked (")));
         QVERIFY(cli.out().contains(QLatin1String("- Only 1 PIV PIN try left\n    fix: ombrel-key piv change-pin")));
         QVERIFY(cli.out().contains(QLatin1String("    fix: ombrel-key piv generate 9d, or piv import 9d FILE\n")));
+
+        // An expired certificate of a retired slot is a note, not one more thing to fix.
+        QCOMPARE(cli.run({"piv", "import", "82", certificateFile("old.pem", "Old Mail", true, testcerts::utcDay(2020, 2, 1)),
+                          "--stdin"}, lines({kOtherKey})), 0);
+        QCOMPARE(cli.run({"health", "--json"}), 0);
+        report = jsonOf(cli.out());
+        QCOMPARE(report.value("items").toArray().size(), 2);
+        const QJsonArray notes = report.value("notes").toArray();
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.at(0).toObject().value("kind").toString(), QStringLiteral("certificateExpired"));
+        QCOMPARE(notes.at(0).toObject().value("slot").toString(), QStringLiteral("82"));
+        QCOMPARE(cli.run({"health"}), 0);
+        QVERIFY2(cli.out().endsWith(QLatin1String("note: Retired Key Management 1 certificate expired on 2-1-2020, "
+                                                  "kept to decrypt older messages (ECC P-256 key)\n")),
+                 qPrintable(cli.out()));
+        QCOMPARE(cli.run({"piv", "delete", "82", "--stdin", "--force"}, lines({kOtherKey})), 0);
 
         // A card authentication certificate imported without its private key.
         X509* door = testcerts::make({{"CN", "Door"}}, {{"CN", "Test Issuer"}}, testcerts::utcDay(2030, 1, 1), 0,

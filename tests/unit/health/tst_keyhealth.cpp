@@ -169,6 +169,37 @@ private slots:
         QCOMPARE(k.state("piv.pukTries"), std::string("3"));
     }
 
+    // A retired slot's certificate past its end is kept to decrypt older messages: shown
+    // apart, never among the problems. Only the retired slots the Key History names count.
+    void retiredCertificatesAreShownNotCounted() {
+        SimKeyFixture k;
+        setState(k, "piv.mgmtKey", kOtherKey.toStdString());
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        putCertificate(k, "5FC10D", now.addDays(-30));   // 82, expired
+        putCertificate(k, "5FC10E", now.addDays(5));     // 83, soon
+        putCertificate(k, "5FC10F", now.addDays(-2));    // 84, beyond what the history names
+        putCertificate(k, "5FC105", now.addDays(-1));    // 9A, expired: a problem as before
+        setState(k, "piv.object.5FC10C", "5308C10102C20100FE00");
+        health::Inputs in;
+        in.card = k.card.get();
+        in.fidoPinSet = true;
+        in.factoryManagementKey = kFactoryKey;
+        in.now = now;
+        std::vector<health::Item> shown;
+        const auto items = health::check(in, &shown);
+        QCOMPARE(kinds(items), QList<Kind>{Kind::CertificateExpired});
+        QCOMPARE(items.front().keyId, 0x9A);
+        QCOMPARE(kinds(shown), (QList<Kind>{Kind::CertificateExpired, Kind::CertificateExpiringSoon}));
+        QCOMPARE(shown.at(0).keyId, 0x82);
+        QVERIFY2(shown.at(0).text.startsWith(QLatin1String("Retired Key Management 1 certificate expired on ")),
+                 qPrintable(shown.at(0).text));
+        QVERIFY(shown.at(0).text.endsWith(QLatin1String(", kept to decrypt older messages")));
+        QCOMPARE(shown.at(1).text, QStringLiteral("Retired Key Management 2 certificate expires in 5 days, kept to decrypt older messages"));
+        QCOMPARE(shown.at(1).page, QStringLiteral("PivCertificates"));
+        // Without a place for them they are left out; the problems stay the same.
+        QCOMPARE(kinds(health::check(in)), QList<Kind>{Kind::CertificateExpired});
+    }
+
     void eachItemNamesItsPage() {
         SimKeyFixture k;
         setState(k, "piv.pinTries", "0");
