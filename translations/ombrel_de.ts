@@ -10,7 +10,7 @@
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../certs/KeyCertificates.cpp" line="+34"/>
+        <location filename="../certs/KeyCertificates.cpp" line="+36"/>
         <source>Digital Signature</source>
         <translation>Digitale Signatur</translation>
     </message>
@@ -1508,12 +1508,17 @@ Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
         <translation>Der PIV-Verwaltungsschlüssel ist noch der Werksstandard</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
+        <source>%1 certificate %2, kept to decrypt older messages</source>
+        <translation>Zertifikat für %1 %2, aufbewahrt zum Entschlüsseln älterer Nachrichten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 certificate %2</source>
         <translation>Zertifikat für %1 %2</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-48"/>
         <source>%1 certificate has no matching private key</source>
         <translation>Zertifikat für %1 hat keinen passenden privaten Schlüssel</translation>
     </message>
@@ -1619,12 +1624,7 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
 <context>
     <name>OmbrelKey</name>
     <message>
-        <location filename="../cli/CertificateCommands.cpp" line="+28"/>
-        <source>unknown slot &apos;%1&apos;: use 9a, 9c, 9d or 9e</source>
-        <translation>unbekannter Slot „%1“: verwenden Sie 9a, 9c, 9d oder 9e</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location filename="../cli/CertificateCommands.cpp" line="+62"/>
         <source>management key</source>
         <translation>Verwaltungsschlüssel</translation>
     </message>
@@ -1687,7 +1687,12 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-88"/>
+        <source>unknown slot &apos;%1&apos;: use 9a, 9c, 9d, 9e or 82 to 95</source>
+        <translation>unbekannter Slot „%1“: verwenden Sie 9a, 9c, 9d, 9e oder 82 bis 95</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Certificate of slot %1 written to %2.</source>
         <translation>Zertifikat aus Slot %1 in %2 geschrieben.</translation>
     </message>
@@ -1820,9 +1825,9 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
         <translation>ombrel-key piv generate %1 (ein neuer Schlüssel mit Zertifikat) oder piv delete %1</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <location filename="../cli/ReadCommands.cpp" line="+127"/>
-        <location line="+59"/>
+        <location line="+70"/>
+        <location filename="../cli/ReadCommands.cpp" line="+130"/>
+        <location line="+69"/>
         <source>Serial number</source>
         <translation>Seriennummer</translation>
     </message>
@@ -1845,6 +1850,11 @@ Eine gesperrte PIN lässt sich dann nicht mehr entsperren</translation>
         <location line="+3"/>
         <source>    fix: %1</source>
         <translation>    Abhilfe: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>note: %1</source>
+        <translation>Hinweis: %1</translation>
     </message>
     <message>
         <location filename="../cli/CommandLine.cpp" line="+38"/>
@@ -2062,10 +2072,10 @@ das Fenster des Ombrel Key Manager.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management)
-or 9e (Card Authentication).</source>
-        <translation>SLOT ist 9a (PIV-Authentifizierung), 9c (Digitale Signatur),
-9d (Schlüsselverwaltung) oder 9e (Kartenauthentifizierung).</translation>
+        <source>SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management),
+9e (Card Authentication), or 82 to 95 (Retired Key Management 1 to 20).</source>
+        <translation>SLOT ist 9a (PIV-Authentifizierung), 9c (Digitale Signatur), 9d (Schlüsselverwaltung),
+9e (Kartenauthentifizierung) oder 82 bis 95 (Ausgemusterte Schlüsselverwaltung 1 bis 20).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2831,7 +2841,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
     <message>
         <location line="+18"/>
         <location line="+56"/>
-        <location filename="../cli/ReadCommands.cpp" line="-103"/>
+        <location filename="../cli/ReadCommands.cpp" line="-113"/>
         <source>(unreadable)</source>
         <translation>(unlesbar)</translation>
     </message>
@@ -3157,7 +3167,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>keine antwortet</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+32"/>
         <source>Slot %1 (%2)</source>
         <translation>Slot %1 (%2)</translation>
     </message>
@@ -3177,7 +3187,7 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <translation>leer</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>PUK tries left</source>
         <translation>PUK-Versuche übrig</translation>
     </message>

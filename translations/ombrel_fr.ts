@@ -10,7 +10,7 @@
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../certs/KeyCertificates.cpp" line="+34"/>
+        <location filename="../certs/KeyCertificates.cpp" line="+36"/>
         <source>Digital Signature</source>
         <translation>Signature numérique</translation>
     </message>
@@ -1510,12 +1510,17 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
         <translation>La clé de gestion PIV est toujours celle d’usine</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
+        <source>%1 certificate %2, kept to decrypt older messages</source>
+        <translation>Certificat «&#xa0;%1&#xa0;» %2, conservé pour déchiffrer les anciens messages</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 certificate %2</source>
         <translation>Certificat «&#xa0;%1&#xa0;» %2</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-48"/>
         <source>%1 certificate has no matching private key</source>
         <translation>Le certificat «&#xa0;%1&#xa0;» n’a pas de clé privée correspondante</translation>
     </message>
@@ -1621,12 +1626,7 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
 <context>
     <name>OmbrelKey</name>
     <message>
-        <location filename="../cli/CertificateCommands.cpp" line="+28"/>
-        <source>unknown slot &apos;%1&apos;: use 9a, 9c, 9d or 9e</source>
-        <translation>emplacement inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez 9a, 9c, 9d ou 9e</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location filename="../cli/CertificateCommands.cpp" line="+62"/>
         <source>management key</source>
         <translation>clé de gestion</translation>
     </message>
@@ -1689,7 +1689,12 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
         <translation>impossible d’écrire %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-88"/>
+        <source>unknown slot &apos;%1&apos;: use 9a, 9c, 9d, 9e or 82 to 95</source>
+        <translation>emplacement inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez 9a, 9c, 9d, 9e ou 82 à 95</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>Certificate of slot %1 written to %2.</source>
         <translation>Certificat de l’emplacement %1 écrit dans %2.</translation>
     </message>
@@ -1822,9 +1827,9 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
         <translation>ombrel-key piv generate %1 (une nouvelle clé avec son certificat), ou piv delete %1</translation>
     </message>
     <message>
-        <location line="+64"/>
-        <location filename="../cli/ReadCommands.cpp" line="+127"/>
-        <location line="+59"/>
+        <location line="+70"/>
+        <location filename="../cli/ReadCommands.cpp" line="+130"/>
+        <location line="+69"/>
         <source>Serial number</source>
         <translation>Numéro de série</translation>
     </message>
@@ -1847,6 +1852,11 @@ Un PIN bloqué ne pourra alors plus être débloqué</translation>
         <location line="+3"/>
         <source>    fix: %1</source>
         <translation>    solution&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>note: %1</source>
+        <translation>remarque&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../cli/CommandLine.cpp" line="+38"/>
@@ -2064,10 +2074,10 @@ fenêtre Ombrel Key Manager.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management)
-or 9e (Card Authentication).</source>
-        <translation>SLOT vaut 9a (Authentification PIV), 9c (Signature numérique),
-9d (Gestion des clés) ou 9e (Authentification carte).</translation>
+        <source>SLOT is 9a (PIV Authentication), 9c (Digital Signature), 9d (Key Management),
+9e (Card Authentication), or 82 to 95 (Retired Key Management 1 to 20).</source>
+        <translation>SLOT vaut 9a (Authentification PIV), 9c (Signature numérique), 9d (Gestion des clés),
+9e (Authentification carte) ou 82 à 95 (Gestion des clés retirée 1 à 20).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2830,7 +2840,7 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
     <message>
         <location line="+18"/>
         <location line="+56"/>
-        <location filename="../cli/ReadCommands.cpp" line="-103"/>
+        <location filename="../cli/ReadCommands.cpp" line="-113"/>
         <source>(unreadable)</source>
         <translation>(illisible)</translation>
     </message>
@@ -3156,7 +3166,7 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>aucune ne répond</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+32"/>
         <source>Slot %1 (%2)</source>
         <translation>Emplacement %1 (%2)</translation>
     </message>
@@ -3176,7 +3186,7 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <translation>vide</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>PUK tries left</source>
         <translation>Essais PUK restants</translation>
     </message>
