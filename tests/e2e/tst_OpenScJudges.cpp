@@ -203,6 +203,69 @@ private slots:
         }
     }
 
+    // A retired key-management slot made by ombrel-key: OpenSC finds it through the Key
+    // History, lists it as a retired key management certificate, reads it byte for byte,
+    // decrypts with its RSA key and agrees a secret with its EC key.
+    void retiredSlotsPassTheJudges() {
+        PcscdRunner pcscd;
+        QVERIFY2(pcscd.start(1), qPrintable(pcscd.errorString()));
+        for (const auto& m : {std::pair<const char*, const char*>{"82", "rsa2048"}, {"83", "p256"}}) {
+            const Run generated = ombrelKey({"piv", "generate", m.first, "--algorithm", m.second, "--stdin"},
+                                            kManagementKey + '\n' + kPin + '\n');
+            QVERIFY2(generated.status == 0, qPrintable(describe(generated)));
+        }
+
+        const Run listed = run(tool("pkcs15-tool"), {"--list-certificates"});
+        QVERIFY2(listed.status == 0, qPrintable(describe(listed)));
+        QVERIFY2(listed.out.contains("X.509 Certificate [Retired Certificate for Key Management 1]"), listed.out.constData());
+        QVERIFY2(listed.out.contains("X.509 Certificate [Retired Certificate for Key Management 2]"), listed.out.constData());
+        QVERIFY2(!listed.out.contains("Key Management 3"), listed.out.constData());
+
+        const QString ours = path("retired82.pem");
+        QVERIFY(ombrelKey({"piv", "export", "82", ours, "--force"}).status == 0);
+        QFile exported(ours);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        const Run theirs = run(tool("pkcs15-tool"), {"--read-certificate", "05"});
+        QVERIFY2(theirs.status == 0, qPrintable(describe(theirs)));
+        QCOMPARE(theirs.out.trimmed(), exported.readAll().trimmed());
+
+        // RSA: encrypted to the certificate's key by openssl, decrypted on the key.
+        QFile secret(path("secret.txt"));
+        QVERIFY(secret.open(QIODevice::WriteOnly) && secret.write("old mail, still readable\n") > 0);
+        secret.close();
+        const QString rsaKey = publicKeyFile("82");
+        QVERIFY(!rsaKey.isEmpty());
+        const Run encrypted = run(tool("openssl"), {"pkeyutl", "-encrypt", "-pubin", "-inkey", rsaKey, "-in",
+                                                    secret.fileName(), "-out", path("secret.enc")});
+        QVERIFY2(encrypted.status == 0, qPrintable(describe(encrypted)));
+        const Run decrypted = run(tool("pkcs11-tool"), {"--module", kModule, "--login", "--pin", QString::fromLatin1(kPin),
+                                                        "--decrypt", "--id", "05", "-m", "RSA-PKCS", "--input-file",
+                                                        path("secret.enc"), "--output-file", path("secret.dec")});
+        QVERIFY2(decrypted.status == 0, qPrintable(describe(decrypted)));
+        QFile back(path("secret.dec"));
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), QByteArray("old mail, still readable\n"));
+
+        // ECDH: the key's secret with another party's key equals what that party works out.
+        const QString ecKey = publicKeyFile("83");
+        QVERIFY(!ecKey.isEmpty());
+        QVERIFY(run(tool("openssl"), {"ecparam", "-name", "prime256v1", "-genkey", "-noout", "-out", path("peer.pem")}).status == 0);
+        QVERIFY(run(tool("openssl"), {"pkey", "-in", path("peer.pem"), "-pubout", "-outform", "DER", "-out",
+                                      path("peer.der")}).status == 0);
+        const Run derived = run(tool("pkcs11-tool"), {"--module", kModule, "--login", "--pin", QString::fromLatin1(kPin),
+                                                      "--derive", "--id", "06", "-m", "ECDH1-DERIVE", "--input-file",
+                                                      path("peer.der"), "--output-file", path("card.secret")});
+        QVERIFY2(derived.status == 0, qPrintable(describe(derived)));
+        const Run expected = run(tool("openssl"), {"pkeyutl", "-derive", "-inkey", path("peer.pem"), "-peerkey", ecKey,
+                                                   "-out", path("peer.secret")});
+        QVERIFY2(expected.status == 0, qPrintable(describe(expected)));
+        QFile cardSecret(path("card.secret")), peerSecret(path("peer.secret"));
+        QVERIFY(cardSecret.open(QIODevice::ReadOnly) && peerSecret.open(QIODevice::ReadOnly));
+        const QByteArray agreed = cardSecret.readAll();
+        QCOMPARE(agreed.size(), 32);
+        QCOMPARE(agreed, peerSecret.readAll());
+    }
+
     // piv-tool makes a key on the card its own way. (Its 3DES external authentication, -A A:...,
     // fails inside piv-tool before any answer is judged; its mutual authentication is used.)
     void pivToolGeneratesOnTheKey() {
