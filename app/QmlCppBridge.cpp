@@ -59,7 +59,8 @@ QmlCppBridge::QmlCppBridge(PcscApi& pcsc, const HidDiscovery& hid, FidoIoSelecto
       fidoIo_(std::move(fidoIo)),
       cardWork_(new CardWork(pcsc, this)),
       fidoSettings_(new FidoSettings([this] { return currentFidoDevice.get(); }, this)),
-      fidoTouchWork_(new FidoTouchWork(currentFidoDevice, hidDiscovery_, fidoIo_, this)) {
+      fidoTouchWork_(new FidoTouchWork(currentFidoDevice, hidDiscovery_, fidoIo_, this)),
+      pivSlots_(new PivSlotList([this] { return presence_->connection(); }, this)) {
     FidoTouchWork::registerForScreens();
     // Told before the screens hear of it: what the bridge knows of the key follows the reset.
     connect(fidoTouchWork_, &FidoTouchWork::resetFinished, this, [this](FidoTouchWork::ResetResult result) {
@@ -114,6 +115,7 @@ QString QmlCppBridge::getFidoTokenDeviceName() {
 int QmlCppBridge::initializeDevice(QString pcscName) {
     knownPukTries_ = -1;
     keyHealth_.clear();
+    keyHealthNotes_.clear();
     shownSerial_.reset();
     // A key came: one of its slots in doubt is told again on its page.
     for (auto& keySlots : slotsInDoubt_)
@@ -250,13 +252,16 @@ int QmlCppBridge::unblockPivPin(QString puk, QString newPin) {
 // --- slot certificates --------------------------------------------------------------
 
 certs::ChangedFn QmlCppBridge::certChangedSignal(int keyId) {
-    switch (keyId) {
-    case piv::kSlot9A: return [this] { emit certChanged9a(); };
-    case piv::kSlot9C: return [this] { emit certChanged9c(); };
-    case piv::kSlot9D: return [this] { emit certChanged9d(); };
-    case piv::kSlot9E: return [this] { emit certChanged9e(); };
-    default: return [] {};
-    }
+    return [this, keyId] {
+        switch (keyId) {
+        case piv::kSlot9A: emit certChanged9a(); break;
+        case piv::kSlot9C: emit certChanged9c(); break;
+        case piv::kSlot9D: emit certChanged9d(); break;
+        case piv::kSlot9E: emit certChanged9e(); break;
+        default: break;
+        }
+        emit pivSlots_->certificateChanged(keyId);
+    };
 }
 
 int QmlCppBridge::loadX509CertFile(QString certFile, int keyId) {
@@ -428,13 +433,16 @@ QVariantList QmlCppBridge::getKeyHealth() {
         std::unique_ptr<FidoDevice> device;
         if (fido::initializeInterface(device, hidDiscovery_, fidoIo_) == 0) in.fidoPinSet = fido::clientPinSet(device.get());
     }
-    keyHealth_ = health::check(in);
+    keyHealthNotes_.clear();
+    keyHealth_ = health::check(in, &keyHealthNotes_);
     // Another key met here is told by the changes, not by this read.
     if (in.card != nullptr) in.card->setOtherKey(false);
     return healthForScreen(keyHealth_);
 }
 
 QVariantList QmlCppBridge::getKnownKeyHealth() { return healthForScreen(keyHealth_); }
+
+QVariantList QmlCppBridge::getKeyHealthNotes() { return healthForScreen(keyHealthNotes_); }
 
 void QmlCppBridge::mendedKeyHealth(std::initializer_list<health::Item::Kind> kinds, int keyId) {
     health::mended(keyHealth_, kinds, keyId);

@@ -12,6 +12,7 @@
 #include "KeyHealth.h"
 #include "Passkeys.h"
 #include "PivRecovery.h"
+#include "PivSlotList.h"
 #include "SlotCertificates.h"
 #include "SlotKeyInfo.h"
 #include "SlotOperations.h"
@@ -41,6 +42,9 @@ class QmlCppBridge : public QObject {
     // FIDO2 calls that wait for a touch (the reset), on the FIDO2 page's device, off this
     // thread; the device is taken for each and handed back.
     Q_PROPERTY(FidoTouchWork* fidoTouchWork READ fidoTouchWork CONSTANT)
+    // The PIV slots from the slot table, the key's retired slots, and a slot's certificate
+    // changed (the four slots' own signals below stay).
+    Q_PROPERTY(PivSlotList* pivSlots READ pivSlots CONSTANT)
 
 public:
     // Talks to the platform's smart-card service.
@@ -57,6 +61,7 @@ public:
     CardWork* cardWork() { return cardWork_; }
     FidoSettings* fidoSettings() { return fidoSettings_; }
     FidoTouchWork* fidoTouchWork() { return fidoTouchWork_; }
+    PivSlotList* pivSlots() { return pivSlots_; }
 
 signals:
     void fidoTokenCountChanged(int count);
@@ -162,6 +167,9 @@ public:
     // has mended (and a FIDO2 reset's missing PIN); nothing is read from the key. Empty
     // before the key's first read.
     Q_INVOKABLE QVariantList getKnownKeyHealth();
+    // What the last getKeyHealth() found that is shown apart and not counted (a retired
+    // slot's certificate past its end, kept to decrypt older messages), as its items.
+    Q_INVOKABLE QVariantList getKeyHealthNotes();
 
     // --- keys made on the card, certificate requests, SSH keys --------------------------
     // Makes a key pair of `algorithm` (0x07 RSA-2048, 0x11 ECC P-256, 0x14 ECC P-384) on the
@@ -223,6 +231,7 @@ private:
 
     // The last health read of this key, kept up to date with the changes made here.
     std::vector<health::Item> keyHealth_;
+    std::vector<health::Item> keyHealthNotes_;   // shown apart, not counted
     // Drops the items of `kinds` (of slot `keyId` alone, when given): a change made here mended them.
     void mendedKeyHealth(std::initializer_list<health::Item::Kind> kinds, int keyId = 0);
     void mendedCertificate(int result, int keyId);
@@ -244,6 +253,7 @@ private:
     CardWork* cardWork_;  // a child: ends with the bridge, waiting for work still running
     FidoSettings* fidoSettings_;   // a child
     FidoTouchWork* fidoTouchWork_;   // a child: ends with the bridge, cancelling work still running
+    PivSlotList* pivSlots_;   // a child
     certs::KeyOrigins keyOrigins_;
     QByteArray certificateRequest_;  // the last request made, PEM
 

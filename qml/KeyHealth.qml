@@ -9,6 +9,7 @@ KeyHealthForm {
     function check() {
         console.debug("checking key health")
         items = qmlCppBridge.getKeyHealth()
+        notes = qmlCppBridge.getKeyHealthNotes()
     }
 
     StackView.onActivated: check()
@@ -22,10 +23,8 @@ KeyHealthForm {
         if (item.page === "PivCertificates") {
             view.push(Qt.resolvedUrl("Piv.qml"))
             var certificates = view.push(Qt.resolvedUrl("PivCertificates.qml"))
-            // On the tab of the item's slot.
-            var tab = [0x9a, 0x9c, 0x9d, 0x9e].indexOf(item.keyId)
-            if (tab >= 0)
-                certificates.tabBar.currentIndex = tab
+            // On the tab of the item's slot, or the retired slot's page.
+            certificates.showSlot(item.keyId)
         } else {
             view.push(Qt.resolvedUrl(item.page + ".qml"))
         }

@@ -15,6 +15,8 @@ Page {
     font.preferShaping: true
 
     property var items: []
+    // Said but not counted: a retired key's certificate past its end is kept on purpose.
+    property var notes: []
 
     property alias backButton: backButton
     property alias checkAgainButton: checkAgainButton
@@ -60,7 +62,7 @@ Page {
 
     Column {
         x: 37
-        y: 100
+        y: keyHealthForm.items.length === 0 ? 140 : 100
         spacing: 2
         Repeater {
             id: itemRepeater
@@ -106,6 +108,22 @@ Page {
                     Material.foreground: Style.dangerText
                     onClicked: keyHealthForm.fixRequested(modelData)
                 }
+            }
+        }
+        Repeater {
+            objectName: "healthNotes"
+            model: keyHealthForm.notes
+            delegate: Label {
+                objectName: "healthNote_" + modelData.keyId.toString(16)
+                textFormat: Text.PlainText
+                x: 20
+                width: 520
+                topPadding: 8
+                bottomPadding: 6
+                text: modelData.text
+                wrapMode: Text.WordWrap
+                font.pointSize: Style.rowPointSize
+                color: Style.text
             }
         }
     }

@@ -2,21 +2,47 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "TextFill.js" as TextFill
 
-// What each certificate slot page does on its slot's form: shows the certificate the
+// One certificate slot's page, any slot of the slot table: shows the certificate the
 // bridge holds for the slot, and imports, exports, deletes or generates it; makes a
 // certificate request for the slot's key and copies its SSH line. Changes to the key wait
-// for the management key in the form's dialog. Card work that takes seconds (a key made
+// for the management key in the shared dialog. Card work that takes seconds (a key made
 // on the card, a request signed) runs on the bridge's worker under the busy message.
 Item {
     id: slotPage
+    objectName: "pivCert" + tag
     width: 750
     height: 165
 
-    // The slot's key reference (0x9A, 0x9C, 0x9D, 0x9E), its tag in log lines and its name.
+    // The slot's key reference (0x9A ... 0x9E, 0x82 ... 0x95), its tag in log lines ("9a")
+    // and its name ("Authentication").
     property int keyId
     property string tag
     property string slotName
-    property PivCertSlotForm form
+    // "Authentication (Slot 9a)"
+    property alias title: slotForm.slotTitle
+    readonly property bool needsPin: qmlCppBridge.pivSlots.needsPin(keyId)
+    readonly property alias form: slotForm
+    // The dialogs every slot of the page shares (PivSlotDialogs); a page takes them
+    // before it opens one.
+    property Item dialogs
+
+    PivCertSlotForm {
+        id: slotForm
+        objectName: "pivCert" + slotPage.tag + "Form"
+    }
+
+    Connections {
+        target: qmlCppBridge.pivSlots
+        function onCertificateChanged(changedKey) {
+            if (changedKey === slotPage.keyId)
+                slotPage.showCertificate()
+        }
+    }
+
+    function takeDialogs() {
+        dialogs.page = slotPage
+        return dialogs
+    }
     // The button whose action Ok carries out; null after Cancel or a success.
     property var buttonContext
     // The file an export or a saved request waits to replace until the question is
@@ -86,7 +112,8 @@ Item {
         font.family: "Open Sans"
         font.pointSize: Style.rowPointSize
         font.bold: true
-        color: Style.dangerText
+        // An expired retired key is normal: it is kept to decrypt what was encrypted for it.
+        color: slotPage.keyInDoubt || !qmlCppBridge.pivSlots.isRetired(slotPage.keyId) ? Style.dangerText : Style.text
     }
 
     Button {
@@ -156,24 +183,26 @@ Item {
     // The file chosen in the import dialog: a certificate for another key than the slot's
     // is asked about first; then it is read into the slot's cache and the key asked for.
     function importFromFile(fileUrl) {
+        takeDialogs()
         console.debug("fileUrl: " + fileUrl)
         if (qmlCppBridge.certificateFileFitsSlotKey(fileUrl, keyId) === 1) {
             pendingImport = fileUrl
-            form.keyMismatchQuestion.text = qsTr("This certificate does not belong to the key in slot %1: "
+            dialogs.keyMismatchQuestion.text = qsTr("This certificate does not belong to the key in slot %1: "
                                                  + "the key could not be used with it").arg(tag.toUpperCase())
-            form.keyMismatchQuestion.open()
+            dialogs.keyMismatchQuestion.open()
             return
         }
         loadForImport(fileUrl)
     }
 
     function loadForImport(fileUrl) {
+        takeDialogs()
         if (qmlCppBridge.loadX509CertFile(fileUrl, keyId) === 0) {
             console.debug("certfile loaded")
             askForKey(form.importButton)
         } else {
             console.debug("certfile load failed")
-            form.certificateFileReadError.open()
+            dialogs.certificateFileReadError.open()
         }
     }
 
@@ -185,8 +214,9 @@ Item {
     function chooseRequestFile(fileUrl) { chooseFileToWrite(fileUrl, true) }
 
     function chooseFileToWrite(fileUrl, request) {
+        takeDialogs()
         var where = qmlCppBridge.getExportTarget(fileUrl)
-        var question = form.exportFileQuestion
+        var question = dialogs.exportFileQuestion
         if (where.kind === "refusedLink") {
             question.asking = false
             question.text = request
@@ -221,32 +251,34 @@ Item {
             console.debug("write success")
         } else {
             console.debug("write failed")
-            form.certificateFileWriteError.open()
+            dialogs.certificateFileWriteError.open()
         }
     }
 
     // The file dialogs are made on first use.
     function fileDialog(loader) {
+        takeDialogs()
         loader.active = true
         return loader.item
     }
 
     function askForKey(button) {
+        takeDialogs()
         // The question names what is there before the loaded file takes the cell's place.
-        form.mgmtKeyAction.text = actionText(button)
-        form.generationFields.visible = button === form.generateButton
+        dialogs.mgmtKeyAction.text = actionText(button)
+        dialogs.generationFields.visible = button === form.generateButton
         buttonContext = button
-        form.mgmtKeyDialog.open()
+        dialogs.mgmtKeyDialog.open()
         // The focus goes in at once, not when the dialog has finished fading in: keys
         // typed meanwhile (a PIN already under way) stay in the field they were typed into.
         focusDialog()
     }
 
     function focusDialog() {
-        if (form.mgmtkey.enabled)
-            form.mgmtkey.forceActiveFocus()
+        if (dialogs.mgmtkey.enabled)
+            dialogs.mgmtkey.forceActiveFocus()
         else
-            form.okButton.forceActiveFocus()
+            dialogs.okButton.forceActiveFocus()
     }
 
     // Cancel, Escape or a press outside: nothing is written. A file loaded for the import
@@ -258,31 +290,31 @@ Item {
     }
 
     function useDefaultToggled() {
-        if (form.useDefaultCheckBox.checked) {
-            form.mgmtkey.text = ""
-            form.mgmtkey.enabled = false
-            form.mgmtkey.placeholderText = qsTr("Default Key")
-            form.okButton.enabled = true
+        if (dialogs.useDefaultCheckBox.checked) {
+            dialogs.mgmtkey.text = ""
+            dialogs.mgmtkey.enabled = false
+            dialogs.mgmtkey.placeholderText = qsTr("Default Key")
+            dialogs.okButton.enabled = true
         } else {
-            form.mgmtkey.enabled = true
-            form.mgmtkey.placeholderText = qsTr("PIV Management Key")
-            form.okButton.enabled = false
+            dialogs.mgmtkey.enabled = true
+            dialogs.mgmtkey.placeholderText = qsTr("PIV Management Key")
+            dialogs.okButton.enabled = false
         }
     }
 
     function keyTextChanged() {
-        form.okButton.enabled = form.mgmtkey.text.length === keyLength
+        dialogs.okButton.enabled = dialogs.mgmtkey.text.length === keyLength
     }
 
     function cancel() {
-        form.mgmtKeyDialog.close()
+        dialogs.mgmtKeyDialog.close()
     }
 
     // The dialog closes only when the key accepted the change; after a failure it stays
     // open under the error, as typed, so that Ok can be tried again.
     function changeDone(slotHoldsCertificate) {
         buttonContext = null
-        form.mgmtKeyDialog.close()
+        dialogs.mgmtKeyDialog.close()
         slotContent = slotHoldsCertificate ? slotCertificate : slotEmpty
         form.deleteButton.enabled = slotHoldsCertificate
         form.exportButton.enabled = slotHoldsCertificate
@@ -298,12 +330,13 @@ Item {
     }
 
     function pinFits(pin) {
-        return !form.slotNeedsPin || (pin.length >= shortestPin && pin.length <= longestPin)
+        return !needsPin || (pin.length >= shortestPin && pin.length <= longestPin)
     }
 
     function showMessage(text) {
-        form.slotMessage.text = text
-        form.slotMessage.open()
+        takeDialogs()
+        dialogs.slotMessage.text = text
+        dialogs.slotMessage.open()
     }
 
     // The busy message is on the screen; the work it announces starts.
@@ -318,33 +351,33 @@ Item {
 
     function workRefused() {
         pendingWork = ""
-        form.generationBusy.close()
+        dialogs.generationBusy.close()
     }
 
     // The key pair is made on the card, which signs its certificate with it.
     function generateOnCard() {
-        var useDefault = form.useDefaultCheckBox.checked
-        var algorithm = form.algorithmBox.model[form.algorithmBox.currentIndex].algorithm
-        var pin = form.slotNeedsPin ? form.pinField.text : ""
-        var started = qmlCppBridge.generatePivKeyAsync(useDefault ? buildSettings.defaultManagementKey : form.mgmtkey.text,
+        var useDefault = dialogs.useDefaultCheckBox.checked
+        var algorithm = dialogs.algorithmBox.model[dialogs.algorithmBox.currentIndex].algorithm
+        var pin = needsPin ? dialogs.pinField.text : ""
+        var started = qmlCppBridge.generatePivKeyAsync(useDefault ? buildSettings.defaultManagementKey : dialogs.mgmtkey.text,
                                                        pin, keyId, algorithm)
-        form.pinField.text = ""
+        dialogs.pinField.text = ""
         if (!started) {
             workRefused()
-            form.certificateGenerateError.open()
+            dialogs.certificateGenerateError.open()
         }
     }
 
     function keyGenerated(result, details) {
         pendingWork = ""
-        form.generationBusy.close()
+        dialogs.generationBusy.close()
         if (result === 0) {
             changeDone(true)
             return
         }
         console.debug("cert generate error")
         if (result === 1) {
-            form.onComputerQuestion.open()
+            dialogs.onComputerQuestion.open()
         } else if (result === 2 || result === 3) {
             showMessage(pinRefusal(result, 3, details))
         } else if (result === 4) {
@@ -355,10 +388,10 @@ Item {
             reload()
             certificateChangedOnKey()
             if (!details.keyStopped)
-                form.certificateKeyMismatchError.open()
+                dialogs.certificateKeyMismatchError.open()
         } else {
             reload()
-            form.certificateGenerateError.open()
+            dialogs.certificateGenerateError.open()
         }
     }
 
@@ -367,10 +400,10 @@ Item {
     // has answered.
     function generate() {
         pendingWork = ""
-        var useDefault = form.useDefaultCheckBox.checked
+        var useDefault = dialogs.useDefaultCheckBox.checked
         var result = qmlCppBridge.generatePivCert(useDefault ? buildSettings.defaultManagementKey
-                                                             : form.mgmtkey.text, keyId)
-        form.generationBusy.close()
+                                                             : dialogs.mgmtkey.text, keyId)
+        dialogs.generationBusy.close()
         if (result === 0) {
             changeDone(true)
             return
@@ -381,36 +414,36 @@ Item {
         reload()
         if (qmlCppBridge.isPivCertKeyMismatch(keyId)) {
             certificateChangedOnKey()
-            form.certificateKeyMismatchError.open()
+            dialogs.certificateKeyMismatchError.open()
         } else {
-            form.certificateGenerateError.open()
+            dialogs.certificateGenerateError.open()
         }
     }
 
     function ok() {
         console.debug("ok clicked")
-        var useDefault = form.useDefaultCheckBox.checked
-        if (form.mgmtkey.text.length !== keyLength && !useDefault) {
-            form.popupMgmtKeyError.open()
+        var useDefault = dialogs.useDefaultCheckBox.checked
+        if (dialogs.mgmtkey.text.length !== keyLength && !useDefault) {
+            dialogs.popupMgmtKeyError.open()
             return
         }
-        var key = useDefault ? buildSettings.defaultManagementKey : form.mgmtkey.text
+        var key = useDefault ? buildSettings.defaultManagementKey : dialogs.mgmtkey.text
         if (buttonContext === form.importButton) {
             if (qmlCppBridge.authenticateAndImportX509Cert(key, keyId) === 0) {
                 changeDone(true)
             } else {
                 console.debug("cert import error")
-                form.certificateImportError.open()
+                dialogs.certificateImportError.open()
             }
         } else if (buttonContext === form.deleteButton) {
             if (qmlCppBridge.deletePivCert(key, keyId) === 0) {
                 changeDone(false)
             } else {
                 console.debug("cert delete error")
-                form.certificateDeleteError.open()
+                dialogs.certificateDeleteError.open()
             }
         } else if (buttonContext === form.generateButton) {
-            if (!pinFits(form.pinField.text)) {
+            if (!pinFits(dialogs.pinField.text)) {
                 showMessage(qsTr("PIV PIN has to be 6 to 8 characters"))
                 return
             }
@@ -421,9 +454,10 @@ Item {
     function openBusy(work, text) {
         if (qmlCppBridge.cardWork.busy)
             return
+        takeDialogs()
         pendingWork = work
-        form.generationBusyText.text = text
-        form.generationBusy.open()
+        dialogs.generationBusyText.text = text
+        dialogs.generationBusy.open()
     }
 
     // --- the slot's key: certificate request, SSH line -----------------------------------
@@ -436,48 +470,49 @@ Item {
             showMessage(noKeyText)
             return
         }
-        form.requestDialog.heading = qsTr("Certificate request for the key in %1").arg(slotLabel())
-        form.requestDialog.problem = ""
-        form.requestDialog.pin = ""
-        form.requestDialog.open()
+        takeDialogs()
+        dialogs.requestDialog.heading = qsTr("Certificate request for the key in %1").arg(slotLabel())
+        dialogs.requestDialog.problem = ""
+        dialogs.requestDialog.pin = ""
+        dialogs.requestDialog.open()
         // As in the certificate dialog: what is typed while it fades in goes into its first field.
-        form.requestDialog.commonNameField.forceActiveFocus()
+        dialogs.requestDialog.commonNameField.forceActiveFocus()
     }
 
     function requestAccepted() {
-        var problem = qmlCppBridge.certificateRequestProblem(form.requestDialog.subject())
-        if (problem === "" && !pinFits(form.requestDialog.pin))
+        var problem = qmlCppBridge.certificateRequestProblem(dialogs.requestDialog.subject())
+        if (problem === "" && !pinFits(dialogs.requestDialog.pin))
             problem = qsTr("PIV PIN has to be 6 to 8 characters")
-        form.requestDialog.problem = problem
+        dialogs.requestDialog.problem = problem
         if (problem === "")
             openBusy("request", qsTr("Signing the certificate request on the key"))
     }
 
     function makeRequest() {
-        var pin = form.slotNeedsPin ? form.requestDialog.pin : ""
-        var started = qmlCppBridge.makeCertificateRequestAsync(pin, keyId, form.requestDialog.subject())
-        form.requestDialog.pin = ""
+        var pin = needsPin ? dialogs.requestDialog.pin : ""
+        var started = qmlCppBridge.makeCertificateRequestAsync(pin, keyId, dialogs.requestDialog.subject())
+        dialogs.requestDialog.pin = ""
         if (!started) {
             workRefused()
-            form.requestDialog.problem = qsTr("Error signing the certificate request on token")
+            dialogs.requestDialog.problem = qsTr("Error signing the certificate request on token")
         }
     }
 
     function requestMade(result, details) {
         pendingWork = ""
-        form.generationBusy.close()
+        dialogs.generationBusy.close()
         if (result === 0) {
-            form.requestDialog.close()
+            dialogs.requestDialog.close()
             if (askForRequestFile)
-                fileDialog(form.requestFileDialogLoader).open()
+                fileDialog(dialogs.requestFileDialogLoader).open()
             return
         }
         var texts = { 1: noKeyText, 2: qsTr("The key in this slot is of a kind requests are not made for"),
                       3: details.problem, 6: qsTr("PIV PIN has to be 6 to 8 characters") }
         if (result === 4 || result === 5)
-            form.requestDialog.problem = pinRefusal(result, 5, details)
+            dialogs.requestDialog.problem = pinRefusal(result, 5, details)
         else
-            form.requestDialog.problem = texts[result] !== undefined ? texts[result]
+            dialogs.requestDialog.problem = texts[result] !== undefined ? texts[result]
                                                                      : qsTr("Error signing the certificate request on token")
     }
 
@@ -499,15 +534,20 @@ Item {
             showMessage(qsTr("The key in this slot has no SSH form"))
     }
 
-    // (A popup's "opened" is also its property: the handlers need a Connections.)
-    Connections {
-        target: slotPage.form.mgmtKeyDialog
-        function onClosed() { slotPage.dialogClosed() }
+    // What the shared dialogs hand back.
+    function importConfirmed() {
+        var fileUrl = pendingImport
+        pendingImport = ""
+        loadForImport(fileUrl)
     }
-    Connections {
-        target: slotPage.form.generationBusy
-        function onOpened() { Qt.callLater(slotPage.startWork) }
+
+    function exportConfirmed() {
+        if (exportingRequest)
+            saveRequestToFile(exportFileUrl)
+        else
+            exportToFile(exportFileUrl)
     }
+
     Connections {
         target: qmlCppBridge.cardWork
         function onPivKeyGenerated(id, result, details) {
@@ -519,29 +559,13 @@ Item {
                 slotPage.requestMade(result, details)
         }
     }
-    Connections {
-        target: slotPage.form.onComputerQuestion
-        function onConfirmed() { slotPage.openBusy("computer", qsTr("Generating key pair and certificate")) }
-    }
-    Connections {
-        target: slotPage.form.keyMismatchQuestion
-        function onConfirmed() {
-            var fileUrl = slotPage.pendingImport
-            slotPage.pendingImport = ""
-            slotPage.loadForImport(fileUrl)
-        }
-    }
-    Connections {
-        target: slotPage.form.requestDialog
-        function onAccepted() { slotPage.requestAccepted() }
-    }
 
     Component.onCompleted: {
         form.importButton.clicked.connect(function () {
             console.debug("importButton clicked")
-            fileDialog(form.certFileDialogLoader).open()
+            fileDialog(dialogs.certFileDialogLoader).open()
         })
-        form.exportButton.clicked.connect(function () { fileDialog(form.certFileExportDialogLoader).open() })
+        form.exportButton.clicked.connect(function () { fileDialog(dialogs.certFileExportDialogLoader).open() })
         form.deleteButton.clicked.connect(function () {
             console.debug("deleteButton clicked")
             askForKey(form.deleteButton)
@@ -550,30 +574,8 @@ Item {
             console.debug("generateButton clicked")
             askForKey(form.generateButton)
         })
-        form.certFileDialogLoader.loaded.connect(function () {
-            form.certFileDialog.accepted.connect(function () { importFromFile(form.certFileDialog.fileUrl) })
-            form.certFileDialog.rejected.connect(function () { console.debug("file selection cancelled") })
-        })
-        form.certFileExportDialogLoader.loaded.connect(function () {
-            form.certFileExportDialog.accepted.connect(function () { chooseExportFile(form.certFileExportDialog.fileUrl) })
-        })
         form.requestButton.clicked.connect(openRequest)
         form.sshKeyButton.clicked.connect(copySshKey)
-        form.requestFileDialogLoader.loaded.connect(function () {
-            form.requestFileDialog.accepted.connect(function () { chooseRequestFile(form.requestFileDialog.fileUrl) })
-        })
-        form.slotNeedsPin = keyId !== 0x9E
-        form.exportFileQuestion.confirmed.connect(function () {
-            if (exportingRequest)
-                saveRequestToFile(exportFileUrl)
-            else
-                exportToFile(exportFileUrl)
-        })
-        form.useDefaultCheckBox.checkedChanged.connect(useDefaultToggled)
-        form.mgmtkey.textChanged.connect(keyTextChanged)
-        form.cancelButton.clicked.connect(cancel)
-        form.okButton.clicked.connect(ok)
-        form.mgmtkey.accepted.connect(function () { if (form.okButton.enabled) ok() })
 
         console.debug("initialize (" + tag + ")")
         reload()

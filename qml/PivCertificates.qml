@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// The certificates of the four slots. Leaving after a change to the key's certificates
+// The certificates of the four slots, and the way to the retired ones. Leaving after a change to the key's certificates
 // rebuilds the PIV page below, so that it counts them again.
 PivCertificatesForm {
     id: pivCertificates
@@ -12,17 +12,49 @@ PivCertificatesForm {
     function markCertCountChanged() { certCountChanged = true }
 
     Component.onCompleted: {
-        var slotPages = [pivCert9a, pivCert9c, pivCert9d, pivCert9e]
-        for (var i = 0; i < slotPages.length; ++i)
-            slotPages[i].certificateChangedOnKey.connect(markCertCountChanged)
+        for (var i = 0; i < slotPages.count; ++i)
+            slotPages.itemAt(i).certificateChangedOnKey.connect(markCertCountChanged)
         // A slot whose key pair making broke off is said once more when its key comes back.
-        for (var j = 0; j < slotPages.length; ++j) {
-            if (qmlCppBridge.takePivSlotInDoubt(slotPages[j].keyId)) {
+        for (var j = 0; j < slotPages.count; ++j) {
+            if (qmlCppBridge.takePivSlotInDoubt(slotPages.itemAt(j).keyId)) {
                 tabBar.currentIndex = j
-                Qt.callLater(slotPages[j].tellKeyInDoubt)
-                break
+                Qt.callLater(slotPages.itemAt(j).tellKeyInDoubt)
+                return
             }
         }
+        var retired = qmlCppBridge.pivSlots.retired
+        for (var k = 0; k < retired.count; ++k) {
+            var keyRef = retired.keyRefAt(k)
+            if (qmlCppBridge.takePivSlotInDoubt(keyRef)) {
+                Qt.callLater(openRetiredSlot, keyRef, true)
+                return
+            }
+        }
+    }
+
+    retiredKeysButton.onClicked: {
+        console.debug("retiredKeysButton clicked")
+        pivCertificates.StackView.view.push(Qt.resolvedUrl("PivRetiredKeys.qml"), { certificatesPage: pivCertificates })
+    }
+
+    // The tab of slot `keyRef`, or the retired slot's page.
+    function showSlot(keyRef) {
+        for (var i = 0; i < slotPages.count; ++i) {
+            if (slotPages.itemAt(i).keyId === keyRef) {
+                tabBar.currentIndex = i
+                return
+            }
+        }
+        if (qmlCppBridge.pivSlots.isRetired(keyRef))
+            openRetiredSlot(keyRef, false)
+    }
+
+    // The retired slot's page, over the list of retired keys; `inDoubt`: its key pair making
+    // broke off and is said again there.
+    function openRetiredSlot(keyRef, inDoubt) {
+        var view = pivCertificates.StackView.view
+        var list = view.push(Qt.resolvedUrl("PivRetiredKeys.qml"), { certificatesPage: pivCertificates })
+        list.openSlot(keyRef, inDoubt)
     }
 
     backButton.onClicked: {
@@ -58,16 +90,17 @@ PivCertificatesForm {
     // A red mark on the tab of a slot whose certificate has expired or expires soon, or
     // whose key may not be its certificate's.
     Repeater {
-        model: [pivCert9a, pivCert9c, pivCert9d, pivCert9e]
+        model: slotPages.count
         delegate: Rectangle {
-            objectName: "tabMark" + modelData.tag
+            readonly property Item slotPage: slotPages.itemAt(index)
+            objectName: slotPage ? "tabMark" + slotPage.tag : ""
             x: tabBar.x + (index + 1) * tabBar.width / 4 - 16
             y: tabBar.y + 8
             width: 10
             height: 10
             radius: 5
             color: Style.dangerText
-            visible: modelData.expiryMark !== "" || modelData.keyInDoubt
+            visible: slotPage !== null && (slotPage.expiryMark !== "" || slotPage.keyInDoubt)
         }
     }
 }

@@ -3,7 +3,9 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Material 2.15
 import QtQuick.Layouts 1.15
 
-// Certificates of the key's four PIV slots: one tab per slot, each tab a slot page.
+// Certificates of the key's four PIV slots: one tab per slot, each tab a slot page, the
+// slots from the slot table. The slots' dialogs are here once, shared by the slot pages;
+// the retired slots are a page of their own.
 Page {
     id: pivCertificatesForm
     // What a screen reader calls the page when the focus enters it.
@@ -18,10 +20,9 @@ Page {
     property alias backButton: backButton
     property alias tabBar: tabBar
     property alias stackLayout: stackLayout
-    property alias pivCert9a: pivCert9a
-    property alias pivCert9c: pivCert9c
-    property alias pivCert9d: pivCert9d
-    property alias pivCert9e: pivCert9e
+    property alias slotPages: slotPages
+    property alias slotDialogs: slotDialogs
+    property alias retiredKeysButton: retiredKeysButton
 
     Label {
         id: title
@@ -55,43 +56,19 @@ Page {
         width: 700
         height: 190
 
-        TabButton {
-            id: authenticationTab
-            objectName: "authenticationTab"
-            text: qsTr("Authentication")
-            font.pointSize: Style.bodyPointSize
-            font.capitalization: Font.MixedCase
-            Material.foreground: Style.accent
-            Material.accent: Style.accent
-        }
-        TabButton {
-            id: digitalSignatureTab
-            objectName: "digitalSignatureTab"
-            text: qsTr("Digital Signature")
-            font.pointSize: Style.bodyPointSize
-            font.capitalization: Font.MixedCase
-            Material.foreground: Style.accent
-            Material.accent: Style.accent
-        }
-        TabButton {
-            id: keyManagementTab
-            objectName: "keyManagementTab"
-            text: qsTr("Key Management")
-            font.pointSize: Style.bodyPointSize
-            font.capitalization: Font.MixedCase
-            Material.foreground: Style.accent
-            Material.accent: Style.accent
-        }
-        TabButton {
-            id: cardAuthenticationTab
-            objectName: "cardAuthenticationTab"
-            // a quarter of the bar like the others, more where its text needs it
-            width: Math.max((tabBar.width - 3 * tabBar.spacing) / 4, implicitWidth)
-            text: qsTr("Card Authentication")
-            font.pointSize: Style.bodyPointSize
-            font.capitalization: Font.MixedCase
-            Material.foreground: Style.accent
-            Material.accent: Style.accent
+        Repeater {
+            model: qmlCppBridge.pivSlots.main
+            TabButton {
+                objectName: model.tabKey + "Tab"
+                // a quarter of the bar like the others, the last more where its text needs it
+                width: index === tabBar.count - 1 ? Math.max((tabBar.width - 3 * tabBar.spacing) / 4, implicitWidth)
+                                                  : undefined
+                text: model.tabName
+                font.pointSize: Style.bodyPointSize
+                font.capitalization: Font.MixedCase
+                Material.foreground: Style.accent
+                Material.accent: Style.accent
+            }
         }
     }
 
@@ -103,18 +80,24 @@ Page {
         height: 170
         currentIndex: tabBar.currentIndex
 
-        PivCert9a {
-            id: pivCert9a
+        Repeater {
+            id: slotPages
+            model: qmlCppBridge.pivSlots.main
+            PivCertSlotPage {
+                keyId: model.keyRef
+                tag: model.slotId
+                slotName: model.tabName
+                title: model.title
+                dialogs: slotDialogs
+            }
         }
-        PivCert9c {
-            id: pivCert9c
-        }
-        PivCert9d {
-            id: pivCert9d
-        }
-        PivCert9e {
-            id: pivCert9e
-        }
+    }
+
+    // Where a slot's form is, so that its dialogs show where they always have.
+    PivSlotDialogs {
+        id: slotDialogs
+        objectName: "slotDialogs"
+        y: stackLayout.y
     }
 
     Button {
@@ -122,7 +105,7 @@ Page {
         objectName: "backButton"
         x: 31
         // below the slot's lines when a long name has made them longer
-        y: Math.max(296, stackLayout.y + [pivCert9a, pivCert9c, pivCert9d, pivCert9e][tabBar.currentIndex].form.contentBottom + 8)
+        y: Math.max(296, stackLayout.y + (slotPages.itemAt(tabBar.currentIndex) ? slotPages.itemAt(tabBar.currentIndex).form.contentBottom : 0) + 8)
         width: Math.max(55, implicitWidth)
         height: 31
         flat: true
@@ -130,5 +113,21 @@ Page {
         font.pointSize: Style.smallPointSize
         font.capitalization: Font.MixedCase
         Material.foreground: Style.text
+    }
+
+    // The retired key-management slots: their own page.
+    Button {
+        id: retiredKeysButton
+        objectName: "retiredKeysButton"
+        x: 719 - width
+        y: backButton.y
+        width: Math.max(55, implicitWidth)
+        height: 31
+        flat: true
+        text: qsTr("Retired keys\u2026")
+        font.pointSize: Style.smallPointSize
+        font.capitalization: Font.MixedCase
+        Material.foreground: Style.text
+        Accessible.name: qsTr("Retired keys")
     }
 }

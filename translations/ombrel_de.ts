@@ -3201,6 +3201,11 @@ Sie ihre Befunde oder die kind-Felder von --json, um zu erfahren, was zutrifft.<
         <source>0, blocked</source>
         <translation>0, gesperrt</translation>
     </message>
+    <message>
+        <location filename="../app/PivSlotModel.cpp" line="+27"/>
+        <source>%1 (Slot %2)</source>
+        <translation>%1 (Slot %2)</translation>
+    </message>
 </context>
 <context>
     <name>OtpForm.ui</name>
@@ -3298,70 +3303,6 @@ Anzahl von Zeichen haben</translation>
             <numerusform>%n Zertifikat geladen</numerusform>
             <numerusform>%n Zertifikate geladen</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9a</name>
-    <message>
-        <location filename="../qml/PivCert9a.qml" line="+9"/>
-        <source>Authentication</source>
-        <translation>Authentifizierung</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9aForm.ui</name>
-    <message>
-        <location filename="../qml/PivCert9aForm.ui.qml" line="+5"/>
-        <source>Authentication (Slot 9a)</source>
-        <translation>Authentifizierung (Slot 9a)</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9c</name>
-    <message>
-        <location filename="../qml/PivCert9c.qml" line="+9"/>
-        <source>Digital Signature</source>
-        <translation>Digitale Signatur</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9cForm.ui</name>
-    <message>
-        <location filename="../qml/PivCert9cForm.ui.qml" line="+5"/>
-        <source>Digital Signature (Slot 9c)</source>
-        <translation>Digitale Signatur (Slot 9c)</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9d</name>
-    <message>
-        <location filename="../qml/PivCert9d.qml" line="+9"/>
-        <source>Key Management</source>
-        <translation>Schlüsselverwaltung</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9dForm.ui</name>
-    <message>
-        <location filename="../qml/PivCert9dForm.ui.qml" line="+5"/>
-        <source>Key Management (Slot 9d)</source>
-        <translation>Schlüsselverwaltung (Slot 9d)</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9e</name>
-    <message>
-        <location filename="../qml/PivCert9e.qml" line="+9"/>
-        <source>Card Authentication</source>
-        <translation>Kartenauthentifizierung</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9eForm.ui</name>
-    <message>
-        <location filename="../qml/PivCert9eForm.ui.qml" line="+5"/>
-        <source>Card Authentication (Slot 9e)</source>
-        <translation>Kartenauthentifizierung (Slot 9e)</translation>
     </message>
 </context>
 <context>
@@ -3519,7 +3460,7 @@ Anzahl von Zeichen haben</translation>
 <context>
     <name>PivCertSlotForm.ui</name>
     <message>
-        <location filename="../qml/PivCertSlotForm.ui.qml" line="+102"/>
+        <location filename="../qml/PivCertSlotForm.ui.qml" line="+67"/>
         <source>No certificate loaded</source>
         <translation>Kein Zertifikat geladen</translation>
     </message>
@@ -3559,184 +3500,11 @@ Anzahl von Zeichen haben</translation>
         <source>Certificate request</source>
         <translation>Zertifikat anfordern</translation>
     </message>
-    <message>
-        <location line="+46"/>
-        <source>Please enter the management key</source>
-        <translation>Bitte geben Sie den Verwaltungsschlüssel ein</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <location line="+19"/>
-        <source>Management key</source>
-        <translation>Verwaltungsschlüssel</translation>
-    </message>
-    <message>
-        <location line="-10"/>
-        <source>48 hexadecimal characters</source>
-        <translation>48 Hexadezimalzeichen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>PIV Management Key</source>
-        <translation>PIV-Verwaltungsschlüssel</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+18"/>
-        <source>PIN</source>
-        <translation>PIN</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>6 to 8 digits</source>
-        <translation>6 bis 8 Ziffern</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>PIV PIN</source>
-        <translation>PIV-PIN</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Key</source>
-        <translation>Schlüssel</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Key algorithm</source>
-        <translation>Schlüsselalgorithmus</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>made on the key: it never leaves it</source>
-        <translation>auf dem Schlüssel erzeugt: er verlässt ihn nie</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Use default</source>
-        <translation>Standard verwenden</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Use the default management key</source>
-        <translation>Standard-Verwaltungsschlüssel verwenden</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <location line="+3"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <location line="+3"/>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Management key is too short</source>
-        <translation>Verwaltungsschlüssel ist zu kurz</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Error reading certificate file</source>
-        <translation>Fehler beim Lesen der Zertifikatsdatei</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Error writing certificate file</source>
-        <translation>Fehler beim Schreiben der Zertifikatsdatei</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Error importing certificate to token</source>
-        <translation>Fehler beim Importieren des Zertifikats auf den Token</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Error deleting certificate on token</source>
-        <translation>Fehler beim Löschen des Zertifikats auf dem Token</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Error generating certificate on token</source>
-        <translation>Fehler beim Erzeugen des Zertifikats auf dem Token</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Working</source>
-        <translation>In Arbeit</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Generating key pair and certificate</source>
-        <translation>Schlüsselpaar und Zertifikat werden erzeugt</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Error generating certificate on token
-The slot&apos;s certificate and key no longer match:
-generating again repairs it</source>
-        <translation>Fehler beim Erzeugen des Zertifikats auf dem Token
-Zertifikat und Schlüssel im Slot passen nicht zusammen:
-erneutes Erzeugen behebt das</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This key cannot make keys itself:
-make the key on the computer instead?</source>
-        <translation>Dieser Schlüssel erzeugt selbst keine Schlüssel:
-stattdessen auf dem Computer erzeugen?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Make it on the computer</source>
-        <translation>Auf dem Computer erzeugen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Import anyway</source>
-        <translation>Trotzdem importieren</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Save the certificate request</source>
-        <translation>Zertifikatsanforderung speichern</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Certificate requests (*.csr)</source>
-        <translation>Zertifikatsanforderungen (*.csr)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+17"/>
-        <location line="+16"/>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <location line="-18"/>
-        <source>Choose a certificate file</source>
-        <translation>Zertifikatsdatei wählen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+16"/>
-        <source>x509 certificate files (*.crt)</source>
-        <translation>X.509-Zertifikatsdateien (*.crt)</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Select a certificate file</source>
-        <translation>Zertifikatsdatei auswählen</translation>
-    </message>
 </context>
 <context>
     <name>PivCertSlotPage</name>
     <message>
-        <location filename="../qml/PivCertSlotPage.qml" line="+58"/>
+        <location filename="../qml/PivCertSlotPage.qml" line="+84"/>
         <source>Subject:    %1</source>
         <translation>Inhaber:       %1</translation>
     </message>
@@ -3761,7 +3529,7 @@ stattdessen auf dem Computer erzeugen?</translation>
         <translation>Schlüssel passt evtl. nicht: neu erzeugen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -3824,12 +3592,12 @@ This replaces %3.</source>
 Dies ersetzt %3.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>This certificate does not belong to the key in slot %1: the key could not be used with it</source>
         <translation>Dieses Zertifikat gehört nicht zum Schlüssel in Slot %1: der Schlüssel wäre damit nicht nutzbar</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Error writing certificate request file
 %1 is a symbolic link of another user in a folder everyone may write to: it is not followed.</source>
         <translation>Fehler beim Schreiben der Anforderungsdatei
@@ -3857,7 +3625,7 @@ This replaces the file %2.</source>
 Dies ersetzt die Datei %2.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Default Key</source>
         <translation>Standardschlüssel</translation>
     </message>
@@ -3880,28 +3648,27 @@ Dies ersetzt die Datei %2.</translation>
         </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <location line="+63"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <location line="+26"/>
         <source>PIV PIN has to be 6 to 8 characters</source>
         <translation>Die PIV-PIN muss 6 bis 8 Zeichen lang sein</translation>
     </message>
     <message>
-        <location line="-59"/>
-        <location line="+107"/>
+        <location line="-61"/>
         <source>Generating key pair and certificate</source>
         <translation>Schlüsselpaar und Zertifikat werden erzeugt</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="+15"/>
         <source>No certificate in this slot to take its key from:
 Generate a key first</source>
         <translation>In diesem Slot fehlt das Zertifikat mit dem Schlüssel:
 Erzeugen Sie zuerst einen Schlüssel</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Certificate request for the key in %1</source>
         <translation>Zertifikatsanforderung für den Schlüssel in %1</translation>
     </message>
@@ -3945,7 +3712,7 @@ Erzeugen Sie zuerst einen Schlüssel</translation>
 <context>
     <name>PivCertificatesForm.ui</name>
     <message>
-        <location filename="../qml/PivCertificatesForm.ui.qml" line="+33"/>
+        <location filename="../qml/PivCertificatesForm.ui.qml" line="+34"/>
         <source>Certificates</source>
         <translation>Zertifikate</translation>
     </message>
@@ -3955,27 +3722,17 @@ Erzeugen Sie zuerst einen Schlüssel</translation>
         <translation>Start/PIV/Zertifikate</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Authentication</source>
-        <translation>Authentifizierung</translation>
+        <location line="+82"/>
+        <source>Retired keys…</source>
+        <translation>Ausgemusterte Schlüssel…</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Digital Signature</source>
-        <translation>Digitale Signatur</translation>
+        <location line="+4"/>
+        <source>Retired keys</source>
+        <translation>Ausgemusterte Schlüssel</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Key Management</source>
-        <translation>Schlüsselverwaltung</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Card Authentication</source>
-        <translation>Kartenauthentifizierung</translation>
-    </message>
-    <message>
-        <location line="+39"/>
+        <location line="-19"/>
         <source>&lt; Back</source>
         <translation>&lt; Zurück</translation>
     </message>
@@ -4520,9 +4277,240 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
     </message>
 </context>
 <context>
+    <name>PivRetiredKeys</name>
+    <message>
+        <location filename="../qml/PivRetiredKeys.qml" line="+68"/>
+        <source>%1, expires %2</source>
+        <translation>%1, läuft ab am %2</translation>
+    </message>
+</context>
+<context>
+    <name>PivRetiredKeysForm.ui</name>
+    <message>
+        <location filename="../qml/PivRetiredKeysForm.ui.qml" line="+29"/>
+        <source>Retired keys</source>
+        <translation>Ausgemusterte Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Home/PIV/Certificates/Retired keys</source>
+        <translation>Start/PIV/Zertifikate/Ausgemusterte Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No retired key on this key holds a certificate.</source>
+        <translation>Kein ausgemusterter Schlüssel auf diesem Schlüssel hat ein Zertifikat.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Add a retired key</source>
+        <translation>Ausgemusterten Schlüssel hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&lt; Back</source>
+        <translation>&lt; Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>PivRetiredSlot</name>
+    <message>
+        <location filename="../qml/PivRetiredSlot.qml" line="+28"/>
+        <source>Retired keys</source>
+        <translation>Ausgemusterte Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Home/PIV/Certificates/Retired keys</source>
+        <translation>Start/PIV/Zertifikate/Ausgemusterte Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&lt; Back</source>
+        <translation>&lt; Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>PivSlotDialogs</name>
+    <message>
+        <location filename="../qml/PivSlotDialogs.qml" line="+95"/>
+        <source>Please enter the management key</source>
+        <translation>Bitte geben Sie den Verwaltungsschlüssel ein</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+19"/>
+        <source>Management key</source>
+        <translation>Verwaltungsschlüssel</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>48 hexadecimal characters</source>
+        <translation>48 Hexadezimalzeichen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PIV Management Key</source>
+        <translation>PIV-Verwaltungsschlüssel</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+18"/>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>6 to 8 digits</source>
+        <translation>6 bis 8 Ziffern</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>PIV PIN</source>
+        <translation>PIV-PIN</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Key algorithm</source>
+        <translation>Schlüsselalgorithmus</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>made on the key: it never leaves it</source>
+        <translation>auf dem Schlüssel erzeugt: er verlässt ihn nie</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Use default</source>
+        <translation>Standard verwenden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use the default management key</source>
+        <translation>Standard-Verwaltungsschlüssel verwenden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+3"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Management key is too short</source>
+        <translation>Verwaltungsschlüssel ist zu kurz</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Error reading certificate file</source>
+        <translation>Fehler beim Lesen der Zertifikatsdatei</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Error writing certificate file</source>
+        <translation>Fehler beim Schreiben der Zertifikatsdatei</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Error importing certificate to token</source>
+        <translation>Fehler beim Importieren des Zertifikats auf den Token</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Error deleting certificate on token</source>
+        <translation>Fehler beim Löschen des Zertifikats auf dem Token</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Error generating certificate on token</source>
+        <translation>Fehler beim Erzeugen des Zertifikats auf dem Token</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+102"/>
+        <source>Generating key pair and certificate</source>
+        <translation>Schlüsselpaar und Zertifikat werden erzeugt</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>Error generating certificate on token
+The slot&apos;s certificate and key no longer match:
+generating again repairs it</source>
+        <translation>Fehler beim Erzeugen des Zertifikats auf dem Token
+Zertifikat und Schlüssel im Slot passen nicht zusammen:
+erneutes Erzeugen behebt das</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This key cannot make keys itself:
+make the key on the computer instead?</source>
+        <translation>Dieser Schlüssel erzeugt selbst keine Schlüssel:
+stattdessen auf dem Computer erzeugen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make it on the computer</source>
+        <translation>Auf dem Computer erzeugen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import anyway</source>
+        <translation>Trotzdem importieren</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Save the certificate request</source>
+        <translation>Zertifikatsanforderung speichern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Certificate requests (*.csr)</source>
+        <translation>Zertifikatsanforderungen (*.csr)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+17"/>
+        <location line="+16"/>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Choose a certificate file</source>
+        <translation>Zertifikatsdatei wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+16"/>
+        <source>x509 certificate files (*.crt)</source>
+        <translation>X.509-Zertifikatsdateien (*.crt)</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Select a certificate file</source>
+        <translation>Zertifikatsdatei auswählen</translation>
+    </message>
+</context>
+<context>
     <name>QmlCppBridge</name>
     <message>
-        <location filename="../app/QmlCppBridge.cpp" line="+384"/>
+        <location filename="../app/QmlCppBridge.cpp" line="+388"/>
         <source>%1: %2</source>
         <extracomment>A certificate slot&apos;s name and how soon its certificate ends</extracomment>
         <translation>%1: %2</translation>

@@ -3200,6 +3200,11 @@ leurs constats, ou les champs kind de --json, pour savoir ce qu’il en est.</tr
         <source>0, blocked</source>
         <translation>0, bloqué</translation>
     </message>
+    <message>
+        <location filename="../app/PivSlotModel.cpp" line="+27"/>
+        <source>%1 (Slot %2)</source>
+        <translation>%1 (emplacement %2)</translation>
+    </message>
 </context>
 <context>
     <name>OtpForm.ui</name>
@@ -3297,70 +3302,6 @@ pair de caractères</translation>
             <numerusform>%n certificat chargé</numerusform>
             <numerusform>%n certificats chargés</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9a</name>
-    <message>
-        <location filename="../qml/PivCert9a.qml" line="+9"/>
-        <source>Authentication</source>
-        <translation>Authentification</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9aForm.ui</name>
-    <message>
-        <location filename="../qml/PivCert9aForm.ui.qml" line="+5"/>
-        <source>Authentication (Slot 9a)</source>
-        <translation>Authentification (emplacement 9a)</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9c</name>
-    <message>
-        <location filename="../qml/PivCert9c.qml" line="+9"/>
-        <source>Digital Signature</source>
-        <translation>Signature numérique</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9cForm.ui</name>
-    <message>
-        <location filename="../qml/PivCert9cForm.ui.qml" line="+5"/>
-        <source>Digital Signature (Slot 9c)</source>
-        <translation>Signature numérique (emplacement 9c)</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9d</name>
-    <message>
-        <location filename="../qml/PivCert9d.qml" line="+9"/>
-        <source>Key Management</source>
-        <translation>Gestion des clés</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9dForm.ui</name>
-    <message>
-        <location filename="../qml/PivCert9dForm.ui.qml" line="+5"/>
-        <source>Key Management (Slot 9d)</source>
-        <translation>Gestion des clés (emplacement 9d)</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9e</name>
-    <message>
-        <location filename="../qml/PivCert9e.qml" line="+9"/>
-        <source>Card Authentication</source>
-        <translation>Authentification carte</translation>
-    </message>
-</context>
-<context>
-    <name>PivCert9eForm.ui</name>
-    <message>
-        <location filename="../qml/PivCert9eForm.ui.qml" line="+5"/>
-        <source>Card Authentication (Slot 9e)</source>
-        <translation>Authentification carte (emplacement 9e)</translation>
     </message>
 </context>
 <context>
@@ -3518,7 +3459,7 @@ pair de caractères</translation>
 <context>
     <name>PivCertSlotForm.ui</name>
     <message>
-        <location filename="../qml/PivCertSlotForm.ui.qml" line="+102"/>
+        <location filename="../qml/PivCertSlotForm.ui.qml" line="+67"/>
         <source>No certificate loaded</source>
         <translation>Aucun certificat chargé</translation>
     </message>
@@ -3558,184 +3499,11 @@ pair de caractères</translation>
         <source>Certificate request</source>
         <translation>Demande de certificat</translation>
     </message>
-    <message>
-        <location line="+46"/>
-        <source>Please enter the management key</source>
-        <translation>Saisissez la clé de gestion</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <location line="+19"/>
-        <source>Management key</source>
-        <translation>Clé de gestion</translation>
-    </message>
-    <message>
-        <location line="-10"/>
-        <source>48 hexadecimal characters</source>
-        <translation>48 caractères hexadécimaux</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>PIV Management Key</source>
-        <translation>Clé de gestion PIV</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <location line="+18"/>
-        <source>PIN</source>
-        <translation>PIN</translation>
-    </message>
-    <message>
-        <location line="-8"/>
-        <source>6 to 8 digits</source>
-        <translation>6 à 8 chiffres</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>PIV PIN</source>
-        <translation>PIN PIV</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Key</source>
-        <translation>Clé</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Key algorithm</source>
-        <translation>Algorithme de la clé</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>made on the key: it never leaves it</source>
-        <translation>créée sur la clé&#xa0;: elle ne la quitte jamais</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Use default</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Use the default management key</source>
-        <translation>Utiliser la clé de gestion par défaut</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <location line="+3"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <location line="+3"/>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Management key is too short</source>
-        <translation>La clé de gestion est trop courte</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Error reading certificate file</source>
-        <translation>Erreur de lecture du fichier de certificat</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Error writing certificate file</source>
-        <translation>Erreur d’écriture du fichier de certificat</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Error importing certificate to token</source>
-        <translation>Erreur lors de l’import du certificat sur la clé</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Error deleting certificate on token</source>
-        <translation>Erreur lors de l’effacement du certificat sur la clé</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Error generating certificate on token</source>
-        <translation>Erreur lors de la génération du certificat sur la clé</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Working</source>
-        <translation>Traitement en cours</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Generating key pair and certificate</source>
-        <translation>Génération de la paire de clés et du certificat</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Error generating certificate on token
-The slot&apos;s certificate and key no longer match:
-generating again repairs it</source>
-        <translation>Erreur lors de la génération du certificat sur la clé
-Le certificat et la clé de l’emplacement ne correspondent plus&#xa0;:
-une nouvelle génération y remédie</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>This key cannot make keys itself:
-make the key on the computer instead?</source>
-        <translation>Cette clé ne sait pas créer elle-même de clés&#xa0;:
-créer la clé sur l’ordinateur à la place&#xa0;?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Make it on the computer</source>
-        <translation>La créer sur l’ordinateur</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Import anyway</source>
-        <translation>Importer quand même</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Save the certificate request</source>
-        <translation>Enregistrer la demande de certificat</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Certificate requests (*.csr)</source>
-        <translation>Demandes de certificat (*.csr)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+17"/>
-        <location line="+16"/>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <location line="-18"/>
-        <source>Choose a certificate file</source>
-        <translation>Choisir un fichier de certificat</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+16"/>
-        <source>x509 certificate files (*.crt)</source>
-        <translation>Fichiers de certificat X.509 (*.crt)</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Select a certificate file</source>
-        <translation>Sélectionner un fichier de certificat</translation>
-    </message>
 </context>
 <context>
     <name>PivCertSlotPage</name>
     <message>
-        <location filename="../qml/PivCertSlotPage.qml" line="+58"/>
+        <location filename="../qml/PivCertSlotPage.qml" line="+84"/>
         <source>Subject:    %1</source>
         <translation>Sujet&#xa0;:           %1</translation>
     </message>
@@ -3760,7 +3528,7 @@ créer la clé sur l’ordinateur à la place&#xa0;?</translation>
         <translation>Clé et certificat peuvent différer&#xa0;: régénérez</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
@@ -3823,12 +3591,12 @@ This replaces %3.</source>
 Cela remplace %3.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>This certificate does not belong to the key in slot %1: the key could not be used with it</source>
         <translation>Ce certificat n’appartient pas à la clé de l’emplacement %1&#xa0;: la clé ne pourrait pas être utilisée avec lui</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Error writing certificate request file
 %1 is a symbolic link of another user in a folder everyone may write to: it is not followed.</source>
         <translation>Erreur d’écriture du fichier de demande de certificat
@@ -3856,7 +3624,7 @@ This replaces the file %2.</source>
 Cela remplace le fichier %2.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>Default Key</source>
         <translation>Clé par défaut</translation>
     </message>
@@ -3879,28 +3647,27 @@ Cela remplace le fichier %2.</translation>
         </translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+55"/>
         <location line="+63"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <location line="+26"/>
         <source>PIV PIN has to be 6 to 8 characters</source>
         <translation>Le PIN PIV doit compter 6 à 8 caractères</translation>
     </message>
     <message>
-        <location line="-59"/>
-        <location line="+107"/>
+        <location line="-61"/>
         <source>Generating key pair and certificate</source>
         <translation>Génération de la paire de clés et du certificat</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="+15"/>
         <source>No certificate in this slot to take its key from:
 Generate a key first</source>
         <translation>Aucun certificat dans cet emplacement d’où tirer sa clé&#xa0;:
 générez d’abord une clé</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Certificate request for the key in %1</source>
         <translation>Demande de certificat pour la clé de %1</translation>
     </message>
@@ -3944,7 +3711,7 @@ générez d’abord une clé</translation>
 <context>
     <name>PivCertificatesForm.ui</name>
     <message>
-        <location filename="../qml/PivCertificatesForm.ui.qml" line="+33"/>
+        <location filename="../qml/PivCertificatesForm.ui.qml" line="+34"/>
         <source>Certificates</source>
         <translation>Certificats</translation>
     </message>
@@ -3954,27 +3721,17 @@ générez d’abord une clé</translation>
         <translation>Accueil/PIV/Certificats</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Authentication</source>
-        <translation>Authentification</translation>
+        <location line="+82"/>
+        <source>Retired keys…</source>
+        <translation>Clés retirées…</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Digital Signature</source>
-        <translation>Signature numérique</translation>
+        <location line="+4"/>
+        <source>Retired keys</source>
+        <translation>Clés retirées</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Key Management</source>
-        <translation>Gestion des clés</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>Card Authentication</source>
-        <translation>Authentification carte</translation>
-    </message>
-    <message>
-        <location line="+39"/>
+        <location line="-19"/>
         <source>&lt; Back</source>
         <translation>&lt; Retour</translation>
     </message>
@@ -4519,9 +4276,240 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
     </message>
 </context>
 <context>
+    <name>PivRetiredKeys</name>
+    <message>
+        <location filename="../qml/PivRetiredKeys.qml" line="+68"/>
+        <source>%1, expires %2</source>
+        <translation>%1, expire le %2</translation>
+    </message>
+</context>
+<context>
+    <name>PivRetiredKeysForm.ui</name>
+    <message>
+        <location filename="../qml/PivRetiredKeysForm.ui.qml" line="+29"/>
+        <source>Retired keys</source>
+        <translation>Clés retirées</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Home/PIV/Certificates/Retired keys</source>
+        <translation>Accueil/PIV/Certificats/Clés retirées</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No retired key on this key holds a certificate.</source>
+        <translation>Aucune clé retirée de cette clé ne porte de certificat.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Add a retired key</source>
+        <translation>Ajouter une clé retirée</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&lt; Back</source>
+        <translation>&lt; Retour</translation>
+    </message>
+</context>
+<context>
+    <name>PivRetiredSlot</name>
+    <message>
+        <location filename="../qml/PivRetiredSlot.qml" line="+28"/>
+        <source>Retired keys</source>
+        <translation>Clés retirées</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Home/PIV/Certificates/Retired keys</source>
+        <translation>Accueil/PIV/Certificats/Clés retirées</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&lt; Back</source>
+        <translation>&lt; Retour</translation>
+    </message>
+</context>
+<context>
+    <name>PivSlotDialogs</name>
+    <message>
+        <location filename="../qml/PivSlotDialogs.qml" line="+95"/>
+        <source>Please enter the management key</source>
+        <translation>Saisissez la clé de gestion</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+19"/>
+        <source>Management key</source>
+        <translation>Clé de gestion</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>48 hexadecimal characters</source>
+        <translation>48 caractères hexadécimaux</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PIV Management Key</source>
+        <translation>Clé de gestion PIV</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+18"/>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>6 to 8 digits</source>
+        <translation>6 à 8 chiffres</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>PIV PIN</source>
+        <translation>PIN PIV</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Key algorithm</source>
+        <translation>Algorithme de la clé</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>made on the key: it never leaves it</source>
+        <translation>créée sur la clé&#xa0;: elle ne la quitte jamais</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Use default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use the default management key</source>
+        <translation>Utiliser la clé de gestion par défaut</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+3"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Management key is too short</source>
+        <translation>La clé de gestion est trop courte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Error reading certificate file</source>
+        <translation>Erreur de lecture du fichier de certificat</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Error writing certificate file</source>
+        <translation>Erreur d’écriture du fichier de certificat</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Error importing certificate to token</source>
+        <translation>Erreur lors de l’import du certificat sur la clé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Error deleting certificate on token</source>
+        <translation>Erreur lors de l’effacement du certificat sur la clé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Error generating certificate on token</source>
+        <translation>Erreur lors de la génération du certificat sur la clé</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Working</source>
+        <translation>Traitement en cours</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+102"/>
+        <source>Generating key pair and certificate</source>
+        <translation>Génération de la paire de clés et du certificat</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>Error generating certificate on token
+The slot&apos;s certificate and key no longer match:
+generating again repairs it</source>
+        <translation>Erreur lors de la génération du certificat sur la clé
+Le certificat et la clé de l’emplacement ne correspondent plus&#xa0;:
+une nouvelle génération y remédie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>This key cannot make keys itself:
+make the key on the computer instead?</source>
+        <translation>Cette clé ne sait pas créer elle-même de clés&#xa0;:
+créer la clé sur l’ordinateur à la place&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make it on the computer</source>
+        <translation>La créer sur l’ordinateur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import anyway</source>
+        <translation>Importer quand même</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Save the certificate request</source>
+        <translation>Enregistrer la demande de certificat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Certificate requests (*.csr)</source>
+        <translation>Demandes de certificat (*.csr)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+17"/>
+        <location line="+16"/>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Choose a certificate file</source>
+        <translation>Choisir un fichier de certificat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+16"/>
+        <source>x509 certificate files (*.crt)</source>
+        <translation>Fichiers de certificat X.509 (*.crt)</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Select a certificate file</source>
+        <translation>Sélectionner un fichier de certificat</translation>
+    </message>
+</context>
+<context>
     <name>QmlCppBridge</name>
     <message>
-        <location filename="../app/QmlCppBridge.cpp" line="+384"/>
+        <location filename="../app/QmlCppBridge.cpp" line="+388"/>
         <source>%1: %2</source>
         <extracomment>A certificate slot&apos;s name and how soon its certificate ends</extracomment>
         <translation>%1&#xa0;: %2</translation>

@@ -82,6 +82,8 @@ ScreenWalk {
             { tag: "certificates", steps: ["piv", "configureCertificatesButton"], certificate: true, certificateDays: 20 },
             { tag: "certificate details", steps: ["piv", "configureCertificatesButton", "detailsButton"], certificate: true,
               certificateDays: 20 },
+            { tag: "retired keys", steps: ["piv", "configureCertificatesButton", "retiredKeysButton"], certificate: true, certificateDays: 20 },
+            { tag: "retired slot", steps: ["piv", "configureCertificatesButton", "retiredKeysButton", "addButton"], certificate: true, certificateDays: 20 },
             { tag: "key health", steps: ["health"] },
         ]
         var rows = []

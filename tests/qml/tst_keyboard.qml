@@ -178,7 +178,7 @@ TestCase {
                   // The name is typed at once, while the dialog is still fading in.
                   ["tab", "requestButton"], ["key", Qt.Key_Return], ["type", "Jane Doe"]],
               done: function () {
-                  compare(findChild(findChild(page(), "pivCert9a"), "requestDialog").commonName, "Jane Doe")
+                  compare(findChild(findChild(page(), "slotDialogs"), "requestDialog").commonName, "Jane Doe")
               } },
             { tag: "delete a passkey", arrange: arrangePasskeys, steps: [
                   ["app", "fido2MenuItem"], ["tab", "passkeysLink"], ["key", Qt.Key_Return],
@@ -225,7 +225,7 @@ TestCase {
             { tag: "last try", steps: [["app", "pivMenuItem"], ["tab", "configurePinButton"], ["key", Qt.Key_Return],
                                        ["tab", "changePinButton"], ["key", Qt.Key_Return]],
               popups: ["lastTryConfirm"] },
-            { tag: "certificate slot's questions and message", steps: certificates, under: "pivCert9a",
+            { tag: "certificate slot's questions and message", steps: certificates, under: "slotDialogs",
               popups: ["slotMessage", "keyMismatchQuestion", "exportFileQuestion"] },
         ]
     }

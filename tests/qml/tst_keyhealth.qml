@@ -99,6 +99,25 @@ TestCase {
         compare(item("nothingText").text, "Nothing needs attention")
     }
 
+    // A retired key's certificate past its end is kept to decrypt older messages: the page
+    // says so apart, and nothing counts it.
+    function test_expiredRetiredCertificateIsANote() {
+        simKeys.fidoSetPin("2468")
+        simKeys.setKeyState(0, "piv.mgmtKey", otherKey)
+        putOnKey("5FC10D", -400)                                           // slot 82
+        simKeys.setKeyState(0, "piv.object.5FC10C", "5308C10101C20100FE00")  // Key History: one on the key
+        openWindowOnKey()
+        compare(homeLine().visible, false)
+        win.processHealth()
+        settle()
+        compare(kinds(), [])
+        compare(item("nothingText").visible, true)
+        var note = item("healthNote_82")
+        verify(note, "note of slot 82")
+        verify(note.text.indexOf("Retired Key Management 1") >= 0, note.text)
+        verify(note.text.indexOf("kept to decrypt older messages") > 0, note.text)
+    }
+
     // One item is named on the line; reading it used up no try.
     function test_oneItemOnTheHomePage() {
         simKeys.fidoSetPin("2468")

@@ -92,7 +92,7 @@ TestCase {
         settle()
         mouseClick(item("configureCertificatesButton"))
         settle()
-        var slot = findChild(page(), "pivCert9a")
+        var slot = findChild(page(), "slotDialogs")
         var names = ["popupMgmtKeyError", "certificateFileReadError", "certificateFileWriteError",
                      "certificateImportError", "certificateDeleteError", "certificateGenerateError",
                      "certificateKeyMismatchError"]

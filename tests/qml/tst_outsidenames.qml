@@ -158,16 +158,16 @@ TestCase {
             { tag: "certificate delete question", arrange: arrangeCertificates, show: function () {
                 openCertificates()
                 click(findChild(slot("9a"), "deleteButton"))
-                tryCompare(findChild(slot("9a"), "mgmtKeyDialog"), "opened", true)
+                tryCompare(findChild(slot("9a").dialogs, "mgmtKeyDialog"), "opened", true)
             } },
             { tag: "certificate import question", arrange: arrangeCertificates, show: function () {
                 openCertificates()
                 slot("9c").importFromFile(simKeys.makeCertificateFile(markup("importedSubject"), "Issuer", 400))
                 // The file's key is not the slot's: imported anyway.
-                var question = findChild(slot("9c"), "keyMismatchQuestion")
+                var question = findChild(slot("9c").dialogs, "keyMismatchQuestion")
                 tryCompare(question, "opened", true)
-                click(findChild(slot("9c"), "keyMismatchQuestionConfirm"))
-                tryCompare(findChild(slot("9c"), "mgmtKeyDialog"), "opened", true)
+                click(findChild(slot("9c").dialogs, "keyMismatchQuestionConfirm"))
+                tryCompare(findChild(slot("9c").dialogs, "mgmtKeyDialog"), "opened", true)
             } },
             { tag: "certificate details", arrange: arrangeCertificates, show: function () {
                 openCertificates()

@@ -42,8 +42,9 @@ TestCase {
     function page() { return stack().currentItem }
     function item(name) { return findChild(page(), name) }
     function slotPage(tag) { return findChild(page(), "pivCert" + tag) }
+    // A slot page's own item, or one of the dialogs it shares with the other slots.
     function inSlot(tag, name) {
-        var found = findChild(slotPage(tag), name)
+        var found = findChild(slotPage(tag), name) || findChild(slotPage(tag).dialogs, name)
         verify(found, tag + " " + name)
         return found
     }

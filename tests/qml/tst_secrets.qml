@@ -515,8 +515,9 @@ TestCase {
     // --- certificate pages' management-key dialog --------------------------------------------
 
     function slotPage(tag) { return findChild(page(), "pivCert" + tag) }
+    // A slot page's own item, or one of the dialogs it shares with the other slots.
     function inSlot(tag, name) {
-        var found = findChild(slotPage(tag), name)
+        var found = findChild(slotPage(tag), name) || findChild(slotPage(tag).dialogs, name)
         verify(found, tag + " " + name)
         return found
     }

@@ -37,6 +37,8 @@ ScreenWalk {
             { tag: "PIV unblock", steps: ["piv", "configurePinButton", "unblockPinButton"] },
             { tag: "certificates", steps: ["piv", "configureCertificatesButton"], certificate: true },
             { tag: "certificate details", steps: ["piv", "configureCertificatesButton", "detailsButton"], certificate: true },
+            { tag: "retired keys", steps: ["piv", "configureCertificatesButton", "retiredKeysButton"], certificate: true },
+            { tag: "retired slot", steps: ["piv", "configureCertificatesButton", "retiredKeysButton", "addButton"], certificate: true },
             { tag: "key health", steps: ["health"] },
         ]
         var rows = []

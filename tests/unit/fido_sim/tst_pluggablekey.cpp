@@ -64,7 +64,8 @@ void TestPluggableKey::pulledAndPluggedByFile() {
     QVERIFY(writeFile(dir.filePath("plugged"), "out\n"));
     QCOMPARE(waiting.wait_for(10s), std::future_status::ready);
     QCOMPARE(waiting.get(), FIDO_ERR_RX);
-    QCOMPARE(changes.load(), 1);
+    // The wait ends as the key is pulled, a moment before the watch has counted the change.
+    QTRY_COMPARE_WITH_TIMEOUT(changes.load(), 1, 10000);
     QVERIFY(!key.plugged());
     QVERIFY(key.discovery().listInterfaces().interfaces.empty());
     QVERIFY(openKey(device, key.discovery()) != 0);
