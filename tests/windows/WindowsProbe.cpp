@@ -79,8 +79,11 @@ int probeKey(const std::string& serial) {
         std::vector<std::uint8_t> back(piv::kMaxCertificateLength);
         const int n = applet.pivReadCert(slot, back.data(), back.size());
         back.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-        const bool ok = slot == piv::kSlot9A ? back == cert : n == -1;  // none: not found
-        step(ok, "certificate of " + hex::encode(&slot, 1, hex::Case::Lower) + " read (" + std::to_string(n) + " bytes)");
+        const std::string id = hex::encode(&slot, 1, hex::Case::Lower);
+        if (slot == piv::kSlot9A)
+            step(back == cert, "the certificate of " + id + " read back whole (" + std::to_string(n) + " bytes)");
+        else
+            step(n == -1, "no certificate on " + id + " (the key answers: not found)");
     }
 
     const char* pin = buildsettings::kDefaultPivPin;
