@@ -16,7 +16,11 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winscard=n"
 
 fail() { echo "FAIL $*"; }
 # pcscd's socket directory of this namespace only.
-mkdir -p /run/pcscd && mount -t tmpfs tmpfs /run/pcscd || { fail "a private /run/pcscd"; exit 1; }
+# Where the folder is missing and cannot be made (a user namespace), /run is private first.
+if [ ! -d /run/pcscd ] && ! mkdir -p /run/pcscd 2>/dev/null; then
+  mount -t tmpfs tmpfs /run && mkdir -p /run/pcscd
+fi
+mount -t tmpfs tmpfs /run/pcscd || { fail "a private /run/pcscd"; exit 1; }
 rm -rf "$dir" && mkdir -p "$dir"
 pcscd_sim() { bash "$root/scripts/pcscd-sim" "$@" >>"$dir/pcscd-sim.log" 2>&1; }
 stop_all() { pcscd_sim stop "$dir"; /usr/lib/wine/wineserver -k 2>/dev/null; }
