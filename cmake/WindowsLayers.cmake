@@ -17,6 +17,9 @@ set(OMBREL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conver
 function(ombrel_warnings target)
   target_compile_options(${target} PRIVATE ${OMBREL_WARNINGS})
 endfunction()
+# Built with the wide character set chosen, as a Windows program of today is: the code names
+# the ANSI calls, so this changes nothing (and proves it).
+add_compile_definitions(UNICODE _UNICODE)
 # Programs that run under Wine without any DLL of the compiler's beside them.
 add_link_options(-static)
 
