@@ -1,6 +1,6 @@
 #include "CardConnection.h"
 
-#include "DebugChannel.h"
+#include "PlainDebugChannel.h"
 
 #include <cstdio>
 #include <utility>
@@ -65,7 +65,7 @@ void CardConnection::traceResult(const char* call, LONG result) {
     char line[64];
     std::snprintf(line, sizeof line, "%s = 0x%08lX", call,
                   static_cast<unsigned long>(static_cast<std::uint32_t>(result)));
-    debugChannel(QString::fromLatin1(line));
+    debugChannelText(line);
 }
 
 void CardConnection::traceBytes(const char* prefix, const std::uint8_t* bytes, std::size_t count) {
@@ -75,9 +75,9 @@ void CardConnection::traceBytes(const char* prefix, const std::uint8_t* bytes, s
     for (std::size_t i = 0; i < count; ++i) {
         used += std::snprintf(line + used, sizeof line - static_cast<std::size_t>(used), "%02X ", bytes[i]);
         if ((i + 1) % kBytesPerTraceLine == 0) {
-            debugChannel(QString::fromLatin1(line));
+            debugChannelText(line);
             used = std::snprintf(line, sizeof line, "      ");
         }
     }
-    debugChannel(QString::fromLatin1(line));
+    debugChannelText(line);
 }

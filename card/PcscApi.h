@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+// One reader of a status-change wait. Windows names the ANSI layout explicitly, so that
+// UNICODE changes nothing; pcsc-lite has only the one.
+#ifdef _WIN32
+using PcscReaderState = SCARD_READERSTATEA;
+#else
+using PcscReaderState = SCARD_READERSTATE;
+#endif
+
 class PcscApi {
 public:
     virtual ~PcscApi() = default;
@@ -33,7 +41,7 @@ public:
     // (INFINITE waits for good) or cancel() ends the wait; fills in each dwEventState. The
     // reader "\\?PnP?\Notification" changes when readers come or go. A service without
     // these calls answers SCARD_E_UNSUPPORTED_FEATURE.
-    virtual LONG getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, SCARD_READERSTATE* states,
+    virtual LONG getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, PcscReaderState* states,
                                  DWORD count) {
         (void)context, (void)timeoutMs, (void)states, (void)count;
         return SCARD_E_UNSUPPORTED_FEATURE;

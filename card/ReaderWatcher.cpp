@@ -135,7 +135,7 @@ LONG ReaderWatcher::watch(SCARDCONTEXT context, bool serviceReturned) {
     bool listAgain = true;
     bool verifying = false;     // this listing checks the one before
     bool verifyPending = false;  // the listing before wants checking
-    std::vector<SCARD_READERSTATE> states;
+    std::vector<PcscReaderState> states;
     while (!stopping_) {
         if (listAgain) {
             const std::vector<std::string> before = readerNames();
@@ -149,7 +149,7 @@ LONG ReaderWatcher::watch(SCARDCONTEXT context, bool serviceReturned) {
         // finds at least these; any reader added later changes the notification reader.
         if (serviceReturned) notify();
         serviceReturned = false;
-        states.assign(watched.size(), SCARD_READERSTATE{});
+        states.assign(watched.size(), PcscReaderState{});
         for (std::size_t i = 0; i < watched.size(); ++i) {
             states[i].szReader = watched[i].name.c_str();
             states[i].dwCurrentState = watched[i].state;

@@ -2,6 +2,14 @@
 
 #include "ReaderNames.h"
 
+// Windows has an ANSI and a wide form of each call that takes reader names; the ANSI one
+// is named, so that UNICODE changes nothing. pcsc-lite has only the one form.
+#ifndef _WIN32
+#define SCardListReadersA SCardListReaders
+#define SCardConnectA SCardConnect
+#define SCardGetStatusChangeA SCardGetStatusChange
+#endif
+
 LONG SystemPcsc::establishContext(DWORD scope, SCARDCONTEXT* context) {
     return SCardEstablishContext(scope, nullptr, nullptr, context);
 }
@@ -12,7 +20,7 @@ LONG SystemPcsc::listReaders(SCARDCONTEXT context, std::vector<std::string>& nam
     names.clear();
     LPSTR list = nullptr;
     DWORD length = SCARD_AUTOALLOCATE;
-    const LONG rv = SCardListReaders(context, nullptr, reinterpret_cast<LPSTR>(&list), &length);
+    const LONG rv = SCardListReadersA(context, nullptr, reinterpret_cast<LPSTR>(&list), &length);
     if (rv == SCARD_S_SUCCESS && list != nullptr) names = splitReaderList(list, length);
     if (list != nullptr) SCardFreeMemory(context, list);
     return rv;
@@ -20,7 +28,7 @@ LONG SystemPcsc::listReaders(SCARDCONTEXT context, std::vector<std::string>& nam
 
 LONG SystemPcsc::connect(SCARDCONTEXT context, const std::string& reader, DWORD shareMode,
                          DWORD preferredProtocols, SCARDHANDLE* card, DWORD* activeProtocol) {
-    return SCardConnect(context, reader.c_str(), shareMode, preferredProtocols, card, activeProtocol);
+    return SCardConnectA(context, reader.c_str(), shareMode, preferredProtocols, card, activeProtocol);
 }
 
 LONG SystemPcsc::transmit(SCARDHANDLE card, DWORD protocol, const std::uint8_t* command,
@@ -39,9 +47,9 @@ LONG SystemPcsc::endTransaction(SCARDHANDLE card, DWORD disposition) {
     return SCardEndTransaction(card, disposition);
 }
 
-LONG SystemPcsc::getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, SCARD_READERSTATE* states,
+LONG SystemPcsc::getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, PcscReaderState* states,
                                  DWORD count) {
-    return SCardGetStatusChange(context, timeoutMs, states, count);
+    return SCardGetStatusChangeA(context, timeoutMs, states, count);
 }
 
 LONG SystemPcsc::cancel(SCARDCONTEXT context) { return SCardCancel(context); }

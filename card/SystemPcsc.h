@@ -1,7 +1,8 @@
 #pragma once
 #include "PcscApi.h"
 
-// PcscApi on the platform's smart-card service (pcsc-lite's libpcsclite).
+// PcscApi on the platform's smart-card service (pcsc-lite's libpcsclite; winscard.dll on
+// Windows).
 class SystemPcsc final : public PcscApi {
 public:
     LONG establishContext(DWORD scope, SCARDCONTEXT* context) override;
@@ -14,7 +15,7 @@ public:
     LONG disconnect(SCARDHANDLE card, DWORD disposition) override;
     LONG beginTransaction(SCARDHANDLE card) override;
     LONG endTransaction(SCARDHANDLE card, DWORD disposition) override;
-    LONG getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, SCARD_READERSTATE* states,
+    LONG getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, PcscReaderState* states,
                          DWORD count) override;
     LONG cancel(SCARDCONTEXT context) override;
 };

@@ -1,21 +1,16 @@
 #include "DebugChannel.h"
 
-#include <cstdio>
-
-namespace {
-DebugChannelSink& sink() {
-    static DebugChannelSink s;
-    return s;
-}
-}  // namespace
-
 void debugChannel(const QString& line) {
-    if (sink()) {
-        sink()(line);
+    const QByteArray utf8 = line.toUtf8();
+    debugChannelText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+void setDebugChannelSink(DebugChannelSink s) {
+    if (!s) {
+        setDebugChannelTextSink({});
         return;
     }
-    const QByteArray utf8 = line.toUtf8();
-    std::fprintf(stderr, "%s\n", utf8.constData());
+    setDebugChannelTextSink([s = std::move(s)](std::string_view line) {
+        s(QString::fromUtf8(line.data(), static_cast<int>(line.size())));
+    });
 }
-
-void setDebugChannelSink(DebugChannelSink s) { sink() = std::move(s); }

@@ -3,7 +3,7 @@
 #include "ByteCursor.h"
 #include "GetResponse.h"
 #include "OpenSslPtr.h"
-#include "Secure.h"
+#include "SecureWipe.h"
 
 #include <openssl/evp.h>
 

@@ -255,11 +255,11 @@ LONG SimulatedPcsc::disconnect(SCARDHANDLE card, DWORD disposition) {
     return SCARD_S_SUCCESS;
 }
 
-bool SimulatedPcsc::fillStates(SCARD_READERSTATE* states, DWORD count, int readerSetAtStart) {
+bool SimulatedPcsc::fillStates(PcscReaderState* states, DWORD count, int readerSetAtStart) {
     constexpr DWORD kCardBits = SCARD_STATE_PRESENT | SCARD_STATE_EMPTY;
     bool any = false;
     for (DWORD i = 0; i < count; ++i) {
-        SCARD_READERSTATE& s = states[i];
+        PcscReaderState& s = states[i];
         const std::string name = s.szReader != nullptr ? s.szReader : "";
         DWORD event = 0;
         bool changed = false;
@@ -279,7 +279,7 @@ bool SimulatedPcsc::fillStates(SCARD_READERSTATE* states, DWORD count, int reade
     return any;
 }
 
-LONG SimulatedPcsc::getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, SCARD_READERSTATE* states,
+LONG SimulatedPcsc::getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, PcscReaderState* states,
                                     DWORD count) {
     std::unique_lock<std::mutex> lock(sync_.mutex);
     if (const LONG rv = checkContext(context); rv != SCARD_S_SUCCESS) return rv;

@@ -72,7 +72,7 @@ public:
     // SCARD_STATE_UNKNOWN | SCARD_STATE_IGNORE; the notification reader changes when the
     // reader set changed since the call began. A wait ended by the service stopping answers
     // SCARD_F_COMM_ERROR; a call on a context of a stopped service SCARD_E_NO_SERVICE.
-    LONG getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, SCARD_READERSTATE* states,
+    LONG getStatusChange(SCARDCONTEXT context, DWORD timeoutMs, PcscReaderState* states,
                          DWORD count) override;
     LONG cancel(SCARDCONTEXT context) override;
     // How many status-change calls are waiting now.
@@ -101,7 +101,7 @@ private:
     void afterTransmit();
     void stopServiceLocked();
     // Fills in the event states; true when one of them differs from the caller's.
-    bool fillStates(SCARD_READERSTATE* states, DWORD count, int readerSetAtStart);
+    bool fillStates(PcscReaderState* states, DWORD count, int readerSetAtStart);
 
     // The lock and the waits' wake-up (readers, cards, the service or a cancel changed).
     // Each object keeps its own: assigning a fresh service to an old one moves neither.
