@@ -47,7 +47,7 @@ Page {
         objectName: "emptyText"
         x: 37
         y: 110
-        width: 480
+        width: addButton.x - x - 16
         wrapMode: Text.WordWrap
         text: qsTr("No retired key on this key holds a certificate.")
         visible: slotList.count === 0
@@ -60,7 +60,7 @@ Page {
         objectName: "slotList"
         x: 31
         y: 100
-        width: 480
+        width: addButton.x - x - 16
         height: 190
         clip: true
         spacing: 2

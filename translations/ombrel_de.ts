@@ -1539,7 +1539,7 @@ Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
 <context>
     <name>KeyHealthForm.ui</name>
     <message>
-        <location filename="../qml/KeyHealthForm.ui.qml" line="+33"/>
+        <location filename="../qml/KeyHealthForm.ui.qml" line="+35"/>
         <source>Key Health</source>
         <translation>Schlüsselzustand</translation>
     </message>
@@ -1559,7 +1559,7 @@ Der Token verlangt vor der nächsten Nutzung eine neue PIN</translation>
         <translation>Beheben</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+32"/>
         <source>Check again</source>
         <translation>Erneut prüfen</translation>
     </message>
@@ -4302,7 +4302,7 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
         <translation>Kein ausgemusterter Schlüssel auf diesem Schlüssel hat ein Zertifikat.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+35"/>
         <source>Add a retired key</source>
         <translation>Ausgemusterten Schlüssel hinzufügen</translation>
     </message>
@@ -4325,7 +4325,7 @@ Die PIV-PUK darf höchstens 8 Ziffern haben</translation>
         <translation>Start/PIV/Zertifikate/Ausgemusterte Schlüssel</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+41"/>
         <source>&lt; Back</source>
         <translation>&lt; Zurück</translation>
     </message>
@@ -4510,13 +4510,13 @@ stattdessen auf dem Computer erzeugen?</translation>
 <context>
     <name>QmlCppBridge</name>
     <message>
-        <location filename="../app/QmlCppBridge.cpp" line="+388"/>
+        <location filename="../app/QmlCppBridge.cpp" line="+389"/>
         <source>%1: %2</source>
         <extracomment>A certificate slot&apos;s name and how soon its certificate ends</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+157"/>
         <source>Put the key back and generate again in that slot to mend it.</source>
         <translation>Stecken Sie den Schlüssel wieder ein und erzeugen Sie in diesem Slot erneut, um das zu beheben.</translation>
     </message>

@@ -1541,7 +1541,7 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
 <context>
     <name>KeyHealthForm.ui</name>
     <message>
-        <location filename="../qml/KeyHealthForm.ui.qml" line="+33"/>
+        <location filename="../qml/KeyHealthForm.ui.qml" line="+35"/>
         <source>Key Health</source>
         <translation>État de la clé</translation>
     </message>
@@ -1561,7 +1561,7 @@ La clé exigera un nouveau PIN avant sa prochaine utilisation</translation>
         <translation>Corriger</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+32"/>
         <source>Check again</source>
         <translation>Revérifier</translation>
     </message>
@@ -4301,7 +4301,7 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
         <translation>Aucune clé retirée de cette clé ne porte de certificat.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+35"/>
         <source>Add a retired key</source>
         <translation>Ajouter une clé retirée</translation>
     </message>
@@ -4324,7 +4324,7 @@ Le PUK PIV doit compter au plus 8 chiffres</translation>
         <translation>Accueil/PIV/Certificats/Clés retirées</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+41"/>
         <source>&lt; Back</source>
         <translation>&lt; Retour</translation>
     </message>
@@ -4509,13 +4509,13 @@ créer la clé sur l’ordinateur à la place&#xa0;?</translation>
 <context>
     <name>QmlCppBridge</name>
     <message>
-        <location filename="../app/QmlCppBridge.cpp" line="+388"/>
+        <location filename="../app/QmlCppBridge.cpp" line="+389"/>
         <source>%1: %2</source>
         <extracomment>A certificate slot&apos;s name and how soon its certificate ends</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+157"/>
         <source>Put the key back and generate again in that slot to mend it.</source>
         <translation>Rebranchez la clé et relancez la génération dans cet emplacement pour y remédier.</translation>
     </message>
