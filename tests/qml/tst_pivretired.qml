@@ -195,6 +195,49 @@ TestCase {
         compare(item("emptyText").visible, true)
     }
 
+    // A key pair making in a retired slot broken off by the key pulled: when the same key
+    // comes back, the certificates page leads to that retired slot and says it again there.
+    function test_keyPulledDuringGenerationInARetiredSlot() {
+        openRetiredKeys()
+        mouseClick(item("addButton"))
+        settle()
+        var slot = page().slotPage
+        compare(slot.keyId, 0x82)
+        simKeys.pullKeyAfterInstruction(0x47)
+        mouseClick(findChild(slot, "generateButton"))
+        var dialog = inDialogs("mgmtKeyDialog")
+        tryCompare(dialog, "opened", true)
+        inDialogs("algorithmBox").currentIndex = 1   // P-256, made at once
+        mouseClick(inDialogs("useDefaultCheckBox"))
+        var pin = inDialogs("pinField")
+        pin.forceActiveFocus()
+        for (var i = 0; i < buildSettings.defaultPivPin.length; ++i)
+            keyClick(buildSettings.defaultPivPin.charAt(i))
+        mouseClick(inDialogs("okButton"))
+        var notice = findChild(win, "popupGenerationBroken")
+        tryCompare(notice, "opened", true, 60000)
+        verify(notice.text.indexOf("slot 82 (Retired Key Management 1)") > 0, notice.text)
+        simKeys.unplugKey(0)
+        tryCompare(stack(), "depth", 1, 5000)
+        mouseClick(findChild(win, "popupGenerationBrokenOkButton"))
+        tryCompare(notice, "visible", false)
+
+        simKeys.plugBackKey(0)
+        tryCompare(stack(), "depth", 2, 5000)
+        tryCompare(page(), "healthRead", true)
+        win.processPiv()
+        settle()
+        mouseClick(item("configureCertificatesButton"))
+        tryVerify(function () { return page().objectName === "pivRetiredSlot" }, 5000, "the retired slot's page")
+        settle()
+        compare(page().keyId, 0x82)
+        var message = inDialogs("slotMessage")
+        tryCompare(message, "opened", true)
+        compare(message.text, "Making a new key pair in slot 82 (Retired Key Management 1) broke off:\nthe slot may "
+                + "hold a new key its certificate no longer fits.\nGenerate again to mend it.")
+        compare(findChild(page().slotPage, "expiryMarkText").text, "Key and certificate may differ: generate again")
+    }
+
     // An expired retired certificate is kept on purpose: said, but not as a fault.
     function test_expiredRetiredCertificateIsNotAFault() {
         certificateOnKey(object82, "Mail Key 2019", -30)
