@@ -31,17 +31,9 @@ std::optional<std::vector<KeyCertificate>> readKeyCertificates(CardConnection* c
 }
 
 ReadableText slotNameReadable(int keyId) {
-    switch (keyId) {
-    case piv::kSlot9A: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "Authentication"));
-    case piv::kSlot9C: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "Digital Signature"));
-    case piv::kSlot9D: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "Key Management"));
-    case piv::kSlot9E: return readable("Certificates", QT_TRANSLATE_NOOP("Certificates", "Card Authentication"));
-    default: break;
-    }
-    // A retired slot is called as the table names it: "Retired Key Management 1".
+    // As the window calls the slot: "Authentication", "Retired Key Management 1".
     const piv::Slot* slot = piv::findSlot(keyId);
-    if (slot && slot->retired()) return readable("OmbrelKey", slot->tabName);
-    return {};
+    return slot != nullptr ? readable("OmbrelKey", slot->tabName) : ReadableText{};
 }
 
 QString slotName(int keyId) { return slotNameReadable(keyId).shown; }

@@ -3,6 +3,7 @@
 #include "KeyAlgorithm.h"
 #include "OpenSslPtr.h"
 #include "PivRecovery.h"
+#include "PivSlots.h"
 #include "StatusWord.h"
 
 #include <QString>
@@ -33,10 +34,16 @@ struct SlotKeyOutcome {
     std::uint16_t status = 0;
 };
 
-// The slot's key wants the PIN verified before use (all slots but 9E).
-constexpr bool slotNeedsPin(std::uint8_t slot) { return slot != 0x9E; }
-// The digital signature key wants it verified right before each use (SP 800-73-4).
-constexpr bool slotNeedsPinEachUse(std::uint8_t slot) { return slot == 0x9C; }
+// The slot's key wants the PIN verified before use (all slots but 9E), as the slot table says.
+constexpr bool slotNeedsPin(std::uint8_t slot) {
+    const Slot* row = findSlot(slot);
+    return row == nullptr || row->pin != PinPolicy::Never;
+}
+// The digital signature key wants it verified right before each use.
+constexpr bool slotNeedsPinEachUse(std::uint8_t slot) {
+    const Slot* row = findSlot(slot);
+    return row != nullptr && row->pin == PinPolicy::Always;
+}
 
 // VERIFY of the PIN (00 20 00 80 08, the PIN FF-padded to 8 bytes).
 CredentialOutcome verifyPin(CardConnection& card, const QString& pin);

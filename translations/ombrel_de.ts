@@ -10,7 +10,6 @@
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../certs/KeyCertificates.cpp" line="+36"/>
         <source>Digital Signature</source>
         <translation>Digitale Signatur</translation>
     </message>
@@ -147,21 +146,6 @@
         <location line="+13"/>
         <source>&apos;%1&apos; is not email:ADDRESS or dns:NAME</source>
         <translation>„%1“ hat nicht die Form email:ADDRESS oder dns:NAME</translation>
-    </message>
-    <message>
-        <location filename="../certs/KeyCertificates.cpp" line="-1"/>
-        <source>Authentication</source>
-        <translation>Authentifizierung</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Key Management</source>
-        <translation>Schlüsselverwaltung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Card Authentication</source>
-        <translation>Kartenauthentifizierung</translation>
     </message>
     <message>
         <location filename="../certs/SlotKeyInfo.cpp" line="+113"/>

@@ -10,7 +10,6 @@
     </message>
     <message>
         <location line="+22"/>
-        <location filename="../certs/KeyCertificates.cpp" line="+36"/>
         <source>Digital Signature</source>
         <translation>Signature numérique</translation>
     </message>
@@ -147,21 +146,6 @@
         <location line="+13"/>
         <source>&apos;%1&apos; is not email:ADDRESS or dns:NAME</source>
         <translation>«&#xa0;%1&#xa0;» n’est ni email:ADRESSE ni dns:NOM</translation>
-    </message>
-    <message>
-        <location filename="../certs/KeyCertificates.cpp" line="-1"/>
-        <source>Authentication</source>
-        <translation>Authentification</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Key Management</source>
-        <translation>Gestion des clés</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Card Authentication</source>
-        <translation>Authentification carte</translation>
     </message>
     <message>
         <location filename="../certs/SlotKeyInfo.cpp" line="+113"/>
