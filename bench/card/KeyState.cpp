@@ -1,6 +1,8 @@
 #include "KeyState.h"
 
 #include "BenchCertificates.h"
+#include "PivApplet.h"
+#include "PivSlots.h"
 
 #include <QFile>
 #include <QStringList>
@@ -9,8 +11,13 @@ namespace bench {
 
 namespace {
 const QString kObjectPrefix = QStringLiteral("piv.object.");
-// The certificate objects of the slots 9A, 9C, 9D and 9E, named as the state file names them.
-const char* const kSlotObjects[] = {"5FC105", "5FC10A", "5FC10B", "5FC101"};
+
+// "piv.object.5FC105 <hex>": an object as the state file holds it, from its 53 tag on.
+QString objectLine(const piv::ObjectTag& tag, const QByteArray& bytes) {
+    const QByteArray tagBytes(reinterpret_cast<const char*>(tag.data()), static_cast<int>(tag.size()));
+    return kObjectPrefix + QString::fromLatin1(tagBytes.toHex().toUpper()) + ' ' +
+           QString::fromLatin1(bytes.toHex().toUpper());
+}
 }  // namespace
 
 bool putSlotCertificates(const QString& statePath, int certificateSize) {
@@ -22,10 +29,14 @@ bool putSlotCertificates(const QString& statePath, int certificateSize) {
             if (!line.startsWith(kObjectPrefix)) lines << line;
         file.close();
     }
-    for (const char* object : kSlotObjects) {
-        const QByteArray bytes = certificateObject(certificateOfSize(certificateSize));
-        lines << kObjectPrefix + QLatin1String(object) + ' ' + QString::fromLatin1(bytes.toHex().toUpper());
-    }
+    // The four slots come first in the slot table, the first retired slot right after them.
+    for (std::size_t i = 0; i <= piv::kMainSlotCount; ++i)
+        lines << objectLine(piv::kSlots[i].objectTag, certificateObject(certificateOfSize(certificateSize)));
+    piv::KeyHistory history;
+    history.onCard = 1;
+    const std::vector<std::uint8_t> historyObject = piv::keyHistoryObject(history);
+    lines << objectLine(piv::kKeyHistoryTag, QByteArray(reinterpret_cast<const char*>(historyObject.data()),
+                                                        static_cast<int>(historyObject.size())));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     return file.write((lines.join('\n') + '\n').toUtf8()) > 0;
 }

@@ -52,6 +52,11 @@ int certificateRead(std::size_t certificateSize) {
     return 1 + static_cast<int>(ceilDiv(certificateObjectSize(certificateSize), kShortAnswerData));
 }
 
+int retiredKeysPage(int retiredOnCard, std::size_t certificateSize) {
+    const int list = 1 + kKeyHistoryRead + retiredOnCard * (certificateRead(certificateSize) - 1);
+    return list + retiredOnCard * certificateRead(certificateSize);
+}
+
 int putDataSegments(std::size_t certificateSize) {
     const std::size_t data = kTagListSize + certificateObjectSize(certificateSize);
     if (data <= kSingleSegmentMax) return 1;

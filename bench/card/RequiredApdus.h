@@ -24,10 +24,24 @@ constexpr int kPukChange = kKeyCheck + 2;
 constexpr int kManagementKeyChange = kKeyCheck + 4;
 // OTP: the key check, SELECT, access code, store secret.
 constexpr int kOtpWrite = kKeyCheck + 3;
-// SELECT + one GET DATA per slot, no GET RESPONSE.
-constexpr int kCertificateCount = 5;
+// Counting the key's certificates: SELECT, then one GET DATA for each of the four slots'
+// objects (the answer's first part tells; no GET RESPONSE).
+constexpr int kFourSlotsCount = 5;
+// The Key History object: one GET DATA, its answer (53 L { C1 01 n, C2 01 n, FE 00 }, or
+// 6A 82 on a key without it) in one.
+constexpr int kKeyHistoryRead = 1;
+// Writing it back: one PUT DATA.
+constexpr int kKeyHistoryWrite = 1;
+// The count on a key with no retired certificate: the four slots, then the Key History.
+constexpr int kCertificateCount = kFourSlotsCount + kKeyHistoryRead;
+// With certificates in `retiredOnCard` retired slots: one GET DATA more for each slot the
+// history names.
+constexpr int certificateCount(int retiredOnCard) { return kCertificateCount + retiredOnCard; }
 // The key check, SELECT, challenge request, challenge answer, delete data object.
 constexpr int kCertificateDelete = kKeyCheck + 4;
+// Deleting the certificate of slot 82 when it is the only retired one: the delete, then the
+// Key History read and written again (no slot before 82 to look at).
+constexpr int kFirstRetiredCertificateDelete = kCertificateDelete + kKeyHistoryRead + kKeyHistoryWrite;
 // Key import after the certificate write: SELECT, challenge request, challenge answer,
 // two parts of the modulus, two parts of the private exponent.
 constexpr int kKeyImport = 7;
@@ -40,6 +54,12 @@ std::size_t certificateObjectSize(std::size_t certificateSize);
 // SELECT + GET DATA + one GET RESPONSE for every further 256 bytes of the object (a short
 // answer carries at most 256 data bytes).
 int certificateRead(std::size_t certificateSize);
+// The retired slots read as the retired keys page reads them, for a key whose Key History
+// names `retiredOnCard` slots, each holding a certificate of `certificateSize` bytes: the
+// list (SELECT, the Key History, each slot's certificate read whole to tell it is one:
+// GET DATA and its GET RESPONSEs), then each slot's certificate read again by its own
+// reload (SELECT, GET DATA, GET RESPONSEs) into the window's cache.
+int retiredKeysPage(int retiredOnCard, std::size_t certificateSize);
 // PUT DATA segments for the object with its tag list: one when the data field fits 249
 // bytes, else 244 bytes first and then pieces of at most 249.
 int putDataSegments(std::size_t certificateSize);

@@ -1,12 +1,14 @@
 // The manager's card work through the real pcscd, driven through its bridge (QmlCppBridge
 // on SystemPcsc, behind a counting PcscApi): time and exchanges of the identity reads, of
-// opening the certificate page, of an import, of a generation on the computer, of key pairs
-// made on the card (RSA-2048, P-256, P-384) and of certificate requests signed by them, each
-// against a baseline taken in the same run, and every card operation's number of exchanges
-// against the number its command sequence needs.
+// opening the certificate page, of counting the key's certificates with and without a
+// retired one, of opening the retired keys page, of an import, of a generation on the
+// computer, of key pairs made on the card (RSA-2048, P-256, P-384) and of certificate
+// requests signed by them, each against a baseline taken in the same run, and every card
+// operation's number of exchanges against the number its command sequence needs.
 //
-//   ombrel_bench_card prepare STATE_FILE   puts 2 KB certificates in the four slots of a key's
-//                                          state file (before pcscd starts on it)
+//   ombrel_bench_card prepare STATE_FILE   puts 2 KB certificates in the four slots and in
+//                                          retired slot 82 of a key's state file (before
+//                                          pcscd starts on it)
 //   ombrel_bench_card run [--runs N]       measures on the one key pcscd serves
 #include "BenchCertificates.h"
 #include "BenchReport.h"
@@ -15,6 +17,7 @@
 #include "DebugChannel.h"
 #include "KeyAlgorithm.h"
 #include "KeyState.h"
+#include "PivSlots.h"
 #include "RequiredApdus.h"
 
 #include <QCoreApplication>
@@ -32,7 +35,11 @@ using namespace bench;
 
 namespace {
 
-constexpr int kSlots[] = {0x9A, 0x9C, 0x9D, 0x9E};
+// The four slots are the first rows of the slot table; the prepared key's retired
+// certificate is in the first retired slot.
+constexpr std::size_t kFourSlots = piv::kMainSlotCount;
+constexpr int kRetiredSlot = piv::kFirstRetiredSlot;
+constexpr int kFourCertificates = static_cast<int>(kFourSlots);
 constexpr int kImportSlot = 0x9C;
 constexpr int kGenerateSlot = 0x9D;
 constexpr int kDeleteSlot = 0x9E;
@@ -122,6 +129,9 @@ public:
         readSlotSizes();
         timeIdentity();
         timeCertificatePage();
+        timeRetiredSlots();
+        deleteRetiredCertificate();
+        timeCount(count_, 0);
         timeImport();
         timeGeneration();
         for (std::size_t i = 0; i < std::size(kCardAlgorithms); ++i) {
@@ -149,7 +159,21 @@ private:
 
     bool certificatePage() {
         bool ok = true;
-        for (int keyId : kSlots) ok = b_.checkAndLoadCert(keyId) == 0 && ok;
+        for (std::size_t i = 0; i < kFourSlots; ++i) ok = b_.checkAndLoadCert(piv::kSlots[i].keyRef) == 0 && ok;
+        return ok;
+    }
+
+    // The PIV page's count: the four slots and the retired slots the Key History names.
+    bool certificateCount(int retiredOnCard) { return b_.getNumPivCertsOnToken() == kFourCertificates + retiredOnCard; }
+
+    // As the retired keys page opens: the list from the Key History, then each slot listed
+    // read into the cache, as its line shows the certificate's subject and end.
+    bool retiredKeysPage() {
+        const QVariantMap retired = b_.pivSlots()->readRetired();
+        const QVariantList listed = retired.value(QStringLiteral("withCertificate")).toList();
+        if (!retired.value(QStringLiteral("read")).toBool() || listed != QVariantList{kRetiredSlot}) return false;
+        bool ok = true;
+        for (const QVariant& keyRef : listed) ok = b_.reloadPivCert(keyRef.toInt()) == 0 && ok;
         return ok;
     }
 
@@ -161,10 +185,12 @@ private:
     // The slots' certificates as the key holds them before anything is written.
     void readSlotSizes() {
         if (!certificatePage()) fail("the key's slots cannot be read: was its state prepared?");
-        for (int i = 0; i < 4; ++i) {
-            slotSize_[i] = driver_.cachedCertificateSize(kSlots[i]);
+        for (std::size_t i = 0; i < kFourSlots; ++i) {
+            slotSize_[i] = driver_.cachedCertificateSize(piv::kSlots[i].keyRef);
             if (slotSize_[i] == 0) fail("a slot holds no certificate: was the key's state prepared?");
         }
+        if (b_.checkAndLoadCert(kRetiredSlot) == 0) retiredSize_ = driver_.cachedCertificateSize(kRetiredSlot);
+        if (retiredSize_ == 0) fail("retired slot 82 holds no certificate: was the key's state prepared?");
     }
 
     // Bare and manager take turns going first: the bare steps of an odd run are those of
@@ -191,6 +217,47 @@ private:
                 rows_.push_back({"certificate page: checkAndLoadCert of 4 slots of " + std::to_string(slotSize_[0]) + " B",
                                  pageRequired, c.calls});
         }
+    }
+
+    // Counting the certificates of a key whose Key History names `retiredOnCard` retired slots.
+    void timeCount(Timed& timed, int retiredOnCard) {
+        for (int i = 0; i < kCardWorkRunFactor * runs_; ++i) {
+            double bare = 0;
+            const Cost c = measure(timed.name, [this, retiredOnCard] { return certificateCount(retiredOnCard); }, &bare,
+                                   i % 2 == 1);
+            timed.add(c, bare);
+            if (i == 0)
+                rows_.push_back({retiredOnCard == 0
+                                     ? "certificate count, no retired certificate (the four slots, the Key History)"
+                                     : "certificate count, a retired certificate (the four slots, the Key History, slot 82)",
+                                 required::certificateCount(retiredOnCard), c.calls});
+        }
+    }
+
+    // With the prepared certificate in slot 82: the count, and the retired keys page.
+    void timeRetiredSlots() {
+        timeCount(retiredCount_, 1);
+        for (int i = 0; i < kCardWorkRunFactor * runs_; ++i) {
+            double bare = 0;
+            const Cost c = measure("retired keys page", [this] { return retiredKeysPage(); }, &bare, i % 2 == 1);
+            retiredPage_.add(c, bare);
+            if (i == 0)
+                rows_.push_back({"retired keys page: readRetired, then reloadPivCert of slot 82 (" +
+                                     std::to_string(retiredSize_) + " B)",
+                                 required::retiredKeysPage(1, retiredSize_), c.calls});
+        }
+    }
+
+    // Empties slot 82, the Key History kept: the key then holds no retired certificate.
+    void deleteRetiredCertificate() {
+        rows_.push_back({"certificate delete, slot 82 (the Key History kept)", required::kFirstRetiredCertificateDelete,
+                         measure("retired certificate delete",
+                                 [this] { return b_.deletePivCert(kDefaultKey, kRetiredSlot) == 0; })
+                             .calls});
+        const QVariantMap retired = b_.pivSlots()->readRetired();
+        if (!retired.value(QStringLiteral("withCertificate")).toList().isEmpty() ||
+            retired.value(QStringLiteral("nextFree")).toInt() != kRetiredSlot)
+            fail("the Key History still names a retired certificate after the delete");
     }
 
     void timeImport() {
@@ -293,9 +360,8 @@ private:
         once("management-key change", required::kManagementKeyChange,
              [&b] { return b.changePivAdminKey(kDefaultKey, kDefaultKey) == 0; });
         once("OTP secret write", required::kOtpWrite, [&b] { return b.writeOtpKey(kOtpSecret) == 0; });
-        once("certificate count", required::kCertificateCount, [&b] { return b.getNumPivCertsOnToken() == 4; });
         once("checkAndLoadCert, one slot of " + std::to_string(slotSize_[0]) + " B",
-             required::certificateRead(slotSize_[0]), [&b] { return b.checkAndLoadCert(kSlots[0]) == 0; });
+             required::certificateRead(slotSize_[0]), [&b] { return b.checkAndLoadCert(piv::kSlots[0].keyRef) == 0; });
         once("certificate delete", required::kCertificateDelete,
              [&b] { return b.deletePivCert(kDefaultKey, kDeleteSlot) == 0; });
         once("key poll (checkFidoTokenCount)", required::kPoll, [&b] { return b.checkFidoTokenCount() == 1; });
@@ -304,7 +370,8 @@ private:
     int report() const {
         Table timing({"Card work through pcscd", "runs", "APDUs", "manager, ms (min / median / max)", "baseline",
                       "baseline, ms (min / median / max)", "ratio of medians", "ratio per run (min / median / max)"});
-        std::vector<const Timed*> timed = {&identity_, &page_, &import_, &generation_};
+        std::vector<const Timed*> timed = {&identity_, &page_, &count_, &retiredCount_, &retiredPage_, &import_,
+                                           &generation_};
         for (const Timed& t : onCard_) timed.push_back(&t);
         for (const Timed& t : request_) timed.push_back(&t);
         for (const Timed* t : timed) {
@@ -344,10 +411,14 @@ private:
     const int runs_;
     BridgeDriver driver_;
     QmlCppBridge& b_;
-    std::size_t slotSize_[4] = {};
+    std::size_t slotSize_[kFourSlots] = {};
+    std::size_t retiredSize_ = 0;
     std::vector<ExchangeRow> rows_;
     Timed identity_{"identity reads (serial, version, model)", "same exchanges sent bare", {}, {}, 0};
     Timed page_{"certificate page (4 slots, 2 KB certificates)", "same exchanges sent bare", {}, {}, 0};
+    Timed count_{"certificate count, no retired certificate", "same exchanges sent bare", {}, {}, 0};
+    Timed retiredCount_{"certificate count, one retired certificate", "same exchanges sent bare", {}, {}, 0};
+    Timed retiredPage_{"retired keys page (one retired 2 KB certificate)", "same exchanges sent bare", {}, {}, 0};
     Timed import_{"import of a 2 KB certificate", "same exchanges sent bare", {}, {}, 0};
     Timed generation_{"generation (RSA-2048 key and certificate)", "openssl genpkey RSA-2048 alone", {}, {}, 0};
     Timed onCard_[3] = {
