@@ -6,9 +6,10 @@
 #include <QCoreApplication>
 #include <QVariantList>
 
-PivSlotList::PivSlotList(std::function<CardConnection*()> card, QObject* parent)
+PivSlotList::PivSlotList(std::function<CardConnection*()> card, KeepFn keep, QObject* parent)
     : QObject(parent),
       card_(std::move(card)),
+      keep_(std::move(keep)),
       main_(PivSlotModel::Rows::Main, this),
       retired_(PivSlotModel::Rows::Retired, this) {}
 
@@ -30,11 +31,13 @@ bool PivSlotList::needsPin(int keyRef) const {
 }
 
 QVariantMap PivSlotList::readRetired() {
-    const auto retired = certs::readRetiredSlots(card_ ? card_() : nullptr);
+    auto retired = certs::readRetiredSlots(card_ ? card_() : nullptr);
     if (!retired) return {{QStringLiteral("read"), false}, {QStringLiteral("withCertificate"), QVariantList{}},
                           {QStringLiteral("nextFree"), 0}};
     QVariantList withCertificate;
     for (const int keyRef : retired->withCertificate) withCertificate.append(keyRef);
+    if (keep_)
+        for (certs::KeyCertificate& found : retired->certificates) keep_(found.keyId, std::move(found.holder));
     return {{QStringLiteral("read"), true},
             {QStringLiteral("withCertificate"), withCertificate},
             {QStringLiteral("nextFree"), retired->nextFree}};

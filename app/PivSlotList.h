@@ -5,8 +5,10 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 class CardConnection;
+class SlotCertificate;
 
 // The PIV slots as the screens see them: the table's rows in two list models (the four
 // slots, the retired ones), which retired slots of the key hold a certificate, and one
@@ -17,8 +19,10 @@ class PivSlotList : public QObject {
     Q_PROPERTY(PivSlotModel* retired READ retiredSlots CONSTANT)
 
 public:
-    // `card` gives the key's connection when asked (nullptr when no key is there).
-    explicit PivSlotList(std::function<CardConnection*()> card, QObject* parent = nullptr);
+    // `card` gives the key's connection when asked (nullptr when no key is there); `keep`
+    // puts a certificate read here into the window's cache of slot certificates.
+    using KeepFn = std::function<void(int keyRef, std::unique_ptr<SlotCertificate> holder)>;
+    PivSlotList(std::function<CardConnection*()> card, KeepFn keep, QObject* parent = nullptr);
 
     PivSlotModel* mainSlots() { return &main_; }
     PivSlotModel* retiredSlots() { return &retired_; }
@@ -31,7 +35,8 @@ public:
     Q_INVOKABLE bool isRetired(int keyRef) const;
     // Reads the key's Key History and the retired slots it names:
     // { read: bool, withCertificate: [key references], nextFree: key reference or 0 }.
-    // The certificates found are not kept: a slot's page reads its own.
+    // The certificates found go into the window's cache, so that the list shows them with
+    // no second read.
     Q_INVOKABLE QVariantMap readRetired();
 
 signals:
@@ -39,6 +44,7 @@ signals:
 
 private:
     std::function<CardConnection*()> card_;
+    KeepFn keep_;
     PivSlotModel main_;
     PivSlotModel retired_;
 };

@@ -60,7 +60,13 @@ QmlCppBridge::QmlCppBridge(PcscApi& pcsc, const HidDiscovery& hid, FidoIoSelecto
       cardWork_(new CardWork(pcsc, this)),
       fidoSettings_(new FidoSettings([this] { return currentFidoDevice.get(); }, this)),
       fidoTouchWork_(new FidoTouchWork(currentFidoDevice, hidDiscovery_, fidoIo_, this)),
-      pivSlots_(new PivSlotList([this] { return presence_->connection(); }, this)) {
+      pivSlots_(new PivSlotList(
+          [this] { return presence_->connection(); },
+          [this](int keyRef, std::unique_ptr<SlotCertificate> holder) {
+              slotCertificates_.put(keyRef, std::move(holder));
+              certChangedSignal(keyRef)();
+          },
+          this)) {
     FidoTouchWork::registerForScreens();
     // Told before the screens hear of it: what the bridge knows of the key follows the reset.
     connect(fidoTouchWork_, &FidoTouchWork::resetFinished, this, [this](FidoTouchWork::ResetResult result) {

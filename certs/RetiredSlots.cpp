@@ -32,24 +32,26 @@ std::optional<piv::KeyHistory> readKeyHistory(CardConnection* card) {
 
 std::optional<RetiredSlots> readRetiredSlots(CardConnection* card) {
     if (card == nullptr || !piv::connectCard(*card)) return std::nullopt;
-    RetiredSlots slots;
+    RetiredSlots found;
     {
         piv::PivApplet applet(*card);
         if (applet.pivSelectApplet() != 0) return std::nullopt;
         const auto history = applet.readKeyHistory();
         if (!history) return std::nullopt;
-        slots.history = *history;
+        found.history = *history;
         std::uint8_t buffer[kReadBufferSize];
         for (const int keyRef : piv::onCardRetiredSlots(*history)) {
             const int size = applet.pivReadCert(keyRef, buffer, sizeof buffer);
             if (size <= 0) continue;
-            const auto holder = SlotCertificate::fromDer(buffer, static_cast<std::size_t>(size));
-            if (holder && holder->hasCertificate()) slots.withCertificate.push_back(keyRef);
+            auto holder = SlotCertificate::fromDer(buffer, static_cast<std::size_t>(size));
+            if (!holder || !holder->hasCertificate()) continue;
+            found.withCertificate.push_back(keyRef);
+            found.certificates.push_back({keyRef, std::move(holder)});
         }
     }
     card->disconnectLeave();
-    slots.nextFree = nextFreeRetiredSlot(slots.history, slots.withCertificate);
-    return slots;
+    found.nextFree = nextFreeRetiredSlot(found.history, found.withCertificate);
+    return found;
 }
 
 int keepKeyHistory(piv::PivApplet& applet, int keyRef, bool holdsCertificate) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "CardConnection.h"
+#include "KeyCertificates.h"
 #include "PivApplet.h"
 
 #include <optional>
@@ -11,6 +12,7 @@ namespace certs {
 struct RetiredSlots {
     piv::KeyHistory history;
     std::vector<int> withCertificate;  // key references of the retired slots holding a readable certificate
+    std::vector<KeyCertificate> certificates;  // their certificates, as read, in the same order
     int nextFree = 0;                  // the retired slot "Add a retired key" uses; 0 when all 20 are taken
 };
 // Reads the Key History and the retired slots it names; nothing when the key cannot be read.

@@ -19,7 +19,6 @@ PivRetiredKeysForm {
         var rows = []
         for (var i = 0; i < retired.withCertificate.length; ++i) {
             var keyRef = retired.withCertificate[i]
-            qmlCppBridge.reloadPivCert(keyRef)
             rows.push({ keyRef: keyRef, title: qmlCppBridge.pivSlots.title(keyRef),
                         subject: qmlCppBridge.getCertSubjectName(keyRef),
                         expiry: qmlCppBridge.getCertExpiryDate(keyRef) })
@@ -73,6 +72,7 @@ PivRetiredKeysForm {
         }
     }
 
+    // The certificates listed are in the bridge's cache as read for the list.
     // Read again whenever the page comes back from a slot's page, which may have changed it.
     StackView.onActivated: readSlots()
     Component.onCompleted: readSlots()

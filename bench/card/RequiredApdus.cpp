@@ -53,8 +53,7 @@ int certificateRead(std::size_t certificateSize) {
 }
 
 int retiredKeysPage(int retiredOnCard, std::size_t certificateSize) {
-    const int list = 1 + kKeyHistoryRead + retiredOnCard * (certificateRead(certificateSize) - 1);
-    return list + retiredOnCard * certificateRead(certificateSize);
+    return 1 + kKeyHistoryRead + retiredOnCard * (certificateRead(certificateSize) - 1);
 }
 
 int putDataSegments(std::size_t certificateSize) {

@@ -56,9 +56,8 @@ std::size_t certificateObjectSize(std::size_t certificateSize);
 int certificateRead(std::size_t certificateSize);
 // The retired slots read as the retired keys page reads them, for a key whose Key History
 // names `retiredOnCard` slots, each holding a certificate of `certificateSize` bytes: the
-// list (SELECT, the Key History, each slot's certificate read whole to tell it is one:
-// GET DATA and its GET RESPONSEs), then each slot's certificate read again by its own
-// reload (SELECT, GET DATA, GET RESPONSEs) into the window's cache.
+// list (SELECT, the Key History, each slot's certificate read whole: GET DATA and its GET
+// RESPONSEs), kept in the window's cache as read.
 int retiredKeysPage(int retiredOnCard, std::size_t certificateSize);
 // PUT DATA segments for the object with its tag list: one when the data field fits 249
 // bytes, else 244 bytes first and then pieces of at most 249.
