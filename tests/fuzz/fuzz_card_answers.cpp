@@ -1,5 +1,6 @@
 // Card answers, whatever a card sends: the PIV answer judgement, GET RESPONSE chaining,
-// the certificate-object walk, the identity reads and the card authentication key check.
+// the certificate-object walk, the Key History, the identity reads and the card
+// authentication key check.
 #include "FuzzInput.h"
 #include "PivApplet.h"
 #include "SlotKeyCheck.h"
@@ -60,16 +61,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t key[24] = {};
     std::vector<std::uint8_t> out(1 + input.word() % 4096);
 
-    switch (input.byte() % 7) {
+    switch (input.byte() % 8) {
     case 0: applet.pivReadCert(0x9A, out.data(), out.size()); break;
     case 1: applet.pivAuthenticate(key); break;
     case 2: applet.pivCountCerts(); break;
     case 3: identity::readSerialNumber(card); break;
     case 4: identity::readVersion(card); break;
     case 5: health::cardAuthenticationKeyOf(&card, rsaCertificate()); break;
+    case 6: applet.readKeyHistory(); break;
     default: identity::readModelType(card, 0); break;
     }
     const auto object = input.rest();
     piv::extractCertificate(object.data(), object.size(), out.data(), out.size());
+    piv::parseKeyHistory(object.data(), object.size());
     return 0;
 }
