@@ -11,6 +11,7 @@
 //       one opening, its figures on one line
 #include "BenchCertificates.h"
 #include "BenchReport.h"
+#include "EventLoopWait.h"
 #include "PivSlots.h"
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
@@ -64,21 +65,11 @@ constexpr int kExitFailed = 1;
     std::exit(kExitFailed);
 }
 
+// Runs the event loop until `done` holds; fails the benchmark when it does not in time.
 void waitUntil(const std::function<bool()>& done, const std::string& what) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > kConditionLimitMs) fail("gave up waiting: " + what);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
+    if (!bench::waitUntil(done, kConditionLimitMs)) fail("gave up waiting: " + what);
 }
 
-void runFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); 0 when it is not there.
 long statusKiB(const char* field) {

@@ -7,6 +7,7 @@
 //
 //   ombrel_bench_touch [--runs N] [--seconds S]
 #include "BenchReport.h"
+#include "EventLoopWait.h"
 #include "QmlCppBridge.h"
 #include "SettingsObject.h"
 #include "sim/KeyFactory.h"
@@ -56,21 +57,9 @@ constexpr int kExitFailed = 1;
 
 // Runs the event loop until `done` holds; fails the benchmark when it does not in time.
 void waitUntil(const std::function<bool()>& done, const std::string& what) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > kConditionLimitMs) fail("gave up waiting: " + what);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
+    if (!bench::waitUntil(done, kConditionLimitMs)) fail("gave up waiting: " + what);
 }
 
-// Runs the event loop for `ms` milliseconds.
-void runFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The times frames were swapped, taken on the thread that swaps them.
 class FrameClock {
