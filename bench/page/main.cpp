@@ -11,10 +11,10 @@
 //       one opening, its figures on one line
 #include "BenchCertificates.h"
 #include "BenchReport.h"
+#include "BenchWindow.h"
 #include "EventLoopWait.h"
 #include "PivSlots.h"
 #include "QmlCppBridge.h"
-#include "SettingsObject.h"
 #include "sim/KeyFactory.h"
 #include "sim/SimulatedPcsc.h"
 #include "sim/fido/SoftAuthenticator.h"
@@ -25,12 +25,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -40,7 +36,6 @@
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,27 +76,12 @@ long statusKiB(const char* field) {
     return 0;
 }
 
-// The times frames were swapped, taken on the thread that swaps them.
-class FrameClock {
-public:
-    explicit FrameClock(QQuickWindow* window) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
-            std::lock_guard<std::mutex> lock(mutex_);
-            times_.push_back(nowMs());
-        }, Qt::DirectConnection);
-    }
-    // The first frame swapped after `since`; 0 when none was.
-    double firstAfter(double since) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        for (double t : times_)
-            if (t > since) return t;
-        return 0;
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<double> times_;
-};
+// The first of `frames` after `since`; 0 when none was.
+double firstAfter(const std::vector<double>& frames, double since) {
+    for (double t : frames)
+        if (t > since) return t;
+    return 0;
+}
 
 QQuickItem* find(QObject* root, const char* name) { return root->findChild<QQuickItem*>(QString::fromLatin1(name)); }
 
@@ -116,8 +96,7 @@ int once(int argc, char* argv[]) {
         if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(QLatin1String("Both point size")))
             std::cerr << message.toStdString() << "\n";
     });
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Bold.ttf"));
-    app.setFont(QFont(QStringLiteral("Open Sans"), 10));
+    useManagerFonts(app);
 
     // The key of scripts/bench: a 2 KB certificate in each of the four slots.
     std::shared_ptr<sim::SimulatedKey> key(sim::makeSimulatedKey());
@@ -135,14 +114,10 @@ int once(int argc, char* argv[]) {
     const MemoryHidDiscovery discovery({MemoryHidDiscovery::fidoInterface(port.path(), keyUsbIds().vendor, keyUsbIds().product)});
     const auto bridge = std::make_unique<QmlCppBridge>(pcsc, discovery, sim::softFidoIoFor);
 
-    SettingsObject settings;
-    QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("qmlCppBridge"), bridge.get());
-    engine.rootContext()->setContextProperty(QStringLiteral("buildSettings"), &settings);
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
-    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    ManagerWindow manager(*bridge);
+    QQuickWindow* window = manager.window();
     if (window == nullptr) fail("the window did not load");
-    FrameClock clock(window);
+    FrameTimes frameTimes(window);
 
     QObject* stack = window->findChild<QObject*>(QStringLiteral("stackView"));
     if (stack == nullptr) fail("no page stack");
@@ -160,7 +135,7 @@ int once(int argc, char* argv[]) {
     const double built = nowMs();   // the push returns with the page made
     if (currentPage(stack)->objectName() != "pivCertificates") fail("the certificates page was not pushed");
     double drawn = 0;
-    waitUntil([&] { return (drawn = clock.firstAfter(built)) > 0; }, "the page's first frame");
+    waitUntil([&] { return (drawn = firstAfter(frameTimes.taken(), built)) > 0; }, "the page's first frame");
     waitUntil([&] { return !stack->property("busy").toBool(); }, "the page's entry");
     const double entered = nowMs();
     runFor(kSettleMs);

@@ -7,9 +7,9 @@
 //
 //   ombrel_bench_touch [--runs N] [--seconds S]
 #include "BenchReport.h"
+#include "BenchWindow.h"
 #include "EventLoopWait.h"
 #include "QmlCppBridge.h"
-#include "SettingsObject.h"
 #include "sim/KeyFactory.h"
 #include "sim/SimulatedPcsc.h"
 #include "sim/fido/SoftAuthenticator.h"
@@ -19,12 +19,8 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -35,7 +31,6 @@
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -61,41 +56,14 @@ void waitUntil(const std::function<bool()>& done, const std::string& what) {
 }
 
 
-// The times frames were swapped, taken on the thread that swaps them.
-class FrameClock {
-public:
-    explicit FrameClock(QQuickWindow* window) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (recording_) times_.push_back(nowMs());
-        }, Qt::DirectConnection);
-    }
-    void start() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        times_.clear();
-        recording_ = true;
-    }
-    // The longest gap between two frames since start(), from start() to the first frame
-    // and from the last frame to now included; the frame count in `frames`.
-    double stop(std::size_t& frames) {
-        const double end = nowMs();
-        std::lock_guard<std::mutex> lock(mutex_);
-        recording_ = false;
-        frames = times_.size();
-        if (times_.empty()) return -1;
-        double longest = end - times_.back();
-        for (std::size_t i = 1; i < times_.size(); ++i) longest = std::max(longest, times_[i] - times_[i - 1]);
-        return longest;
-    }
-    void begin() { begun_ = nowMs(); }
-    double since() const { return nowMs() - begun_; }
-
-private:
-    std::mutex mutex_;
-    bool recording_ = false;
-    std::vector<double> times_;
-    double begun_ = 0;
-};
+// The longest gap between two of `frames`, from `start` to the first and from the last to
+// `end` included; -1 when there were none.
+double longestGap(const std::vector<double>& frames, double start, double end) {
+    if (frames.empty()) return -1;
+    double longest = std::max(frames.front() - start, end - frames.back());
+    for (std::size_t i = 1; i < frames.size(); ++i) longest = std::max(longest, frames[i] - frames[i - 1]);
+    return longest;
+}
 
 QQuickItem* find(QObject* root, const char* name) {
     return root->findChild<QQuickItem*>(QString::fromLatin1(name));
@@ -122,8 +90,7 @@ int main(int argc, char* argv[]) {
     }
 
     QGuiApplication app(argc, argv);
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Bold.ttf"));
-    app.setFont(QFont(QStringLiteral("Open Sans"), 10));
+    useManagerFonts(app);
 
     sim::SimulatedPcsc pcsc;
     pcsc.addReader(kReader, std::shared_ptr<sim::SimulatedKey>(sim::makeSimulatedKey()));
@@ -136,14 +103,19 @@ int main(int argc, char* argv[]) {
     // The bridge outlives the window, as the manager's does.
     const auto bridge = std::make_unique<QmlCppBridge>(pcsc, discovery, sim::softFidoIoFor);
 
-    SettingsObject settings;
-    QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("qmlCppBridge"), bridge.get());
-    engine.rootContext()->setContextProperty(QStringLiteral("buildSettings"), &settings);
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
-    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    ManagerWindow manager(*bridge);
+    QQuickWindow* window = manager.window();
     if (window == nullptr) fail("the window did not load");
-    FrameClock clock(window);
+    FrameTimes frameTimes(window);
+    // The longest gap between frames over `ms` of the event loop, and the frames drawn.
+    const auto watchFrames = [&frameTimes](int ms, std::size_t& frames) {
+        frameTimes.clear();
+        const double start = nowMs();
+        runFor(ms);
+        const std::vector<double> taken = frameTimes.taken();
+        frames = taken.size();
+        return longestGap(taken, start, nowMs());
+    };
 
     QObject* stack = findObject(window, "stackView");
     if (stack == nullptr) fail("no page stack");
@@ -154,7 +126,7 @@ int main(int argc, char* argv[]) {
     QObject* page = stack->property("currentItem").value<QObject*>();
 
     // The baseline: the same busy indicator, in the same window, with no key work.
-    QQmlComponent indicator(&engine);
+    QQmlComponent indicator(&manager.engine());
     indicator.setData("import QtQuick.Controls 2.15\nBusyIndicator { x: 120; y: 170; width: 48; height: 48; running: true }\n",
                       QUrl());
 
@@ -167,10 +139,8 @@ int main(int argc, char* argv[]) {
             if (item == nullptr) fail("the baseline's indicator did not load");
             item->setParentItem(window->contentItem());
             runFor(200);   // under way
-            clock.start();
-            runFor(seconds * 1000);
             std::size_t frames = 0;
-            idle.push_back(clock.stop(frames));
+            idle.push_back(watchFrames(seconds * 1000, frames));
             idleFrames += frames;
             delete made;
         }
@@ -180,17 +150,15 @@ int main(int argc, char* argv[]) {
         click(find(page, "resetConfirmButton"), "confirm button");
         waitUntil([&] { return authenticator.awaitTouchRequest(std::chrono::milliseconds(0)); },
                   "the key waiting for the touch");
-        clock.start();
-        runFor(seconds * 1000);
         std::size_t frames = 0;
-        waiting.push_back(clock.stop(frames));
+        waiting.push_back(watchFrames(seconds * 1000, frames));
         waitingFrames += frames;
 
         QObject* cancelled = findObject(page, "resetCancelled");
-        clock.begin();
+        const double cancelPressed = nowMs();
         click(find(page, "touchKeyCancelButton"), "Cancel");
         waitUntil([&] { return cancelled->property("visible").toBool(); }, "Nothing was reset");
-        cancelMs.push_back(clock.since());
+        cancelMs.push_back(nowMs() - cancelPressed);
         QMetaObject::invokeMethod(cancelled, "close");
         waitUntil([&] {
             return !cancelled->property("visible").toBool() && !findObject(page, "touchKeyPopup")->property("visible").toBool();
